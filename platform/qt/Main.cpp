@@ -1,0 +1,53 @@
+// The process entry of a program built on the layer: sets up the application object and the
+// Qt backend, calls the program's GuiMain, then tears everything down in order (the forms and
+// their windows first, Qt last).
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <strings.h>
+
+#include "controls/Entry.h"
+#include "controls/Forms.h"
+#include "qt/QtBackend.h"
+
+namespace {
+
+// The show command comes from whoever launches the program, never from its command line:
+// PF_SHOW_COMMAND=normal|maximized|minimized (or the numbers 1, 3, 2). Anything else is normal.
+pf::ShowCommand ShowCommandFromEnvironment() {
+    const char* value = std::getenv("PF_SHOW_COMMAND");
+    if (!value) return pf::ShowCommand::Normal;
+    if (strcasecmp(value, "maximized") == 0 || std::strcmp(value, "3") == 0) return pf::ShowCommand::Maximized;
+    if (strcasecmp(value, "minimized") == 0 || std::strcmp(value, "2") == 0 || std::strcmp(value, "7") == 0) {
+        return pf::ShowCommand::Minimized;
+    }
+    return pf::ShowCommand::Normal;
+}
+
+std::string ProgramName(const char* argv0) {
+    std::string path = argv0 ? argv0 : "";
+    std::size_t slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return name.empty() ? "application" : name;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string name = ProgramName(argc > 0 ? argv[0] : nullptr);
+    int code = 0;
+    {
+        pf::qt::QtBackend backend(name);
+        pf::SetBackend(&backend);
+        Application = new TApplication(nullptr);
+        Application->SetTitle(AnsiString(name));
+        const pf::ShowCommand show = ShowCommandFromEnvironment();
+        Application->SetShowCommand(show);
+        char empty[] = "";
+        code = GuiMain(nullptr, nullptr, empty, static_cast<int>(show));
+        delete Application;
+        Application = nullptr;
+        pf::SetBackend(nullptr);
+    }
+    return code;
+}

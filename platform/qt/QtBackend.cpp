@@ -1,0 +1,232 @@
+#include "qt/QtBackend.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+
+#include <cstdio>
+#include <cstdlib>
+#include <X11/Xlib.h>
+
+#include "controls/Forms.h"
+#include "controls/StdCtrls.h"
+#include "qt/FontConfig.h"
+#include "system/CodePage.h"
+
+namespace pf::qt {
+namespace {
+
+QString ToQString(const WideString& text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Catches what escapes a handler inside Qt's own dispatch, as a last line behind Dispatch.
+class GuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (...) {
+            if (Application) Application->HandleException();
+            return false;
+        }
+    }
+};
+
+// The common part of every native window: a widget the control's state is mirrored to.
+template <class W>
+class WidgetWindow : public NativeWindow {
+public:
+    explicit WidgetWindow(W* widget) : widget_(widget) {}
+    ~WidgetWindow() override { delete widget_.data(); }
+
+    void SetText(const WideString& text) override {
+        text_ = text;
+        ApplyText(ToQString(text));
+    }
+    WideString Text() const override { return text_; }
+    void SetFont(const TFont& font) override {
+        widget_->setFont(ToQFont(font));
+        QPalette palette = widget_->palette();
+        palette.setColor(QPalette::WindowText, ToQColor(font.Color()));
+        palette.setColor(QPalette::ButtonText, ToQColor(font.Color()));
+        widget_->setPalette(palette);
+    }
+    void SetEnabled(bool enabled) override { widget_->setEnabled(enabled); }
+    void Hide() override { widget_->hide(); }
+    W* widget() const { return widget_.data(); }
+
+protected:
+    virtual void ApplyText(const QString& text) = 0;
+    QPointer<W> widget_;
+    WideString text_;
+};
+
+class FormWidget : public QMainWindow {
+public:
+    explicit FormWidget(TForm& form) : form_(form) {
+        setCentralWidget(new QWidget(this));
+        centralWidget()->setAutoFillBackground(true);
+    }
+    void Detach() { detached_ = true; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        if (!detached_) Dispatch([this] { form_.Close(); });
+    }
+
+private:
+    TForm& form_;
+    bool detached_ = false;
+};
+
+class FormWindow : public WidgetWindow<FormWidget> {
+public:
+    explicit FormWindow(TForm& form) : WidgetWindow(new FormWidget(form)) {}
+    ~FormWindow() override {
+        if (widget_) widget_->Detach();
+    }
+
+    void SetBounds(int left, int top, int width, int height) override {
+        widget_->move(left, top);
+        widget_->resize(std::max(width - 2 * kFrameWidth, 1), std::max(height - 2 * kFrameWidth - kCaptionHeight, 1));
+    }
+    void SetColor(TColor color) override {
+        QWidget* client = widget_->centralWidget();
+        QPalette palette = client->palette();
+        palette.setColor(QPalette::Window, ToQColor(color));
+        client->setPalette(palette);
+    }
+    void Show(ShowCommand command) override {
+        switch (command) {
+            case ShowCommand::Hide: widget_->hide(); break;
+            case ShowCommand::Minimized: widget_->showMinimized(); break;
+            case ShowCommand::Maximized: widget_->showMaximized(); break;
+            case ShowCommand::Normal: widget_->showNormal(); break;
+        }
+    }
+    QWidget* client() const { return widget_->centralWidget(); }
+
+private:
+    void ApplyText(const QString& text) override { widget_->setWindowTitle(text); }
+};
+
+class ButtonWindow : public WidgetWindow<QPushButton> {
+public:
+    ButtonWindow(QWidget* parent, TButton& button) : WidgetWindow(new QPushButton(parent)) {
+        QObject::connect(widget_.data(), &QPushButton::clicked, [&button] { Dispatch([&button] { button.Click(); }); });
+    }
+    void SetBounds(int left, int top, int width, int height) override { widget_->setGeometry(left, top, width, height); }
+    void SetColor(TColor) override {}
+    void Show(ShowCommand command) override { widget_->setVisible(command != ShowCommand::Hide); }
+
+private:
+    void ApplyText(const QString& text) override {
+        widget_->setText(text);
+        widget_->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    }
+};
+
+}  // namespace
+
+void Dispatch(const std::function<void()>& call) noexcept {
+    try {
+        call();
+    } catch (...) {
+        if (Application) Application->HandleException();
+    }
+}
+
+QFont ToQFont(const TFont& font) {
+    QFont result(ToQString(Widen(font.Name())));
+    result.setPixelSize(std::max(1, font.Height() < 0 ? -font.Height() : font.Height()));
+    result.setBold(font.Style().Contains(TFontStyle::fsBold));
+    result.setItalic(font.Style().Contains(TFontStyle::fsItalic));
+    result.setUnderline(font.Style().Contains(TFontStyle::fsUnderline));
+    result.setStrikeOut(font.Style().Contains(TFontStyle::fsStrikeOut));
+    return result;
+}
+
+QColor ToQColor(TColor color) {
+    auto value = static_cast<std::uint32_t>(color);
+    if ((value & 0xFF000000u) == 0xFF000000u) {
+        const QPalette palette = QApplication::palette();
+        switch (value & 0xFFu) {
+            case 5: return palette.color(QPalette::Base);         // clWindow
+            case 8: return palette.color(QPalette::WindowText);   // clWindowText
+            case 15: return palette.color(QPalette::Button);      // clBtnFace
+            case 18: return palette.color(QPalette::ButtonText);  // clBtnText
+            default: return palette.color(QPalette::Window);
+        }
+    }
+    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+                  static_cast<int>((value >> 16) & 0xFF));
+}
+
+QtBackend::QtBackend(std::string programName) : programName_(std::move(programName)) {
+    argv_[0] = programName_.data();
+}
+
+QtBackend::~QtBackend() = default;
+
+void QtBackend::Initialize() {
+    if (app_) return;
+    // Qt ends the process when it cannot reach the display; find out first and say so.
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    std::string name = platform ? platform : "";
+    if (name.empty() || name.rfind("xcb", 0) == 0) {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) throw EDisplayError("cannot open the display: DISPLAY is not set");
+        Display* connection = XOpenDisplay(display);
+        if (!connection) throw EDisplayError(AnsiString(std::string("cannot open the display ") + display));
+        XCloseDisplay(connection);
+    }
+    LoadFontConfiguration();
+    app_ = std::make_unique<GuardedApplication>(argc_, argv_);
+    app_->setQuitOnLastWindowClosed(false);
+}
+
+std::unique_ptr<NativeWindow> QtBackend::CreateFormWindow(TForm& form) { return std::make_unique<FormWindow>(form); }
+
+std::unique_ptr<NativeWindow> QtBackend::CreateButton(NativeWindow& parent, TButton& button) {
+    return std::make_unique<ButtonWindow>(static_cast<FormWindow&>(parent).client(), button);
+}
+
+void QtBackend::SetMainMenu(NativeWindow& form, TMainMenu* menu) {
+    FormWidget* widget = static_cast<FormWindow&>(form).widget();
+    if (!menu) {
+        widget->setMenuBar(nullptr);
+        return;
+    }
+    QMenuBar* bar = widget->menuBar();
+    bar->setNativeMenuBar(false);
+    // An empty bar keeps the height of a bar with items, as a menu bar does.
+    bar->setMinimumHeight(bar->fontMetrics().height() + 2 * bar->style()->pixelMetric(QStyle::PM_MenuBarVMargin) +
+                          2 * bar->style()->pixelMetric(QStyle::PM_MenuBarPanelWidth) + 4);
+}
+
+void QtBackend::Run() {
+    if (app_) app_->exec();
+}
+
+void QtBackend::Terminate() {
+    if (app_) app_->quit();
+}
+
+void QtBackend::ShowError(const AnsiString& title, const AnsiString& message) {
+    std::string text = WideToUtf8(Widen(message));
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    if (!app_) return;  // no window system: standard error is all there is
+    QMessageBox box(QMessageBox::Critical, ToQString(Widen(title)), ToQString(Widen(message)), QMessageBox::Ok);
+    box.exec();
+}
+
+}  // namespace pf::qt

@@ -1,0 +1,51 @@
+#pragma once
+// Native windows on Qt Widgets. The only part of the layer that includes Qt.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "controls/Backend.h"
+
+class QApplication;
+class QFont;
+class QColor;
+
+namespace pf::qt {
+
+// Frame metrics of our own: a form's Width and Height are its outer size, as drawn by a window
+// manager with a 4-pixel sizing frame and a 23-pixel caption bar, so the Qt window (the client
+// area together with the menu bar) gets Width - 8 by Height - 31 logical pixels.
+inline constexpr int kFrameWidth = 4;
+inline constexpr int kCaptionHeight = 23;
+
+class QtBackend : public Backend {
+public:
+    // programName is what Qt sees as argv[0]; the command line is never passed on.
+    explicit QtBackend(std::string programName);
+    ~QtBackend() override;
+
+    void Initialize() override;
+    std::unique_ptr<NativeWindow> CreateFormWindow(TForm& form) override;
+    std::unique_ptr<NativeWindow> CreateButton(NativeWindow& parent, TButton& button) override;
+    void SetMainMenu(NativeWindow& form, TMainMenu* menu) override;
+    void Run() override;
+    void Terminate() override;
+    void ShowError(const AnsiString& title, const AnsiString& message) override;
+
+private:
+    std::string programName_;
+    int argc_ = 1;
+    char* argv_[2] = {nullptr, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+
+// Runs a call from Qt into the layer; an exception is shown in the error box and goes no
+// further, so none ever crosses Qt's event dispatch.
+void Dispatch(const std::function<void()>& call) noexcept;
+
+// The Qt font for a platform font: family widened through the ANSI code page, negative
+// heights as pixel sizes.
+QFont ToQFont(const TFont& font);
+QColor ToQColor(TColor color);
+
+}  // namespace pf::qt

@@ -1,0 +1,180 @@
+// The main form as it loads from its embedded description and labels itself, per code page.
+#include <gtest/gtest.h>
+
+#include "Unit1.h"
+#include "system/CodePage.h"
+
+namespace {
+
+const WideString kSample = u"한글 English 漢字 あずまんが";
+
+class Form1Test : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        pf::SetAnsiCodePage(GetParam());
+        app_ = new TApplication(nullptr);
+        Application = app_;
+        app_->CreateForm(Form1);
+        ASSERT_NE(Form1, nullptr);
+    }
+    void TearDown() override {
+        delete app_;
+        Application = nullptr;
+        Form1 = nullptr;
+        pf::SetAnsiCodePage(std::nullopt);
+    }
+    int CodePage() const { return GetParam(); }
+    TApplication* app_ = nullptr;
+};
+
+// The sample as the code page holds it: what a narrow caption reads back as when widened.
+WideString SampleThroughCodePage(int codePage) {
+    switch (codePage) {
+        case 949: return kSample;
+        case 932: return u"?? English 漢字 あずまんが";
+        default: return u"?? English ?? ?????";
+    }
+}
+
+TEST_P(Form1Test, EveryButtonIsLabelledWithItsClassAndFont) {
+    const WideString gulim = CodePage() == 949 ? u"굴림" : u"??";
+    EXPECT_EQ(pf::Widen(Form1->Button1->Caption(), CodePage()),
+              u"TButton - " + SampleThroughCodePage(CodePage()) + u"  (Tahoma)");
+    EXPECT_EQ(Form1->TntButton1->Caption(), u"TTntButton - " + kSample + u"  (Tahoma)");
+    EXPECT_EQ(Form1->TntButton2->Caption(), u"TTntButton - " + kSample + u"  (Arial)");
+    EXPECT_EQ(Form1->TntButton3->Caption(), u"TTntButton - " + kSample + u"  (MS UI Gothic)");
+    EXPECT_EQ(Form1->TntButton4->Caption(), u"TTntButton - " + kSample + u"  (MS Sans Serif)");
+    EXPECT_EQ(Form1->TntButton5->Caption(), u"TTntButton - " + kSample + u"  (" + gulim + u")");
+
+    // The narrow view of each Unicode button is the narrow conversion of its wide caption.
+    for (TTntButton* b : {Form1->TntButton1, Form1->TntButton2, Form1->TntButton3, Form1->TntButton4,
+                          Form1->TntButton5}) {
+        EXPECT_EQ(static_cast<TButton*>(b)->Caption(), pf::Narrow(b->Caption(), CodePage()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CodePages, Form1Test, ::testing::Values(1252, 949, 932),
+                         [](const auto& info) { return "cp" + std::to_string(info.param); });
+
+TEST(Form1, WesternCaptionsAreExactBytes) {
+    pf::SetAnsiCodePage(1252);
+    TApplication app(nullptr);
+    TForm1* form = nullptr;
+    app.CreateForm(form);
+    EXPECT_EQ(form->Button1->Caption(), AnsiString("TButton - ?? English ?? ?????  (Tahoma)"));
+    EXPECT_EQ(form->TntButton5->Font().Name(), AnsiString("??"));
+    EXPECT_EQ(static_cast<TButton*>(form->TntButton5)->Caption(),
+              AnsiString("TTntButton - ?? English ?? ?????  (??)"));
+    pf::SetAnsiCodePage(std::nullopt);
+}
+
+TEST(Form1, LayoutAndComponentsFollowTheDescription) {
+    pf::SetAnsiCodePage(1252);
+    TApplication app(nullptr);
+    TForm1* form = nullptr;
+    app.CreateForm(form);
+
+    EXPECT_EQ(app.MainForm(), form);
+    EXPECT_EQ(form->Name(), AnsiString("Form1"));
+    EXPECT_EQ(form->Caption(), AnsiString("Form1"));
+    EXPECT_EQ(form->Left(), 311);
+    EXPECT_EQ(form->Top(), 118);
+    EXPECT_EQ(form->Width(), 475);
+    EXPECT_EQ(form->Height(), 293);
+    EXPECT_EQ(form->Color(), TColor::clBtnFace);
+    EXPECT_EQ(form->Font().Name(), AnsiString("Tahoma"));
+    EXPECT_EQ(form->Font().Height(), -12);
+    EXPECT_EQ(form->Font().Charset(), DEFAULT_CHARSET);
+    EXPECT_EQ(form->PixelsPerInch(), 96);
+    EXPECT_EQ(form->TextHeight(), 14);
+    EXPECT_EQ(form->Menu(), form->TntMainMenu1);
+
+    const TComponent* expected[] = {form->Button1,    form->TntButton1, form->TntButton2,   form->TntButton3,
+                                    form->TntButton4, form->TntButton5, form->TntMainMenu1, form->ThemeManager1};
+    ASSERT_EQ(form->ComponentCount(), 8);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(form->Components(i), expected[i]) << i;
+
+    const char* fonts[] = {"Tahoma", "Tahoma", "Arial", "MS UI Gothic", "MS Sans Serif"};
+    for (int i = 0; i < 6; ++i) {
+        auto* b = static_cast<TButton*>(form->Components(i));
+        EXPECT_EQ(b->Parent(), form);
+        EXPECT_EQ(b->Left(), 8);
+        EXPECT_EQ(b->Top(), 8 + 32 * i);
+        EXPECT_EQ(b->Width(), 361);
+        EXPECT_EQ(b->Height(), 25);
+        EXPECT_EQ(b->TabOrder(), i);
+        EXPECT_EQ(b->ParentFont(), i < 2) << i;
+        if (i < 5) EXPECT_EQ(b->Font().Name(), AnsiString(fonts[i])) << i;
+        EXPECT_EQ(b->Font().Height(), -12);
+    }
+    EXPECT_EQ(form->ThemeManager1->Options(), TThemeManager::kDefaultOptions);
+    EXPECT_FALSE(form->ThemeManager1->Options().Contains(TThemeOption::toSubclassAnimate));
+    EXPECT_TRUE(form->ThemeManager1->Options().Contains(TThemeOption::toSubclassButtons));
+    EXPECT_EQ(form->TntMainMenu1->DesignLeft(), 384);
+    EXPECT_EQ(form->ThemeManager1->DesignTop(), 40);
+    for (int i = 0; i < 8; ++i) EXPECT_FALSE(form->Components(i)->Loading());
+    EXPECT_FALSE(form->Loading());
+    pf::SetAnsiCodePage(std::nullopt);
+}
+
+TEST(Form1, ShowingHidingAndRecreatingWindowsDoNotLabelAgain) {
+    pf::SetAnsiCodePage(949);
+    TApplication app(nullptr);
+    TForm1* form = nullptr;
+    app.CreateForm(form);
+    const WideString before = form->TntButton3->Caption();
+    const AnsiString narrowBefore = form->Button1->Caption();
+    form->Show();
+    form->Hide();
+    form->Show(pf::ShowCommand::Maximized);
+    form->DestroyHandle();
+    form->Show();
+    EXPECT_EQ(form->TntButton3->Caption(), before);
+    EXPECT_EQ(form->Button1->Caption(), narrowBefore);
+    // The windows show the captions: the wide one exactly, the narrow one widened.
+    EXPECT_EQ(form->TntButton3->Handle()->Text(), before);
+    EXPECT_EQ(form->Button1->Handle()->Text(), pf::Widen(narrowBefore, 949));
+    EXPECT_EQ(form->Handle()->Text(), u"Form1");
+    pf::SetAnsiCodePage(std::nullopt);
+}
+
+// A form class of its own, to look at the labelling pass on other contents.
+class TProbeForm1 : public TForm1 {
+public:
+    using TForm1::TForm1;
+    using TForm1::Loaded;
+};
+
+TEST(Form1, LabellingLeavesAFormWithoutButtonsAndNonButtonsAlone) {
+    TApplication app(nullptr);
+    TProbeForm1 form(&app, 0);
+    form.SetCaption("Form1");
+    auto* menu = pf::New<TTntMainMenu>(&form);
+    auto* themes = pf::New<TThemeManager>(&form);
+    themes->SetOptions({TThemeOption::toAllowControls});
+    form.Loaded();
+    EXPECT_EQ(form.Caption(), AnsiString("Form1"));
+    EXPECT_EQ(form.ComponentCount(), 2);
+    EXPECT_EQ(menu->Name(), AnsiString(""));
+    EXPECT_EQ(themes->Options(), TThemeOptions({TThemeOption::toAllowControls}));
+}
+
+TEST(Form1, LabelsAButtonOfAFurtherSubclassWithItsOwnClassName) {
+    struct TMyButton : TTntButton {
+        using TTntButton::TTntButton;
+        const TClassInfo& ClassType() const override {
+            static const TClassInfo info = pf::ClassBuilder<TMyButton, TTntButton>("TMyButton");
+            return info;
+        }
+    };
+    TApplication app(nullptr);
+    TProbeForm1 form(&app, 0);
+    form.Font().SetName("Tahoma");
+    auto* button = pf::New<TMyButton>(&form);
+    button->SetParent(&form);
+    button->SetCaption(u"x");
+    form.Loaded();
+    EXPECT_EQ(button->Caption(), u"TMyButton - x  (Tahoma)");
+}
+
+}  // namespace
