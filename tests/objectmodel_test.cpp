@@ -41,7 +41,8 @@ TEST(ClassInfo, NamesTestsAndRegistry) {
         EXPECT_EQ(info->Name(), name);
         ASSERT_NE(info->Create(), nullptr) << name;
     }
-    EXPECT_EQ(pf::FindClass("TControl")->Create(), nullptr);  // abstract
+    EXPECT_EQ(TWinControl::StaticClass().Create(), nullptr);  // abstract
+    EXPECT_EQ(pf::FindClass("TControl"), nullptr);         // and not one a description may name
     EXPECT_EQ(pf::FindClass("TNoSuchClass"), nullptr);
     // Properties are found along the parent chain, the most derived first.
     EXPECT_NE(TTntButton::StaticClass().FindProperty("TabOrder"), nullptr);
@@ -147,26 +148,24 @@ INSTANTIATE_TEST_SUITE_P(
     Table, LoadErrors,
     ::testing::Values(
         BadDescription{"unknown class", FORM(BUTTON1 "  object X: TNoSuchClass\n  end\n"),
-                       "Form.X at offset 46: class TNoSuchClass not found"},
-        BadDescription{"class not made by name", FORM(BUTTON1 "  object X: TControl\n  end\n"),
-                       "class TControl cannot be created"},
+                       "Form.X at offset 39: class TNoSuchClass not found"},
         BadDescription{"unknown property", FORM("  object Button1: TButton\n    Bogus = 1\n  end\n"),
-                       "Form.Button1.Bogus at offset 40: unknown property of TButton"},
-        BadDescription{"wrong type", FORM("  Left = 'x'\n" BUTTON1), "Form.Left at offset 33: expected an integer"},
+                       "Form.Button1.Bogus at offset 37: unknown property of TButton"},
+        BadDescription{"wrong type", FORM("  Left = 'x'\n" BUTTON1), "Form.Left at offset 20: expected an integer, found string"},
         BadDescription{"out of range", FORM("  Font.Charset = 300\n" BUTTON1), "Form.Font.Charset at offset"},
         BadDescription{"unknown identifier", FORM("  Color = clNoSuch\n" BUTTON1), "unknown identifier 'clNoSuch'"},
         BadDescription{"unknown set member", FORM("  Font.Style = [fsBold, fsBogus]\n" BUTTON1),
                        "unknown identifier 'fsBogus'"},
         BadDescription{"not an object", FORM("  Left.X = 1\n" BUTTON1), "has no sub-properties"},
         BadDescription{"object without value", FORM("  Font = 1\n" BUTTON1), "takes sub-properties"},
-        BadDescription{"dangling reference", FORM("  Menu = NoMenu\n" BUTTON1), "Form.Menu at offset 33: no component named NoMenu"},
+        BadDescription{"dangling reference", FORM("  Menu = NoMenu\n" BUTTON1), "Form.Menu at offset 20: no component named NoMenu"},
         BadDescription{"reference of the wrong class", FORM("  Menu = Button1\n" BUTTON1), "Button1 is a TButton, not a TMainMenu"},
         BadDescription{"field of the wrong class", FORM("  object Button1: TMainMenu\n  end\n"),
                        "field Button1 of TFieldForm is a TButton, the component is a TMainMenu"},
         BadDescription{"field without component", FORM(""), "field Button1 of TFieldForm has no component"},
         BadDescription{"duplicate name", FORM(BUTTON1 BUTTON1), "a component named Button1 already exists"},
         BadDescription{"root of another class", "object Form: TButton\nend\n", "the description is of class TButton"},
-        BadDescription{"bad UTF-7", FORM("  object Button1: TTntButton\n    Caption_UTF7 = '+AAA-+'\n  end\n"),
+        BadDescription{"bad UTF-7", FORM("  object Button1: TTntButton\n    Caption_UTF7 = '+2AA-'\n  end\n"),
                        "Form.Button1.Caption_UTF7 at offset"},
         BadDescription{"failure after a reference was set",
                        FORM("  Menu = Menu1\n  object Menu1: TMainMenu\n  end\n  object Button1: TButton\n    X = 1\n  end\n"),

@@ -92,7 +92,7 @@ private:
     void Apply(TObject& object, const FormProperty& property, const std::string& path) {
         path_ = path;
         property_ = property.name;
-        offset_ = property.value.offset;
+        offset_ = property.offset;
         try {
             TObject* target = &object;
             std::string_view rest = property.name;

@@ -1,0 +1,179 @@
+// The real windows, in process, on Qt's offscreen platform: what each button shows, the fonts
+// they ask for and get, the window's geometry and menu bar, and failures inside the event loop.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFontInfo>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdlib>
+
+#include "Unit1.h"
+#include "qt/QtBackend.h"
+#include "system/CodePage.h"
+
+namespace {
+
+const QString kSample = QString::fromUtf8("한글 English 漢字 あずまんが");
+
+// One application object and Qt backend for the whole run, as in the real program.
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        backend_ = std::make_unique<pf::qt::QtBackend>("qt_window_tests");
+        pf::SetBackend(backend_.get());
+        Application = new TApplication(nullptr);
+        Application->SetTitle("qt_window_tests");
+        Application->Initialize();
+    }
+    void TearDown() override {
+        delete Application;
+        Application = nullptr;
+        pf::SetBackend(nullptr);
+        backend_.reset();
+    }
+
+private:
+    std::unique_ptr<pf::qt::QtBackend> backend_;
+};
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+// Creates and shows the main form under a code page; destroys it afterwards.
+class ShownForm {
+public:
+    explicit ShownForm(int codePage) {
+        pf::SetAnsiCodePage(codePage);
+        Application->CreateForm(form);
+        form->Show();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* main = qobject_cast<QMainWindow*>(w); main && main->isVisible()) window = main;
+        }
+        if (window) buttons = window->centralWidget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    }
+    ~ShownForm() {
+        delete form;
+        pf::SetAnsiCodePage(std::nullopt);
+    }
+    TForm1* form = nullptr;
+    QMainWindow* window = nullptr;
+    QList<QPushButton*> buttons;
+};
+
+struct CodePageCase {
+    int codePage;
+    const char* standardSample;  // what the standard button shows of the sample
+    const char* gulim;           // the fifth Unicode button's font name as shown
+};
+
+class ButtonTexts : public ::testing::TestWithParam<CodePageCase> {};
+
+TEST_P(ButtonTexts, StandardThroughTheCodePageUnicodeExactly) {
+    const CodePageCase& c = GetParam();
+    ShownForm shown(c.codePage);
+    ASSERT_NE(shown.window, nullptr);
+    ASSERT_EQ(shown.buttons.size(), 6);
+    const QString expected[] = {
+        "TButton - " + QString::fromUtf8(c.standardSample) + "  (Tahoma)",
+        "TTntButton - " + kSample + "  (Tahoma)",
+        "TTntButton - " + kSample + "  (Arial)",
+        "TTntButton - " + kSample + "  (MS UI Gothic)",
+        "TTntButton - " + kSample + "  (MS Sans Serif)",
+        "TTntButton - " + kSample + "  (" + QString::fromUtf8(c.gulim) + ")",
+    };
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(shown.buttons[i]->text(), expected[i]) << i;
+        EXPECT_EQ(shown.buttons[i]->accessibleName(), expected[i]) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CodePages, ButtonTexts,
+                         ::testing::Values(CodePageCase{1252, "?? English ?? ?????", "??"},
+                                           CodePageCase{949, "한글 English 漢字 あずまんが", "굴림"},
+                                           CodePageCase{932, "?? English 漢字 あずまんが", "??"}),
+                         [](const auto& info) { return "cp" + std::to_string(info.param.codePage); });
+
+TEST(Window, FontsAreRequestedByNameAndResolveToSuitableFamilies) {
+    ShownForm shown(949);
+    ASSERT_EQ(shown.buttons.size(), 6);
+    struct {
+        const char* requested;
+        const char* resolved;
+    } const fonts[] = {{"Tahoma", "DejaVu Sans"},          {"Tahoma", "DejaVu Sans"},
+                       {"Arial", "Liberation Sans"},       {"MS UI Gothic", "Noto Sans CJK JP"},
+                       {"MS Sans Serif", "Liberation Sans"}, {"굴림", "Noto Sans CJK KR"}};
+    for (int i = 0; i < 6; ++i) {
+        const QFont font = shown.buttons[i]->font();
+        EXPECT_EQ(font.family(), QString::fromUtf8(fonts[i].requested)) << i;
+        EXPECT_EQ(font.pixelSize(), 12) << i;
+        EXPECT_EQ(QFontInfo(font).family(), QString::fromUtf8(fonts[i].resolved)) << i;
+    }
+}
+
+TEST(Window, GeometryMenuBarAndBackground) {
+    ShownForm shown(1252);
+    ASSERT_NE(shown.window, nullptr);
+    EXPECT_EQ(shown.window->windowTitle(), "Form1");
+    EXPECT_EQ(shown.window->pos(), QPoint(311, 118));
+    EXPECT_EQ(shown.window->size(), QSize(475 - 2 * pf::qt::kFrameWidth, 293 - 2 * pf::qt::kFrameWidth - pf::qt::kCaptionHeight));
+
+    QMenuBar* bar = shown.window->menuBar();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(bar->actions().isEmpty());
+    EXPECT_GT(bar->height(), 10);
+
+    QWidget* client = shown.window->centralWidget();
+    EXPECT_EQ(client->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+    for (int i = 0; i < 6; ++i) {
+        QPushButton* b = shown.buttons[i];
+        EXPECT_EQ(b->geometry(), QRect(8, 8 + 32 * i, 361, 25)) << i;
+        // Every button lies wholly inside the client area, with the layout's margins.
+        EXPECT_TRUE(client->rect().contains(b->geometry().adjusted(-8, -8, 8, 8))) << i;
+    }
+}
+
+TEST(Window, RepaintingAndShowingAgainDoNotLabelAgain) {
+    ShownForm shown(1252);
+    const QString before = shown.buttons[3]->text();
+    shown.window->repaint();
+    shown.form->Hide();
+    shown.form->Show();
+    QApplication::processEvents();
+    EXPECT_EQ(shown.buttons[3]->text(), before);
+    EXPECT_EQ(shown.form->TntButton3->Caption(), u"TTntButton - 한글 English 漢字 あずまんが  (MS UI Gothic)");
+}
+
+TEST(EventLoop, AnExceptionInAHandlerShowsOneErrorBoxAndTheLoopGoesOn) {
+    ShownForm shown(1252);
+    shown.form->Button1->OnClick = [](TObject*) { throw Exception("handler failed"); };
+    QStringList boxes;
+    bool loopWentOn = false;
+    // Each time an error box is up, note its text and dismiss it.
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes << box->windowTitle() + ": " + box->text();
+            EXPECT_EQ(box->icon(), QMessageBox::Critical);
+            EXPECT_EQ(box->buttons().size(), 1);
+            box->accept();
+        }
+    });
+    watcher.start(10);
+    QTimer::singleShot(0, [&] { shown.buttons[0]->click(); });
+    QTimer::singleShot(300, [&] {
+        loopWentOn = true;
+        shown.window->close();  // the close request ends the loop through the main form
+    });
+    Application->Run();
+    EXPECT_TRUE(loopWentOn);
+    EXPECT_EQ(boxes, QStringList{"qt_window_tests: handler failed"});
+    EXPECT_FALSE(shown.window->isVisible());
+}
+
+}  // namespace
