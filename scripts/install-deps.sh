@@ -9,6 +9,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
   xvfb xauth x11-utils xdotool imagemagick locales
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -64,7 +64,7 @@ TEST(Form1, WesternCaptionsAreExactBytes) {
     EXPECT_EQ(form->Button1->Caption(), AnsiString("TButton - ?? English ?? ?????  (Tahoma)"));
     EXPECT_EQ(form->TntButton5->Font().Name(), AnsiString("??"));
     EXPECT_EQ(static_cast<TButton*>(form->TntButton5)->Caption(),
-              AnsiString("TTntButton - ?? English ?? ?????  (??)"));
+              AnsiString("TTntButton - ?? English ?? ?????  (?\?)"));
     pf::SetAnsiCodePage(std::nullopt);
 }
 
@@ -104,7 +104,9 @@ TEST(Form1, LayoutAndComponentsFollowTheDescription) {
         EXPECT_EQ(b->Height(), 25);
         EXPECT_EQ(b->TabOrder(), i);
         EXPECT_EQ(b->ParentFont(), i < 2) << i;
-        if (i < 5) EXPECT_EQ(b->Font().Name(), AnsiString(fonts[i])) << i;
+        if (i < 5) {
+            EXPECT_EQ(b->Font().Name(), AnsiString(fonts[i])) << i;
+        }
         EXPECT_EQ(b->Font().Height(), -12);
     }
     EXPECT_EQ(form->ThemeManager1->Options(), TThemeManager::kDefaultOptions);

@@ -6,6 +6,20 @@ namespace pf {
 
 void NativeWindow::SetTextA(const AnsiString& text) { SetText(Widen(text)); }
 
+void Backend::AddThemeListener(const void* key, std::function<void()> listener) {
+    themeListeners_.emplace_back(key, std::move(listener));
+}
+
+void Backend::RemoveThemeListener(const void* key) {
+    std::erase_if(themeListeners_, [key](const auto& entry) { return entry.first == key; });
+}
+
+void Backend::NotifyThemeChanged() {
+    // A listener may come or go while being told; tell those present at the start.
+    const auto listeners = themeListeners_;
+    for (const auto& [key, listener] : listeners) listener();
+}
+
 namespace {
 
 HeadlessBackend& Headless() {
@@ -30,6 +44,7 @@ public:
     void SetEnabled(bool) override {}
     void Show(ShowCommand) override {}
     void Hide() override {}
+    void RefreshTheme() override {}
 
 private:
     WideString text_;

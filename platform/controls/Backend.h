@@ -2,6 +2,7 @@
 // The controls reach the window system only through this interface. The Qt backend implements
 // it; without one, a headless backend keeps each window's state in memory, so forms load, show
 // and label themselves without a display.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     virtual void SetEnabled(bool enabled) = 0;
     virtual void Show(ShowCommand command) = 0;
     virtual void Hide() = 0;
+    // Takes on the current visual style and system colours anew.
+    virtual void RefreshTheme() = 0;
 };
 
 class Backend {
@@ -48,6 +51,18 @@ public:
     virtual void Terminate() = 0;
     // The application's error box: title, error icon, message, one OK button.
     virtual void ShowError(const AnsiString& title, const AnsiString& message) = 0;
+
+    // Whether controls are drawn in the user's visual style (otherwise the classic one).
+    virtual bool VisualStyles() const = 0;
+    // Listeners told when the desktop's style or colours change while the program runs.
+    void AddThemeListener(const void* key, std::function<void()> listener);
+    void RemoveThemeListener(const void* key);
+
+protected:
+    void NotifyThemeChanged();
+
+private:
+    std::vector<std::pair<const void*, std::function<void()>>> themeListeners_;
 };
 
 // The backend in use; the headless one until SetBackend installs another.
@@ -65,7 +80,11 @@ public:
     void Run() override {}
     void Terminate() override {}
     void ShowError(const AnsiString& title, const AnsiString& message) override;
+    bool VisualStyles() const override { return visualStyles; }
+    // Tells the listeners the desktop's theme changed.
+    void ChangeTheme() { NotifyThemeChanged(); }
 
+    bool visualStyles = false;
     // Every error box shown, as title and message.
     std::vector<std::pair<AnsiString, AnsiString>> errors;
 };

@@ -128,6 +128,13 @@ void TWinControl::DestroyHandle() {
     handle_.reset();
 }
 
+void TWinControl::RefreshTheme() {
+    if (!handle_) return;
+    handle_->RefreshTheme();
+    handle_->SetFont(Font());  // system colours resolve anew
+    handle_->SetColor(Color());
+}
+
 void TWinControl::NotifyChildrenFontChanged() {
     for (TControl* child : controls_) {
         if (child->parentFont_) child->ParentFontChanged();

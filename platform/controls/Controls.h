@@ -96,6 +96,8 @@ public:
     void HandleNeeded();
     pf::NativeWindow* Handle() const { return handle_.get(); }
     void DestroyHandle();
+    // Redraws the window in the current visual style and system colours.
+    void RefreshTheme();
 
 protected:
     // Makes the native window for this control inside the parent's one (nullptr for a

@@ -16,7 +16,10 @@
 
 #include "controls/Forms.h"
 #include "controls/StdCtrls.h"
+#include "qt/AppIcon.h"
 #include "qt/FontConfig.h"
+#include "qt/Manifest.h"
+#include "system/Resources.h"
 #include "system/CodePage.h"
 
 namespace pf::qt {
@@ -40,11 +43,26 @@ public:
     }
 };
 
+// A widget's own copy of the application palette, every role set, so that it keeps its look
+// when the desktop's colours change until it is told to take them on (RefreshTheme).
+void PinPalette(QWidget& widget) {
+    const QPalette source = QApplication::palette();
+    QPalette pinned;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            pinned.setBrush(g, r, source.brush(g, r));
+        }
+    }
+    widget.setPalette(pinned);
+}
+
 // The common part of every native window: a widget the control's state is mirrored to.
 template <class W>
 class WidgetWindow : public NativeWindow {
 public:
-    explicit WidgetWindow(W* widget) : widget_(widget) {}
+    explicit WidgetWindow(W* widget) : widget_(widget) { PinPalette(*widget); }
     ~WidgetWindow() override { delete widget_.data(); }
 
     void SetText(const WideString& text) override {
@@ -61,6 +79,12 @@ public:
     }
     void SetEnabled(bool enabled) override { widget_->setEnabled(enabled); }
     void Hide() override { widget_->hide(); }
+    void RefreshTheme() override {
+        PinPalette(*widget_);
+        widget_->style()->unpolish(widget_.data());
+        widget_->style()->polish(widget_.data());
+        widget_->update();
+    }
     W* widget() const { return widget_.data(); }
 
 protected:
@@ -73,7 +97,7 @@ class FormWidget : public QMainWindow {
 public:
     explicit FormWidget(TForm& form) : form_(form) {
         setCentralWidget(new QWidget(this));
-        centralWidget()->setAutoFillBackground(true);
+        setAutoFillBackground(true);
     }
     void Detach() { detached_ = true; }
 
@@ -100,10 +124,9 @@ public:
         widget_->resize(std::max(width - 2 * kFrameWidth, 1), std::max(height - 2 * kFrameWidth - kCaptionHeight, 1));
     }
     void SetColor(TColor color) override {
-        QWidget* client = widget_->centralWidget();
-        QPalette palette = client->palette();
+        QPalette palette = widget_->palette();
         palette.setColor(QPalette::Window, ToQColor(color));
-        client->setPalette(palette);
+        widget_->setPalette(palette);
     }
     void Show(ShowCommand command) override {
         switch (command) {
@@ -133,6 +156,24 @@ private:
         widget_->setText(text);
         widget_->setAccessibleName(QString(text).remove(QLatin1Char('&')));
     }
+};
+
+// Tells the backend when the desktop's colours or style change.
+class ThemeWatcher : public QObject {
+public:
+    explicit ThemeWatcher(std::function<void()> changed) : changed_(std::move(changed)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::StyleChange ||
+                                event->type() == QEvent::ThemeChange)) {
+            Dispatch(changed_);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> changed_;
 };
 
 }  // namespace
@@ -175,7 +216,9 @@ QtBackend::QtBackend(std::string programName) : programName_(std::move(programNa
     argv_[0] = programName_.data();
 }
 
-QtBackend::~QtBackend() = default;
+QtBackend::~QtBackend() {
+    if (app_) app_->removeEventFilter(watcher_.get());
+}
 
 void QtBackend::Initialize() {
     if (app_) return;
@@ -189,9 +232,17 @@ void QtBackend::Initialize() {
         if (!connection) throw EDisplayError(AnsiString(std::string("cannot open the display ") + display));
         XCloseDisplay(connection);
     }
+    // As a loader does, refuse to start with a broken manifest.
+    visualStyles_ = ReadManifest(TryFindResource(ResType::Manifest, 1)).visualStyles;
     LoadFontConfiguration();
     app_ = std::make_unique<GuardedApplication>(argc_, argv_);
     app_->setQuitOnLastWindowClosed(false);
+    // Visual styles: the style Qt picks for the desktop, following the user's settings.
+    // Without them, the classic look.
+    if (!visualStyles_) QApplication::setStyle(QStringLiteral("Windows"));
+    if (auto icon = LoadAppIcon("MAINICON")) QApplication::setWindowIcon(*icon);
+    watcher_ = std::make_unique<ThemeWatcher>([this] { NotifyThemeChanged(); });
+    app_->installEventFilter(watcher_.get());
 }
 
 std::unique_ptr<NativeWindow> QtBackend::CreateFormWindow(TForm& form) { return std::make_unique<FormWindow>(form); }

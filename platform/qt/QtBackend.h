@@ -7,6 +7,7 @@
 #include "controls/Backend.h"
 
 class QApplication;
+class QObject;
 class QFont;
 class QColor;
 
@@ -31,9 +32,12 @@ public:
     void Run() override;
     void Terminate() override;
     void ShowError(const AnsiString& title, const AnsiString& message) override;
+    bool VisualStyles() const override { return visualStyles_; }
 
 private:
     std::string programName_;
+    bool visualStyles_ = false;
+    std::unique_ptr<QObject> watcher_;
     int argc_ = 1;
     char* argv_[2] = {nullptr, nullptr};
     std::unique_ptr<QApplication> app_;

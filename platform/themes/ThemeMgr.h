@@ -1,9 +1,14 @@
 #pragma once
-// The theme manager: placed on the main form, it adapts the kinds of control its options name
-// to the visual style the process runs with.
+// The theme manager: placed on a form, it keeps the kinds of control its options name in step
+// with the visual style: when the desktop's style or colours change while the program runs,
+// those controls take the new look. Without visual styles (classic drawing) it does nothing.
 #include <functional>
 
 #include "classes/Component.h"
+
+namespace pf {
+class Backend;
+}
 
 enum class TThemeOption {
     toAllowNonClientArea,
@@ -41,7 +46,8 @@ public:
     // Every option except toSubclassAnimate and toAlternateTabSheetDraw.
     static const TThemeOptions kDefaultOptions;
 
-    explicit TThemeManager(TComponent* owner) : TComponent(owner) {}
+    explicit TThemeManager(TComponent* owner);
+    ~TThemeManager() override;
 
     TThemeOptions Options() const { return options_; }
     void SetOptions(TThemeOptions options) { options_ = options; }
@@ -51,5 +57,9 @@ public:
     std::function<void(TObject* sender, TComponent* control, int message)> OnControlMessage;
 
 private:
+    void ThemeChanged();
+    bool Adapts(TComponent& component) const;
+
     TThemeOptions options_ = kDefaultOptions;
+    pf::Backend* backend_;
 };

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what lands there, with the desktop
+# entry and AppStream validators; then builds the Debian package and looks inside it.
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+id=org.captiontest.CaptionTest
+for f in bin/captiontest share/applications/$id.desktop share/icons/hicolor/32x32/apps/$id.png \
+         share/metainfo/$id.metainfo.xml; do
+  [ -f "$prefix/$f" ] || { echo "missing after install: $f"; exit 1; }
+done
+[ -x "$prefix/bin/captiontest" ] || { echo "captiontest is not executable"; exit 1; }
+file "$prefix/share/icons/hicolor/32x32/apps/$id.png" | grep -q 'PNG image data, 32 x 32' \
+  || { echo "the icon is not a 32 x 32 PNG"; exit 1; }
+desktop-file-validate "$prefix/share/applications/$id.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null
+
+(cd "$build" && cpack -G DEB -B "$prefix/pkg" >/dev/null)
+deb=$(ls "$prefix"/pkg/captiontest_*.deb)
+info=$(dpkg-deb --info "$deb")
+for dep in libqt6widgets6 libicu72 libfontconfig1 fonts-dejavu-core fonts-liberation2 fonts-noto-cjk; do
+  grep -q "$dep" <<<"$info" || { echo "the package does not depend on $dep"; exit 1; }
+done
+contents=$(dpkg-deb --contents "$deb")
+grep -q "./usr/bin/captiontest$" <<<"$contents" || { echo "the package lacks /usr/bin/captiontest"; exit 1; }
+echo "install and package checks passed"
