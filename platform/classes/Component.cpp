@@ -2,9 +2,19 @@
 
 #include <algorithm>
 #include <cctype>
-#include <strings.h>
 
 #include "system/Exception.h"
+
+namespace {
+
+// Component names compare without regard to ASCII case.
+std::string NameKey(const AnsiString& name) {
+    std::string key = name.bytes();
+    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return key;
+}
+
+}  // namespace
 
 const TClassInfo& TPersistent::StaticClass() {
     static const TClassInfo info = pf::ClassBuilder<TPersistent, TObject>("TPersistent");
@@ -29,6 +39,7 @@ TComponent::~TComponent() {
     while (!components_.empty()) {
         TComponent* last = components_.back();
         components_.pop_back();
+        if (!last->name_.IsEmpty()) byName_.erase(NameKey(last->name_));
         last->owner_ = nullptr;
         delete last;
     }
@@ -48,10 +59,8 @@ TComponent* TComponent::Components(int index) const {
 
 TComponent* TComponent::FindComponent(const AnsiString& name) const {
     if (name.IsEmpty()) return nullptr;
-    for (TComponent* c : components_) {
-        if (strcasecmp(c->name_.c_str(), name.c_str()) == 0) return c;
-    }
-    return nullptr;
+    auto it = byName_.find(NameKey(name));
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 bool IsValidIdent(const std::string& name) {
@@ -69,6 +78,8 @@ void TComponent::SetName(const AnsiString& name) {
     if (owner_) {
         TComponent* other = owner_->FindComponent(name);
         if (other && other != this) throw Exception("a component named " + name + " already exists");
+        if (!name_.IsEmpty()) owner_->byName_.erase(NameKey(name_));
+        if (!name.IsEmpty()) owner_->byName_[NameKey(name)] = this;
     }
     name_ = name;
 }
@@ -76,9 +87,8 @@ void TComponent::SetName(const AnsiString& name) {
 void TComponent::Insert(TComponent* component) { components_.push_back(component); }
 
 void TComponent::Remove(TComponent* component) {
-    // Components usually go last first, so search from the end.
-    auto it = std::find(components_.rbegin(), components_.rend(), component);
-    if (it != components_.rend()) components_.erase(std::next(it).base());
+    if (!component->name_.IsEmpty()) byName_.erase(NameKey(component->name_));
+    pf::EraseFromBack(components_, component);
 }
 
 void SetLoading(TComponent& component, bool loading) { component.loading_ = loading; }

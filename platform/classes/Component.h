@@ -1,8 +1,23 @@
 #pragma once
 // Persistent objects and components: ownership, names and the loading state.
+#include <algorithm>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "classes/TypeInfo.h"
+
+namespace pf {
+
+// Removes value from items, searching from the end, where objects that go in reverse order of
+// creation are found at once.
+template <class T>
+void EraseFromBack(std::vector<T*>& items, const T* value) {
+    auto it = std::find(items.rbegin(), items.rend(), value);
+    if (it != items.rend()) items.erase(std::next(it).base());
+}
+
+}  // namespace pf
 
 // An object whose properties can be stored in and loaded from a form description.
 class TPersistent : public TObject {
@@ -58,6 +73,7 @@ private:
 
     TComponent* owner_ = nullptr;
     std::vector<TComponent*> components_;
+    std::unordered_map<std::string, TComponent*> byName_;  // upper-case names of components_
     AnsiString name_;
     bool loading_ = false;
     bool destroying_ = false;

@@ -28,7 +28,7 @@ TControl::~TControl() { SetParent(nullptr); }
 
 void TControl::SetParent(TWinControl* parent) {
     if (parent == parent_) return;
-    if (parent_) std::erase(parent_->controls_, this);
+    if (parent_) pf::EraseFromBack(parent_->controls_, this);
     parent_ = parent;
     if (parent_) {
         parent_->controls_.push_back(this);
