@@ -46,7 +46,9 @@ struct FormProperty;
 struct CollectionItem {
     bool hasOrder = false;
     std::int64_t order = 0;
+    std::size_t offset = 0;  // byte offset of the item's first byte (its order or List tag)
     std::vector<FormProperty> properties;
+    friend bool operator==(const CollectionItem&, const CollectionItem&) = default;
 };
 
 struct FormValue {
@@ -62,12 +64,14 @@ struct FormValue {
     std::variant<std::monostate, std::int64_t, long double, std::string, std::u16string,
                  std::vector<std::string>, std::vector<FormValue>, std::vector<CollectionItem>>
         data;
+    friend bool operator==(const FormValue&, const FormValue&) = default;
 };
 
 struct FormProperty {
     std::string name;  // dotted for nested objects: "Font.Name"
-    std::size_t offset = 0;
+    std::size_t offset = 0;  // byte offset of the name's length byte
     FormValue value;
+    friend bool operator==(const FormProperty&, const FormProperty&) = default;
 };
 
 struct FormNode {
@@ -75,21 +79,70 @@ struct FormNode {
     std::string name;
     std::uint8_t flags = 0;  // 1 inherited, 2 child position given, 4 inline
     std::int64_t childPos = 0;
-    std::size_t offset = 0;
+    std::size_t offset = 0;  // byte offset of the component's first byte (flags or class name)
     std::vector<FormProperty> properties;
     std::vector<FormNode> children;
+    // Offsets are compared too.
+    friend bool operator==(const FormNode&, const FormNode&) = default;
 };
 
 // Limits that keep hostile input bounded.
 inline constexpr int kMaxNesting = 64;  // components, lists and collections combined
 
+// The narrowest of Int8, Int16, Int32 and Int64 that holds `value`.
+inline ValueType SmallestIntegerType(std::int64_t value) {
+    if (value >= -0x80 && value <= 0x7F) return ValueType::Int8;
+    if (value >= -0x8000 && value <= 0x7FFF) return ValueType::Int16;
+    if (value >= -0x7FFFFFFFLL - 1 && value <= 0x7FFFFFFF) return ValueType::Int32;
+    return ValueType::Int64;
+}
+
+// How messages name a component in a path: its name, or "(TClass)" when it has none.
+inline std::string ComponentLabel(const FormNode& node) {
+    return node.name.empty() ? "(" + node.className + ")" : node.name;
+}
+
+// A name in a form stream: a letter or '_', then letters, digits and '_'. With `dotted`,
+// several such names joined by '.' (property paths, references to another form's components).
+inline bool IsFormIdent(std::string_view text, bool dotted) {
+    bool atStart = true;
+    for (char c : text) {
+        bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+        if (letter || (!atStart && c >= '0' && c <= '9')) {
+            atStart = false;
+        } else if (c == '.' && dotted && !atStart) {
+            atStart = true;
+        } else {
+            return false;
+        }
+    }
+    return !atStart;
+}
+
+// The words the text form reads as values of their own, which an Ident value therefore cannot
+// spell: True, False, nil.
+inline bool IsReservedValueWord(std::string_view text) {
+    return text == "True" || text == "False" || text == "nil";
+}
+
 // Binary stream ("TPF0" + root component). Throws EReadError naming component path,
 // property and byte offset. Lengths are checked against the bytes left before anything is
-// allocated; UTF-8 and UTF-16 string values must be well formed.
+// allocated; UTF-8 and UTF-16 string values must be well formed. The stream must end with the
+// root component: trailing bytes are an error. Besides the layout, the reader insists on what
+// the text form needs to print every stream it accepts: class, component (may be empty),
+// property, set element and Ident names are identifiers (IsFormIdent; property names and
+// Idents dotted, Idents not a reserved word), floating-point values are finite and Extended
+// values canonically encoded, component flags are 0, 1 or 4 plus 2, child positions and
+// collection orders are Int8..Int32.
 FormNode ReadFormStream(std::span<const std::uint8_t> bytes);
+// Throws EConvertError (naming component path and property) for a node the reader would not
+// accept back: an integer that does not fit its tag, data of the wrong kind for the tag,
+// names that break the rules above, overlong short strings, too deep nesting.
 std::vector<std::uint8_t> WriteFormStream(const FormNode& root);
 
-// Text form. ParseFormText throws EParserError naming line and column.
+// Text form. ParseFormText throws EParserError naming line and column (1-based; columns count
+// bytes). Offsets in nodes parsed from text are 0. PrintFormText throws EConvertError for a
+// node it cannot express (a Null value, a non-finite float).
 FormNode ParseFormText(std::string_view text);
 std::string PrintFormText(const FormNode& root);
 
