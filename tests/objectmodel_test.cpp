@@ -203,6 +203,47 @@ TEST(Application, CreateFormClearsTheVariableWhenConstructionFails) {
     EXPECT_EQ(app.MainForm(), nullptr);
 }
 
+// A form that notes, while it loads, where the variable it is created into points.
+class TProbeForm : public TForm {
+    PF_CLASS_INFO()
+
+public:
+    using TForm::TForm;
+    static TProbeForm* Instance;
+    bool variableSetWhileLoading = false;
+    bool hadNoWindowWhileLoading = false;
+
+protected:
+    void Loaded() override {
+        variableSetWhileLoading = Instance == this;
+        hadNoWindowWhileLoading = !HandleAllocated() && !static_cast<TWinControl*>(Components(0))->HandleAllocated();
+    }
+};
+
+TProbeForm* TProbeForm::Instance = nullptr;
+
+const TClassInfo& TProbeForm::StaticClass() {
+    static const TClassInfo info = pf::ClassBuilder<TProbeForm, TForm>("TProbeForm");
+    return info;
+}
+
+TEST(Application, CreateFormStoresTheInstanceBeforeLoadingAndMakesTheFirstFormMain) {
+    TApplication app(nullptr);
+    app.CreateForm(TProbeForm::Instance);
+    ASSERT_NE(TProbeForm::Instance, nullptr);
+    EXPECT_TRUE(TProbeForm::Instance->variableSetWhileLoading);
+    EXPECT_TRUE(TProbeForm::Instance->hadNoWindowWhileLoading);
+    EXPECT_EQ(app.MainForm(), TProbeForm::Instance);
+    TProbeForm* second = nullptr;
+    app.CreateForm(second);
+    EXPECT_EQ(app.MainForm(), TProbeForm::Instance);
+    EXPECT_EQ(app.ComponentCount(), 2);
+    EXPECT_EQ(second->Name(), AnsiString("ProbeForm_1"));
+    delete TProbeForm::Instance;  // the next form does not take over as main form
+    EXPECT_EQ(app.MainForm(), nullptr);
+    TProbeForm::Instance = nullptr;
+}
+
 TEST(Application, HandleExceptionShowsExceptionsAndEmptyMessagesForOtherObjects) {
     pf::HeadlessBackend backend;
     pf::SetBackend(&backend);

@@ -27,7 +27,7 @@ public:
         }
         try {
             SetLoading(root_, true);
-            SetName(root_, node, node.name);
+            SetName(root_, node, node.name, UniqueRootName(node.name));
             Fill(root_, node, node.name);
             ResolveReferences();
             CheckFields(node);
@@ -70,9 +70,25 @@ private:
         Fill(*component, node, path);
     }
 
+    // A second instance of a form under the same owner becomes "Form1_1", and so on.
+    std::string UniqueRootName(const std::string& name) const {
+        const TComponent* owner = root_.Owner();
+        std::string unique = name;
+        for (int n = 1; owner && !name.empty(); ++n) {
+            const TComponent* other = owner->FindComponent(AnsiString(unique));
+            if (!other || other == &root_) break;
+            unique = name + "_" + std::to_string(n);
+        }
+        return unique;
+    }
+
     void SetName(TComponent& component, const FormNode& node, const std::string& path) {
+        SetName(component, node, path, node.name);
+    }
+
+    void SetName(TComponent& component, const FormNode& node, const std::string& path, const std::string& name) {
         try {
-            component.SetName(AnsiString(node.name));
+            component.SetName(AnsiString(name));
         } catch (const Exception& e) {
             throw EReadError(AnsiString(Where(path, "", node.offset) + ": " + e.Message().bytes()));
         }

@@ -26,7 +26,12 @@ TForm::TForm(TComponent* owner, int) : TWinControl(owner), readDescription_(fals
 }
 
 TForm::~TForm() {
-    if (Application) Application->FormDestroying(this);
+    if (TApplication* app = OwningApplication()) app->FormDestroying(this);
+}
+
+TApplication* TForm::OwningApplication() const {
+    if (auto* app = dynamic_cast<TApplication*>(Owner())) return app;
+    return Application;
 }
 
 void TForm::AfterConstruction() {
@@ -60,7 +65,8 @@ void TForm::Hide() { SetVisible(false); }
 
 void TForm::Close() {
     Hide();
-    if (Application && Application->MainForm() == this) Application->Terminate();
+    TApplication* app = OwningApplication();
+    if (app && app->MainForm() == this) app->Terminate();
 }
 
 std::unique_ptr<pf::NativeWindow> TForm::CreateWindowHandle(pf::NativeWindow*) {

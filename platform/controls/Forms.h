@@ -7,6 +7,8 @@
 #include "controls/Menus.h"
 #include "system/Exception.h"
 
+class TApplication;
+
 // A top-level window. Constructed with an owner, a form of a derived class fills itself from
 // the description stored as the RCDATA resource named after its class in upper case ("TFORM1").
 // C++ runs base constructors before the derived part exists, so that happens in
@@ -46,6 +48,9 @@ protected:
     void VisibleChanged() override;
 
 private:
+    // The application the form belongs to: its owner, or else the process's.
+    TApplication* OwningApplication() const;
+
     bool readDescription_;
     pf::ShowCommand showCommand_ = pf::ShowCommand::Normal;
     TMainMenu* menu_ = nullptr;
