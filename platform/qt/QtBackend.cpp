@@ -43,26 +43,40 @@ public:
     }
 };
 
-// A widget's own copy of the application palette, every role set, so that it keeps its look
-// when the desktop's colours change until it is told to take them on (RefreshTheme).
-void PinPalette(QWidget& widget) {
-    const QPalette source = QApplication::palette();
-    QPalette pinned;
-    for (int group = 0; group < QPalette::NColorGroups; ++group) {
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const auto g = static_cast<QPalette::ColorGroup>(group);
-            const auto r = static_cast<QPalette::ColorRole>(role);
-            pinned.setBrush(g, r, source.brush(g, r));
+// The application palette with every role set, so that a widget given it keeps its look when
+// the desktop's colours change, until it is told to take them on (RefreshTheme). All widgets
+// share one copy per application palette: styles cache what they draw by palette.
+const QPalette& PinnedPalette() {
+    static QPalette pinned;
+    static qint64 source = -1;
+    const QPalette app = QApplication::palette();
+    if (app.cacheKey() != source) {
+        pinned = QPalette();
+        for (int group = 0; group < QPalette::NColorGroups; ++group) {
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto g = static_cast<QPalette::ColorGroup>(group);
+                const auto r = static_cast<QPalette::ColorRole>(role);
+                pinned.setBrush(g, r, app.brush(g, r));
+            }
         }
+        source = app.cacheKey();
     }
-    widget.setPalette(pinned);
+    return pinned;
+}
+
+// Sets a colour role of a widget's palette only when it differs, so the palette stays shared.
+void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
+    if (widget.palette().color(role) == color) return;
+    QPalette palette = widget.palette();
+    palette.setColor(role, color);
+    widget.setPalette(palette);
 }
 
 // The common part of every native window: a widget the control's state is mirrored to.
 template <class W>
 class WidgetWindow : public NativeWindow {
 public:
-    explicit WidgetWindow(W* widget) : widget_(widget) { PinPalette(*widget); }
+    explicit WidgetWindow(W* widget) : widget_(widget) { widget->setPalette(PinnedPalette()); }
     ~WidgetWindow() override { delete widget_.data(); }
 
     void SetText(const WideString& text) override {
@@ -72,15 +86,14 @@ public:
     WideString Text() const override { return text_; }
     void SetFont(const TFont& font) override {
         widget_->setFont(ToQFont(font));
-        QPalette palette = widget_->palette();
-        palette.setColor(QPalette::WindowText, ToQColor(font.Color()));
-        palette.setColor(QPalette::ButtonText, ToQColor(font.Color()));
-        widget_->setPalette(palette);
+        const QColor color = ToQColor(font.Color());
+        SetPaletteColor(*widget_, QPalette::WindowText, color);
+        SetPaletteColor(*widget_, QPalette::ButtonText, color);
     }
     void SetEnabled(bool enabled) override { widget_->setEnabled(enabled); }
     void Hide() override { widget_->hide(); }
     void RefreshTheme() override {
-        PinPalette(*widget_);
+        widget_->setPalette(PinnedPalette());
         widget_->style()->unpolish(widget_.data());
         widget_->style()->polish(widget_.data());
         widget_->update();
@@ -123,11 +136,7 @@ public:
         widget_->move(left, top);
         widget_->resize(std::max(width - 2 * kFrameWidth, 1), std::max(height - 2 * kFrameWidth - kCaptionHeight, 1));
     }
-    void SetColor(TColor color) override {
-        QPalette palette = widget_->palette();
-        palette.setColor(QPalette::Window, ToQColor(color));
-        widget_->setPalette(palette);
-    }
+    void SetColor(TColor color) override { SetPaletteColor(*widget_, QPalette::Window, ToQColor(color)); }
     void Show(ShowCommand command) override {
         switch (command) {
             case ShowCommand::Hide: widget_->hide(); break;
