@@ -70,7 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ManifestCase{"misplaced", ASM "<assemblyIdentity name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\" /></assembly>", false, nullptr},
                       ManifestCase{"not well formed", ASM DEP("6.0.0.0"), false, "line 1, column"},
                       ManifestCase{"another root", "<html/>", false, "the root element is not an assembly"},
-                      ManifestCase{"wrong namespace", "<assembly xmlns=\"urn:other\"/>", false, "not an assembly"}));
+                      ManifestCase{"wrong namespace", "<assembly xmlns=\"urn:other\"/>", false, "not an assembly"}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
 
 TEST(Icon, MainIconIsOne32By32SixteenColourImage) {
     auto group = pf::FindResource(ResType::GroupIcon, "MAINICON");
