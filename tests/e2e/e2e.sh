@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# End-to-end scenarios: runs a program on the display it is given (ctest starts this under
+# xvfb-run), drives its windows through xprobe as a user and a window manager would, and checks
+# what shows, what is reported on standard error and the exit code.
+#
+#   e2e.sh SCENARIO XPROBE PROGRAM [ARGUMENT...]   (the arguments are passed to the program)
+set -uo pipefail
+
+scenario=$1 xprobe=$2 program=$3
+shift 3
+args=("$@")
+name=$(basename "$program")  # the title of the program's error box, and its prefix on stderr
+work=$(mktemp -d)
+err=$work/stderr
+pid=
+
+# Nothing from the caller's session may choose the window system or the show command.
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE PF_SHOW_COMMAND
+export XDG_RUNTIME_DIR=$work/runtime  # Qt complains on stderr without one
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Nor may the program reach the caller's session bus. With none named, libdbus would try to
+# start one for the virtual display, and the buffer of that failed attempt is never freed
+# (LeakSanitizer reports it); a bus address that leads nowhere fails at once and cleanly.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus
+
+cleanup() {
+  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL $scenario: $*" >&2
+  if [ -s "$err" ]; then
+    echo "--- standard error of $name:" >&2
+    cat "$err" >&2
+  fi
+  exit 1
+}
+
+# Runs xprobe; any failure of it fails the scenario (use as `x=$(probe ...) || exit 1`).
+probe() { "$xprobe" "$@" || fail "xprobe $* failed"; }
+
+# start [VAR=value...]: starts the program in the background in that environment.
+start() {
+  env "$@" "$program" "${args[@]}" 2>"$err" &
+  pid=$!
+}
+
+running() { [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; }
+
+# Waits for the program to end, failing if Form1 or an error box shows meanwhile; the exit
+# code must be 0.
+finish() {
+  local i code
+  for ((i = 0; i < 200; i++)); do
+    running || break
+    "$xprobe" absent "$name" 0 || fail "an error box showed while the program was ending"
+    "$xprobe" absent Form1 0 || fail "Form1 showed while the program was ending"
+    sleep 0.1
+  done
+  running && fail "still running 20 s after it was told to end"
+  wait "$pid"
+  code=$?
+  pid=
+  [ "$code" = 0 ] || fail "exit code $code, expected 0"
+}
+
+# The program's error reports are lines "NAME: message" on standard error.
+reports() { grep -c "^$name: " "$err"; }
+
+# Form1 appears, with its description's 475 x 293 less the frame as its client size.
+wait_form1() {
+  local found width height
+  found=$(probe wait Form1 20) || exit 1
+  read -r _ width height <<<"$found"
+  [ "$width x $height" = "467 x 262" ] || fail "Form1 is $width x $height, expected 467 x 262"
+}
+
+# Closes Form1 as a window manager would; the program ends cleanly and has reported nothing.
+close_form1() {
+  probe close Form1
+  probe gone Form1 10
+  finish
+  [ "$(reports)" = 0 ] || fail "the program reported an error"
+}
+
+# Form1 runs until it is asked to close, then the program exits with 0. Also the scenario for
+# a command line that must change nothing (-platform, -display, -geometry, ... are not Qt's).
+close_exit0() {
+  start
+  wait_form1
+  close_form1
+}
+
+# PF_SHOW_COMMAND sets how Form1 starts; without a window manager that shows in the window
+# state Qt sets, not in its size. Rows: value, the expected _NET_WM_STATE atoms.
+show_command() {
+  local row value expected state
+  for row in "maximized:_NET_WM_STATE_MAXIMIZED_HORZ _NET_WM_STATE_MAXIMIZED_VERT" \
+             "MAXIMIZED:_NET_WM_STATE_MAXIMIZED_HORZ _NET_WM_STATE_MAXIMIZED_VERT" \
+             "3:_NET_WM_STATE_MAXIMIZED_HORZ _NET_WM_STATE_MAXIMIZED_VERT" \
+             "minimized:_NET_WM_STATE_HIDDEN" \
+             "normal:" \
+             "bogus:"; do
+    value=${row%%:*} expected=${row#*:}
+    start PF_SHOW_COMMAND="$value"
+    wait_form1
+    state=$(probe state Form1 | sort | xargs) || exit 1
+    [ "$state" = "$expected" ] || fail "PF_SHOW_COMMAND=$value: _NET_WM_STATE is '$state', expected '$expected'"
+    close_form1
+  done
+}
+
+# Without a display the program says so on stderr and exits with 0; Qt never gets to abort.
+no_display() {
+  local setting code
+  for setting in "-u DISPLAY" "DISPLAY=" "DISPLAY=:987" "-u DISPLAY QT_QPA_PLATFORM=xcb"; do
+    # shellcheck disable=SC2086 # the setting is meant to split into env's arguments
+    timeout 20 env $setting "$program" "${args[@]}" 2>"$err"
+    code=$?
+    [ "$code" = 0 ] || fail "env $setting: exit code $code, expected 0"
+    if [ "$(wc -l <"$err")" != 1 ] || ! grep -q "^$name: cannot open the display" "$err"; then
+      fail "env $setting: expected one line '$name: cannot open the display ...' on stderr"
+    fi
+  done
+}
+
+# error_box DISMISS LINE: the program reports LINE (a regular expression for the whole line
+# after "NAME: ") once on stderr and in an error box titled NAME; Form1 never shows. Once
+# the box is dismissed (press-enter or close), the program exits with 0 and nothing else shows.
+error_box() {
+  local dismiss=$1 line=$2 boxes
+  start
+  probe wait "$name" 20 >/dev/null
+  probe absent Form1 0
+  boxes=$(probe text "$name" | wc -l) || exit 1
+  [ "$boxes" = 1 ] || fail "$boxes error boxes, expected one"
+  [ "$(reports)" = 1 ] || fail "expected exactly one error report"
+  grep -Eqx -- "$name: $line" "$err" || fail "expected the report '$name: $line'"
+  probe "$dismiss" "$name"
+  probe gone "$name" 10
+  finish
+}
+
+case $scenario in
+  close_exit0 | args_ignored) close_exit0 ;;
+  show_command) show_command ;;
+  no_display) no_display ;;
+  noform) error_box press-enter "resource not found: RCDATA TFORM1" ;;
+  badform) error_box close "Form1(\.[A-Za-z0-9]+)*: .+ at offset [0-9]+" ;;
+  throw) error_box press-enter "" ;;
+  *)
+    echo "e2e.sh: unknown scenario $scenario" >&2
+    exit 2
+    ;;
+esac
+echo "PASS $scenario"
