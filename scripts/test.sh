@@ -21,5 +21,5 @@ if [ "${SKIP_SANITIZERS:-0}" != 1 ]; then
   (cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
      LSAN_OPTIONS=suppressions=$PWD/../tests/lsan.supp \
-     ctest --output-on-failure -j"$jobs")
+     ctest --output-on-failure -j"$jobs" -E 'valgrind|^install$')
 fi

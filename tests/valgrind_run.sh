@@ -4,8 +4,13 @@
 # system libraries of valgrind.supp.
 set -euo pipefail
 program=$1 xprobe=$2 supp=$3
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+work=$(mktemp -d)
+log=$work/memcheck.log
+trap 'rm -rf "$work"' EXIT
+# No session of the caller's: a private runtime directory, and a session bus that leads nowhere.
+export XDG_RUNTIME_DIR=$work/runtime DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM PF_SHOW_COMMAND
 valgrind --error-exitcode=3 --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
   --suppressions="$supp" --num-callers=40 --log-file="$log" "$program" &
 pid=$!

@@ -93,6 +93,18 @@ close_exit0() {
   close_form1
 }
 
+# Form1 carries the application icon for the window manager and task bar: its 32 x 32
+# _NET_WM_ICON image has the pixels of MAINICON (E2E_ICON_PNG, converted from the same file).
+icon() {
+  local differing
+  start
+  wait_form1
+  probe icon Form1 >"$work/icon.pam"
+  differing=$(compare -metric AE "$work/icon.pam" "$E2E_ICON_PNG" null: 2>&1) \
+    || fail "the window's icon differs from MAINICON in $differing pixels"
+  close_form1
+}
+
 # PF_SHOW_COMMAND sets how Form1 starts; without a window manager that shows in the window
 # state Qt sets, not in its size. Rows: value, the expected _NET_WM_STATE atoms.
 show_command() {
@@ -146,6 +158,7 @@ error_box() {
 case $scenario in
   close_exit0 | args_ignored) close_exit0 ;;
   show_command) show_command ;;
+  icon) icon ;;
   no_display) no_display ;;
   noform) error_box press-enter "resource not found: RCDATA TFORM1" ;;
   badform) error_box close "Form1(\.[A-Za-z0-9]+)*: .+ at offset [0-9]+" ;;

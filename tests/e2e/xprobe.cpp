@@ -8,6 +8,7 @@
 //   xprobe close TITLE           asks it to close as a window manager does (WM_DELETE_WINDOW)
 //   xprobe press-enter TITLE     sends it the Return key
 //   xprobe state TITLE           prints its _NET_WM_STATE atoms, one a line
+//   xprobe icon TITLE            writes the 32 x 32 image of its _NET_WM_ICON as a PAM file
 //   xprobe text [TITLE]          prints the id and title of every such window (titled TITLE)
 //
 // Exit status: 0 done, 1 failed (message on standard error), 2 wrong usage.
@@ -173,6 +174,39 @@ void PrintState(const Target& w) {
     if (data) XFree(data);
 }
 
+// Writes the 32 x 32 image of the window's _NET_WM_ICON to standard output as a PAM file.
+void PrintIcon(const Target& w) {
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, w.id, Intern("_NET_WM_ICON"), 0, 1 << 20, False, XA_CARDINAL, &type, &format,
+                           &count, &after, &data) != Success || !data) {
+        throw Failure{"cannot read _NET_WM_ICON"};
+    }
+    // Each image: width, height, then width * height ARGB values (as longs, per Xlib).
+    const unsigned long* values = reinterpret_cast<const unsigned long*>(data);
+    for (unsigned long at = 0; at + 2 <= count;) {
+        const unsigned long width = values[at], height = values[at + 1];
+        if (width * height > count - at - 2) break;
+        if (width == 32 && height == 32) {
+            std::printf("P7\nWIDTH 32\nHEIGHT 32\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n");
+            for (unsigned long i = 0; i < 32 * 32; ++i) {
+                const unsigned long argb = values[at + 2 + i];
+                std::putchar(static_cast<int>((argb >> 16) & 0xFF));
+                std::putchar(static_cast<int>((argb >> 8) & 0xFF));
+                std::putchar(static_cast<int>(argb & 0xFF));
+                std::putchar(static_cast<int>((argb >> 24) & 0xFF));
+            }
+            XFree(data);
+            return;
+        }
+        at += 2 + width * height;
+    }
+    XFree(data);
+    throw Failure{"_NET_WM_ICON has no 32 x 32 image"};
+}
+
 std::string Hex(Window id) {
     char text[32];
     std::snprintf(text, sizeof text, "0x%lx", id);
@@ -189,7 +223,7 @@ double Seconds(const char* text) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: xprobe wait|gone|absent TITLE SECONDS\n"
-                 "       xprobe close|press-enter|state TITLE\n"
+                 "       xprobe close|press-enter|state|icon TITLE\n"
                  "       xprobe text [TITLE]\n");
     return 2;
 }
@@ -223,11 +257,12 @@ int Run(const std::vector<std::string>& args) {
         }
         return 0;
     }
-    if (args.size() == 2 && (command == "close" || command == "press-enter" || command == "state")) {
+    if (args.size() == 2 && (command == "close" || command == "press-enter" || command == "state" || command == "icon")) {
         const Target w = Require(args[1]);
         if (command == "close") Close(w);
         if (command == "press-enter") PressEnter(w);
         if (command == "state") PrintState(w);
+        if (command == "icon") PrintIcon(w);
         return 0;
     }
     return Usage();
