@@ -19,6 +19,7 @@
 #include "qt/AppIcon.h"
 #include "qt/FontConfig.h"
 #include "qt/Manifest.h"
+#include "qt/StartupProbe.h"
 #include "system/Resources.h"
 #include "system/CodePage.h"
 
@@ -252,6 +253,7 @@ void QtBackend::Initialize() {
     if (auto icon = LoadAppIcon("MAINICON")) QApplication::setWindowIcon(*icon);
     watcher_ = std::make_unique<ThemeWatcher>([this] { NotifyThemeChanged(); });
     app_->installEventFilter(watcher_.get());
+    StartupProbe::InstallIfRequested();
 }
 
 std::unique_ptr<NativeWindow> QtBackend::CreateFormWindow(TForm& form) { return std::make_unique<FormWindow>(form); }
