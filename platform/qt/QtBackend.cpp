@@ -12,7 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 #include "controls/Forms.h"
 #include "controls/StdCtrls.h"
@@ -232,15 +232,17 @@ QtBackend::~QtBackend() {
 
 void QtBackend::Initialize() {
     if (app_) return;
-    // Qt ends the process when it cannot reach the display; find out first and say so.
+    // Qt ends the process when it cannot reach the display; find out first and say so. A bare
+    // connection is enough to know (Xlib's would add round trips on opening and closing).
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     std::string name = platform ? platform : "";
     if (name.empty() || name.rfind("xcb", 0) == 0) {
         const char* display = std::getenv("DISPLAY");
         if (!display || !*display) throw EDisplayError("cannot open the display: DISPLAY is not set");
-        Display* connection = XOpenDisplay(display);
-        if (!connection) throw EDisplayError(AnsiString(std::string("cannot open the display ") + display));
-        XCloseDisplay(connection);
+        xcb_connection_t* connection = xcb_connect(display, nullptr);
+        const bool failed = xcb_connection_has_error(connection);
+        xcb_disconnect(connection);
+        if (failed) throw EDisplayError(AnsiString(std::string("cannot open the display ") + display));
     }
     // As a loader does, refuse to start with a broken manifest.
     visualStyles_ = ReadManifest(TryFindResource(ResType::Manifest, 1)).visualStyles;
