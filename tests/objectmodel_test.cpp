@@ -113,6 +113,36 @@ TEST(TntButton, NarrowAndWideCaptionsKeepTheirRelation) {
     pf::SetAnsiCodePage(std::nullopt);
 }
 
+TEST(ThemeManager, AdaptsItsFormOnlyWithVisualStyles) {
+    for (bool visualStyles : {false, true}) {
+        pf::HeadlessBackend backend;
+        backend.visualStyles = visualStyles;
+        pf::SetBackend(&backend);
+        {
+            TApplication app(nullptr);
+            TForm form(&app, 0);
+            auto* manager = pf::New<TThemeManager>(&form);
+            auto* button = pf::New<TButton>(&form);
+            button->SetParent(&form);
+            std::vector<TComponent*> asked;
+            int changes = 0;
+            manager->OnAllowSubclassing = [&](TObject*, TComponent* control, bool&) { asked.push_back(control); };
+            manager->OnThemeChange = [&](TObject*) { ++changes; };
+            form.Show();
+            backend.ChangeTheme();
+            EXPECT_EQ(changes, visualStyles ? 1 : 0);
+            const std::vector<TComponent*> adapted = visualStyles ? std::vector<TComponent*>{&form, button}
+                                                                  : std::vector<TComponent*>{};
+            EXPECT_EQ(asked, adapted);
+            manager->SetOptions({});  // nothing to adapt, but still told
+            backend.ChangeTheme();
+            EXPECT_EQ(changes, visualStyles ? 2 : 0);
+            EXPECT_EQ(asked.size(), visualStyles ? 2u : 0u);
+        }
+        pf::SetBackend(nullptr);
+    }
+}
+
 struct BadDescription {
     const char* what;
     const char* text;
