@@ -57,6 +57,7 @@ TEST(CodePage, EachCodePageUsesItsWindowsTable) {
         {874, u"\u0E01\u0E5B\u20AC", "\xA1\xFB\x80"},
         {932, u"\u3042\u6F22\u5B57\uFF3C\uFF5E\uFF61",
          "\x82\xA0\x8A\xBF\x8E\x9A\x81\x5F\x81\x60\xA1"},
+        {932, u"\x1A\u3042\x7F\x1C", "\x1A\x82\xA0\x7F\x1C"},  // controls beside double bytes
         {936, u"\u6C49\u5B57\u20AC", "\xBA\xBA\xD7\xD6\x80"},
         {949, u"\uD55C\uAE00", "\xC7\xD1\xB1\xDB"},
         {950, u"\u6F22\u5B57\u20AC", "\xBA\x7E\xA6\x72\xA3\xE1"},
@@ -70,13 +71,17 @@ TEST(CodePage, EachCodePageUsesItsWindowsTable) {
         {1257, u"\u0104\u017E", "\xC0\xFE"},
         {1258, u"\u0102\u0111\u20AB", "\xC3\xF0\xFE"},
     };
-    const WideString ascii = u"Az09 ~\\{}";  // 0x5C and 0x7E stay ASCII even on 932 and 949
+    // All of ASCII stays ASCII: 0x5C and 0x7E even on 932 and 949, and the control codes 0x1A,
+    // 0x1C and 0x7F even on 932, whose ICU table rotates them.
+    std::string asciiBytes;
+    for (int i = 0; i < 0x80; ++i) asciiBytes += static_cast<char>(i);
+    const WideString ascii(asciiBytes.begin(), asciiBytes.end());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.codePage);
         EXPECT_EQ(Narrow(c.text, c.codePage), AnsiString(c.bytes));
         EXPECT_EQ(Widen(AnsiString(c.bytes), c.codePage), c.text);
-        EXPECT_EQ(Narrow(ascii, c.codePage), AnsiString("Az09 ~\\{}"));
-        EXPECT_EQ(Widen("Az09 ~\\{}", c.codePage), ascii);
+        EXPECT_EQ(Narrow(ascii, c.codePage), AnsiString(asciiBytes));
+        EXPECT_EQ(Widen(AnsiString(asciiBytes), c.codePage), ascii);
     }
 }
 

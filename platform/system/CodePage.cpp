@@ -56,6 +56,26 @@ constexpr auto kCodePageNumbers = [] {
 }();
 constexpr std::size_t kUtf7Slot = kCodePageCount;  // the converter cache's slot for UTF-7
 
+// ICU's table for 932 keeps the IBM PC rotation of three control codes: it widens 0x1A, 0x1C
+// and 0x7F to U+001C, U+007F and U+001A, and narrows those characters back to those bytes.
+// Windows maps them to themselves, as every other code page does. None of the three bytes is
+// ever part of a double-byte character, so a conversion's result is put right unit by unit.
+constexpr int kRotatedControlsCodePage = 932;
+constexpr char16_t kRotatedControls[][2] = {{0x1A, 0x1C}, {0x1C, 0x7F}, {0x7F, 0x1A}};  // byte, character
+
+// Each unit that ICU made from column `from` of a pair becomes the value in column `to`.
+template <class Units>
+void UndoControlRotation(Units& text, int from, int to) {
+    for (auto& unit : text) {
+        for (const auto& pair : kRotatedControls) {
+            if (static_cast<char16_t>(unit) == pair[from]) {
+                unit = static_cast<typename Units::value_type>(pair[to]);
+                break;
+            }
+        }
+    }
+}
+
 struct ConverterCloser {
     void operator()(UConverter* converter) const { ucnv_close(converter); }
 };
@@ -286,10 +306,12 @@ WideString Widen(const AnsiString& text, int codePage) {
     const std::string& bytes = text.bytes();
     int32_t length = Length32(bytes.size());
     // On these tables a byte yields at most one UTF-16 unit.
-    return ConvertWhole<WideString>(bytes.size(), [&](UChar* out, int32_t capacity,
-                                                      UErrorCode* e) {
+    WideString wide = ConvertWhole<WideString>(bytes.size(), [&](UChar* out, int32_t capacity,
+                                                                 UErrorCode* e) {
         return ucnv_toUChars(converter, out, capacity, bytes.data(), length, e);
     });
+    if (codePage == kRotatedControlsCodePage) UndoControlRotation(wide, 1, 0);
+    return wide;
 }
 
 WideString Widen(const AnsiString& text) { return Widen(text, AnsiCodePage()); }
@@ -300,10 +322,12 @@ AnsiString Narrow(const WideString& text, int codePage) {
     ucnv_setFromUCallBack(converter, ReplaceWithQuestionMark, nullptr, nullptr, nullptr, &err);
     int32_t length = Length32(text.size());
     std::size_t estimate = text.size() * static_cast<std::size_t>(ucnv_getMaxCharSize(converter));
-    return AnsiString(ConvertWhole<std::string>(estimate, [&](char* out, int32_t capacity,
-                                                              UErrorCode* e) {
+    std::string narrow = ConvertWhole<std::string>(estimate, [&](char* out, int32_t capacity,
+                                                                 UErrorCode* e) {
         return ucnv_fromUChars(converter, out, capacity, text.data(), length, e);
-    }));
+    });
+    if (codePage == kRotatedControlsCodePage) UndoControlRotation(narrow, 0, 1);
+    return AnsiString(std::move(narrow));
 }
 
 AnsiString Narrow(const WideString& text) { return Narrow(text, AnsiCodePage()); }
