@@ -349,6 +349,22 @@ const std::string kEnd = B({0, 0});  // end of the root's properties and of its 
 }  // namespace
 
 TEST(FormStreamBinary, MalformedStreamsAreReadErrors) {
+    // The root and 64 components inside it, each inside the last: one level too many. Each
+    // component "B" takes 6 bytes; the one too deep starts at offset 10 + 63 * 6.
+    std::string deepComponents = kHead + B({0});
+    std::string deepComponentsPath = "F";
+    for (int level = 2; level <= kMaxNesting + 1; ++level) {
+        deepComponents += S("TB") + S("B") + B({0});
+        if (level <= kMaxNesting) deepComponentsPath += ".B";
+    }
+    // 64 collections, each in a property "Q" of the previous one's first item: with the root,
+    // one level too many. Each takes 4 bytes from offset 11.
+    std::string deepCollections = kP;
+    std::string deepCollectionsPath = "F.P";
+    for (int level = 2; level <= kMaxNesting + 1; ++level) {
+        deepCollections += B({14, 1}) + S("Q");
+        if (level <= kMaxNesting) deepCollectionsPath += "[0].Q";
+    }
     const struct {
         const char* fault;
         std::string bytes;
@@ -382,6 +398,12 @@ TEST(FormStreamBinary, MalformedStreamsAreReadErrors) {
         {"string past the end", kP + B({6, 10}) + "abc", "F.P: truncated string at offset 11"},
         {"long string of 4 GiB", kP + B({12, 0xFF, 0xFF, 0xFF, 0xFF}) + "abc",
          "F.P: truncated long string at offset 11"},
+        {"binary data of 4 GiB", kP + B({10, 0xFF, 0xFF, 0xFF, 0xFF}) + "abc",
+         "F.P: truncated binary data at offset 11"},
+        {"UTF-8 string of 4 GiB", kP + B({20, 0xFF, 0xFF, 0xFF, 0xFF}) + "abc",
+         "F.P: truncated UTF-8 string at offset 11"},
+        {"UTF-16 string of 4 Gi units", kP + B({18, 0xFF, 0xFF, 0xFF, 0xFF, 'a', 0}),
+         "F.P: truncated UTF-16 string at offset 11"},
         {"binary length cut", kP + B({10, 1, 0}), "F.P: truncated binary data at offset 11"},
         {"UTF-16 count past the end", kP + B({18, 0, 0, 0, 0x80, 'a', 0}),
          "F.P: truncated UTF-16 string at offset 11"},
@@ -389,9 +411,19 @@ TEST(FormStreamBinary, MalformedStreamsAreReadErrors) {
          "F.P: truncated UTF-16 string at offset 11"},
         {"unpaired surrogate", kP + B({18, 2, 0, 0, 0, 0x3D, 0xD8, 'a', 0}) + kEnd,
          "F.P: unpaired surrogate in UTF-16 string at offset 11"},
+        {"lone low surrogate", kP + B({18, 1, 0, 0, 0, 0x00, 0xDC}) + kEnd,
+         "F.P: unpaired surrogate in UTF-16 string at offset 11"},
+        {"high surrogate at the end", kP + B({18, 2, 0, 0, 0, 'a', 0, 0x3D, 0xD8}) + kEnd,
+         "F.P: unpaired surrogate in UTF-16 string at offset 11"},
         {"malformed UTF-8", kP + B({20, 2, 0, 0, 0, 0xC3, 0x28}) + kEnd,
          "F.P: malformed UTF-8 string at offset 11"},
         {"overlong UTF-8", kP + B({20, 2, 0, 0, 0, 0xC0, 0xAF}) + kEnd,
+         "F.P: malformed UTF-8 string at offset 11"},
+        {"UTF-8 encoded surrogate", kP + B({20, 3, 0, 0, 0, 0xED, 0xA0, 0x80}) + kEnd,
+         "F.P: malformed UTF-8 string at offset 11"},
+        {"UTF-8 beyond U+10FFFF", kP + B({20, 4, 0, 0, 0, 0xF4, 0x90, 0x80, 0x80}) + kEnd,
+         "F.P: malformed UTF-8 string at offset 11"},
+        {"UTF-8 cut inside a character", kP + B({20, 2, 0, 0, 0, 'a', 0xE4}) + kEnd,
          "F.P: malformed UTF-8 string at offset 11"},
         {"bad identifier", kP + B({7}) + S("a b") + kEnd, "F.P: bad identifier 'a b' at offset 11"},
         {"identifier spelling True", kP + B({7}) + S("True") + kEnd,
@@ -412,6 +444,10 @@ TEST(FormStreamBinary, MalformedStreamsAreReadErrors) {
         {"nesting too deep",
          kP + std::string(kMaxNesting, '\x01') + std::string(kMaxNesting, '\0') + kEnd,
          "F.P: nesting deeper than 64 levels at offset 74"},
+        {"components nested too deep", deepComponents,
+         deepComponentsPath + ": nesting deeper than 64 levels at offset 388"},
+        {"collections nested too deep", deepCollections,
+         deepCollectionsPath + ": nesting deeper than 64 levels at offset 263"},
         {"collection item without list", kP + B({14, 2, 5, 9}) + kEnd,
          "F.P[0]: expected a list tag to start a collection item, found 0x09 at offset 14"},
         {"collection item order too wide", kP + B({14, 19}) + std::string(8, '\0'),
@@ -511,6 +547,11 @@ TEST(FormStreamBinary, WriterRefusesNodesTheReaderWouldRefuse) {
 
 TEST(FormStreamText, BadTextIsAParserErrorNamingLineAndColumn) {
     const std::string head = "object A: T\n  P = ";
+    // One level more than the limit, the root counting as one: 65 components, each on its own
+    // line inside the last; 64 collections, each in an item property of the last.
+    std::string deepComponents, deepCollections = head;
+    for (int level = 1; level <= kMaxNesting + 1; ++level) deepComponents += "object A: T\n";
+    for (int level = 2; level <= kMaxNesting + 1; ++level) deepCollections += "<item Q = ";
     const struct {
         std::string text;
         std::string message;
@@ -534,6 +575,8 @@ TEST(FormStreamText, BadTextIsAParserErrorNamingLineAndColumn) {
         {head + "#55296\nend", "line 2, column 7: bad character code #55296"},
         {head + "'a'#1114112\nend", "line 2, column 10: bad character code #1114112"},
         {head + "'\xC3('\nend", "line 2, column 7: malformed UTF-8 in string"},
+        {head + "'ok' + 'a\xED\xA0\x80'\nend", "line 2, column 14: malformed UTF-8 in string"},
+        {head + "#65'\xE4\xB8'\nend", "line 2, column 10: malformed UTF-8 in string"},
         {head + "9223372036854775808\nend", "line 2, column 7: integer out of range"},
         {head + "$8000000000000000\nend", "line 2, column 7: bad hexadecimal number"},
         {head + "$\nend", "line 2, column 7: bad hexadecimal number"},
@@ -555,6 +598,8 @@ TEST(FormStreamText, BadTextIsAParserErrorNamingLineAndColumn) {
         {head + "<item X = 1>\nend", "line 2, column 18: expected a property or 'end', found '>'"},
         {head + std::string(kMaxNesting, '(') + "\nend",
          "line 2, column 70: nesting deeper than 64 levels"},
+        {deepComponents, "line 65, column 1: nesting deeper than 64 levels"},
+        {deepCollections + "\nend", "line 2, column 637: nesting deeper than 64 levels"},
         {head + std::string(256, 'a') + "\nend",
          "line 2, column 7: name longer than 255 characters"},
     };
