@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev libqt6opengl6-dev libgl-dev qt6-qpa-plugins
   libicu-dev libfontconfig-dev libx11-dev
   googletest libgtest-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
   xvfb xauth x11-utils xdotool imagemagick locales
   desktop-file-utils appstream dpkg-dev file

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the ordinary build, then the whole
-# suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
+# suite again with AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of each
+# fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,4 +23,12 @@ if [ "${SKIP_SANITIZERS:-0}" != 1 ]; then
      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
      LSAN_OPTIONS=suppressions=$PWD/../tests/lsan.supp \
      ctest --output-on-failure -j"$jobs" -E 'valgrind|^install$')
+fi
+
+# Fuzz smoke: each libFuzzer target for a short while from its seeds (fuzz/run.sh, build-fuzz/);
+# a finding fails the run. FUZZ_SECONDS sets the time per target; SKIP_FUZZ=1 leaves it out.
+if [ "${SKIP_FUZZ:-0}" != 1 ]; then
+  for target in fuzz_form_load fuzz_form_text fuzz_codepage; do
+    bash fuzz/run.sh "$target" "${FUZZ_SECONDS:-20}"
+  done
 fi
