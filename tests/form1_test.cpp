@@ -56,25 +56,31 @@ TEST_P(Form1Test, EveryButtonIsLabelledWithItsClassAndFont) {
 INSTANTIATE_TEST_SUITE_P(CodePages, Form1Test, ::testing::Values(1252, 949, 932),
                          [](const auto& info) { return "cp" + std::to_string(info.param); });
 
-TEST(Form1, WesternCaptionsAreExactBytes) {
-    pf::SetAnsiCodePage(1252);
-    TApplication app(nullptr);
+// The main form loaded under a code page, with an application object of its own.
+struct LoadedForm {
+    explicit LoadedForm(int codePage) {
+        pf::SetAnsiCodePage(codePage);
+        app.CreateForm(form);
+    }
+    ~LoadedForm() { pf::SetAnsiCodePage(std::nullopt); }
+    TApplication app{nullptr};
     TForm1* form = nullptr;
-    app.CreateForm(form);
+};
+
+TEST(Form1, WesternCaptionsAreExactBytes) {
+    LoadedForm loaded(1252);
+    TForm1* form = loaded.form;
     EXPECT_EQ(form->Button1->Caption(), AnsiString("TButton - ?? English ?? ?????  (Tahoma)"));
     EXPECT_EQ(form->TntButton5->Font().Name(), AnsiString("??"));
     EXPECT_EQ(static_cast<TButton*>(form->TntButton5)->Caption(),
               AnsiString("TTntButton - ?? English ?? ?????  (?\?)"));
-    pf::SetAnsiCodePage(std::nullopt);
 }
 
 TEST(Form1, LayoutAndComponentsFollowTheDescription) {
-    pf::SetAnsiCodePage(1252);
-    TApplication app(nullptr);
-    TForm1* form = nullptr;
-    app.CreateForm(form);
+    LoadedForm loaded(1252);
+    TForm1* form = loaded.form;
 
-    EXPECT_EQ(app.MainForm(), form);
+    EXPECT_EQ(loaded.app.MainForm(), form);
     EXPECT_EQ(form->Name(), AnsiString("Form1"));
     EXPECT_EQ(form->Caption(), AnsiString("Form1"));
     EXPECT_EQ(form->Left(), 311);
@@ -116,14 +122,11 @@ TEST(Form1, LayoutAndComponentsFollowTheDescription) {
     EXPECT_EQ(form->ThemeManager1->DesignTop(), 40);
     for (int i = 0; i < 8; ++i) EXPECT_FALSE(form->Components(i)->Loading());
     EXPECT_FALSE(form->Loading());
-    pf::SetAnsiCodePage(std::nullopt);
 }
 
 TEST(Form1, ShowingHidingAndRecreatingWindowsDoNotLabelAgain) {
-    pf::SetAnsiCodePage(949);
-    TApplication app(nullptr);
-    TForm1* form = nullptr;
-    app.CreateForm(form);
+    LoadedForm loaded(949);
+    TForm1* form = loaded.form;
     const WideString before = form->TntButton3->Caption();
     const AnsiString narrowBefore = form->Button1->Caption();
     form->Show();
@@ -137,7 +140,6 @@ TEST(Form1, ShowingHidingAndRecreatingWindowsDoNotLabelAgain) {
     EXPECT_EQ(form->TntButton3->Handle()->Text(), before);
     EXPECT_EQ(form->Button1->Handle()->Text(), pf::Widen(narrowBefore, 949));
     EXPECT_EQ(form->Handle()->Text(), u"Form1");
-    pf::SetAnsiCodePage(std::nullopt);
 }
 
 // A form class of its own, to look at the labelling pass on other contents.
