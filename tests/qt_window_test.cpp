@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <cstdlib>
@@ -113,6 +115,28 @@ TEST(Window, FontsAreRequestedByNameAndResolveToSuitableFamilies) {
         EXPECT_EQ(font.family(), QString::fromUtf8(fonts[i].requested)) << i;
         EXPECT_EQ(font.pixelSize(), 12) << i;
         EXPECT_EQ(QFontInfo(font).family(), QString::fromUtf8(fonts[i].resolved)) << i;
+    }
+}
+
+// Every character of every caption has a glyph, in the button's font or one it falls back to:
+// no missing-glyph boxes for any of the four scripts.
+TEST(Window, EveryCharacterHasAGlyph) {
+    ShownForm shown(949);
+    ASSERT_EQ(shown.buttons.size(), 6);
+    for (QPushButton* button : shown.buttons) {
+        QTextLayout layout(button->text(), button->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        int glyphs = 0;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            for (quint32 index : run.glyphIndexes()) {
+                EXPECT_NE(index, 0u) << "missing glyph in " << run.rawFont().familyName().toStdString() << " for "
+                                     << button->text().toStdString();
+                ++glyphs;
+            }
+        }
+        EXPECT_GE(glyphs, button->text().size() - 10) << button->text().toStdString();  // spaces may have no glyph
     }
 }
 
