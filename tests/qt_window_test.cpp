@@ -2,7 +2,6 @@
 // they ask for and get, the window's geometry and menu bar, and failures inside the event loop.
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QMainWindow>

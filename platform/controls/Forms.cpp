@@ -75,10 +75,6 @@ std::unique_ptr<pf::NativeWindow> TForm::CreateWindowHandle(pf::NativeWindow*) {
     return window;
 }
 
-void TForm::UpdateWindowText() {
-    if (HandleAllocated()) Handle()->SetTextA(Caption());
-}
-
 void TForm::VisibleChanged() {
     if (!HandleAllocated()) return;
     if (Visible()) {

@@ -44,7 +44,6 @@ public:
 
 protected:
     std::unique_ptr<pf::NativeWindow> CreateWindowHandle(pf::NativeWindow* parent) override;
-    void UpdateWindowText() override;
     void VisibleChanged() override;
 
 private:

@@ -1,6 +1,5 @@
 #include "qt/QtBackend.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMainWindow>
