@@ -1,22 +1,26 @@
 #!/usr/bin/env bash
-# Start-up of captiontest side by side with the same window built directly in Qt Widgets
-# (bench/startup/reference.cpp), on one virtual display.
+# Start-up of captiontest side by side with two yardsticks on one virtual display: the same
+# window built directly in Qt Widgets (bench/startup/reference.cpp), once as a plain Qt program
+# (startup_plain: no font rules, no icon, no description) and once doing what the program does
+# besides (startup_reference: the same font rules and window icon, loaded as a Qt program would).
 #
-#   bash bench/startup.sh [PAIRS]        (default 30; BUILD_DIR defaults to build-bench)
+#   bash bench/startup.sh [ROUNDS]       (default 30; BUILD_DIR defaults to build-bench)
 #
-# Builds both in Release, then runs them PAIRS times each, taking turns (the order alternates
-# from pair to pair) after one warm-up pair that is not counted. Each run is timed from exec to
-# its first frame painted and flushed to the X server; its peak resident memory and CPU time
-# (user and system, up to its exit) are taken too (bench/startup/launch.cpp). Reports median,
-# minimum and maximum of each, and the ratio ours/reference of each pair. The locale follows
-# LANG (default C.UTF-8: the Western code page).
+# Builds all three in Release, then runs them ROUNDS times each, taking turns (the order
+# rotates from round to round) after one warm-up round that is not counted. Each run is timed
+# from exec to its first frame painted and flushed to the X server; its peak resident memory and
+# CPU time (user and system, up to its exit) are taken too, and the times at which it reached
+# main, constructed its application object and showed its window (bench/startup/launch.cpp).
+# Reports median, minimum and maximum of each, the ratios ours/plain and ours/reference round
+# by round, and the phases of each program. The locale follows LANG (default C.UTF-8: the
+# Western code page).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-pairs=${1:-30}
+rounds=${1:-30}
 build=${BUILD_DIR:-build-bench}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j"$(nproc)" --target captiontest startup_reference startup_launch >/dev/null
+cmake --build "$build" -j"$(nproc)" --target captiontest startup_reference startup_plain startup_launch >/dev/null
 
 export LANG=${LANG:-C.UTF-8}
 export XDG_RUNTIME_DIR
@@ -24,21 +28,24 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 results=$(mktemp)
 trap 'rm -rf "$XDG_RUNTIME_DIR" "$results"' EXIT
 
-# -noreset: the server stays as it is between clients, so each run finds the same server.
+# One line per round: the six figures of ours, then of plain, then of reference. -noreset: the
+# server stays as it is between clients, so each run finds the same server.
 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
   set -euo pipefail
-  launch=$1/bench/startup/startup_launch ours=$1/src/captiontest reference=$1/bench/startup/startup_reference
-  "$launch" "$ours" >/dev/null && "$launch" "$reference" >/dev/null   # warm-up
+  launch=$1/bench/startup/startup_launch
+  programs=("$1/src/captiontest" "$1/bench/startup/startup_plain" "$1/bench/startup/startup_reference")
+  for p in "${programs[@]}"; do "$launch" "$p" >/dev/null; done   # warm-up
   for ((i = 0; i < $2; i++)); do
-    if ((i % 2 == 0)); then
-      o=$("$launch" "$ours"); r=$("$launch" "$reference")
-    else
-      r=$("$launch" "$reference"); o=$("$launch" "$ours")
-    fi
-    echo "$o $r"
-  done' bash "$build" "$pairs" >"$results"
+    out=()
+    for ((k = 0; k < 3; k++)); do
+      j=$(((i + k) % 3))
+      out[j]=$("$launch" "${programs[j]}")
+    done
+    echo "${out[0]} ${out[1]} ${out[2]}"
+  done' bash "$build" "$rounds" >"$results"
 
-# Each line: ours_ns ours_kib ours_cpu_us reference_ns reference_kib reference_cpu_us.
+# Fields: ours $1-$6, plain $7-$12, reference $13-$18; each program gives first frame (ns),
+# peak memory (KiB), CPU time (us), main (ns), application object (ns), window shown (ns).
 # summary FORMAT: median, minimum and maximum of the numbers on standard input.
 summary() {
   sort -g | awk -v f="$1" '{ v[NR] = $1 }
@@ -46,14 +53,29 @@ summary() {
           printf f "  (min " f ", max " f ")\n", m, v[1], v[NR] }'
 }
 column() { awk "{ print $1 }" "$results" | summary "$2"; }
+median() { awk "{ print $1 }" "$results" | sort -g | awk '{ v[NR] = $1 } END { printf "%5.1f", (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) / 1e6 }'; }
+# phases NAME OFFSET: median ms from exec to main, main to application object, to window shown,
+# to first frame.
+phases() {
+  local o=$2
+  echo "  $1 $(median "\$$((o + 4))")  $(median "\$$((o + 5)) - \$$((o + 4))")  $(median "\$$((o + 6)) - \$$((o + 5))")  $(median "\$$((o + 1)) - \$$((o + 6))")"
+}
 
-echo "$pairs pairs, LANG=$LANG, $(nproc) CPUs, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "$rounds rounds, LANG=$LANG, $(nproc) CPUs, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "time to first frame, ms    ours:      $(column '$1 / 1e6' %.1f)"
-echo "                           reference: $(column '$4 / 1e6' %.1f)"
-echo "  ours / reference, pair by pair:     $(column '$1 / $4' %.3f)"
+echo "                           plain:     $(column '$7 / 1e6' %.1f)"
+echo "                           reference: $(column '$13 / 1e6' %.1f)"
+echo "  ours / plain, round by round:       $(column '$1 / $7' %.3f)"
+echo "  ours / reference, round by round:   $(column '$1 / $13' %.3f)"
 echo "peak resident memory, MiB  ours:      $(column '$2 / 1024' %.1f)"
-echo "                           reference: $(column '$5 / 1024' %.1f)"
-echo "  ours - reference, pair by pair:     $(column '($2 - $5) / 1024' %.2f)"
+echo "                           plain:     $(column '$8 / 1024' %.1f)"
+echo "                           reference: $(column '$14 / 1024' %.1f)"
+echo "  ours - plain, round by round:       $(column '($2 - $8) / 1024' %.2f)"
 echo "CPU time to exit, ms       ours:      $(column '$3 / 1e3' %.1f)"
-echo "                           reference: $(column '$6 / 1e3' %.1f)"
-echo "  ours / reference, pair by pair:     $(column '$3 / $6' %.3f)"
+echo "                           plain:     $(column '$9 / 1e3' %.1f)"
+echo "                           reference: $(column '$15 / 1e3' %.1f)"
+echo "  ours / plain, round by round:       $(column '$3 / $9' %.3f)"
+echo "phases, median ms: exec->main  main->application  ->window shown  ->first frame"
+phases "ours:      " 0
+phases "plain:     " 6
+phases "reference: " 12

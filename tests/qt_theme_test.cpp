@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImageReader>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QStyle>
@@ -95,6 +96,27 @@ TEST(Icon, MainIconIsOne32By32SixteenColourImage) {
     EXPECT_EQ(icon->availableSizes(), QList<QSize>{QSize(32, 32)});
     EXPECT_FALSE(QApplication::windowIcon().isNull());
     EXPECT_FALSE(pf::qt::LoadAppIcon("NOSUCHICON"));
+}
+
+// The layer decodes icon bitmaps itself; Qt's own ico reader must see the same picture in the
+// icon file MAINICON is made from: the same transparency everywhere, the same colour wherever
+// a pixel shows.
+TEST(Icon, MainIconDecodesAsQtsIcoReaderDecodesTheFile) {
+    QImageReader reader(QStringLiteral(PF_APP_ICON_FILE), "ico");
+    const QImage expected = reader.read().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(expected.isNull()) << reader.errorString().toStdString();
+    const QImage actual = pf::qt::LoadAppIcon("MAINICON")->pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(actual.size(), expected.size());
+    int transparent = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb want = expected.pixel(x, y), got = actual.pixel(x, y);
+            ASSERT_EQ(qAlpha(got), qAlpha(want)) << "at " << x << "," << y;
+            if (qAlpha(want) == 0) ++transparent;
+            else ASSERT_EQ(got, want) << "at " << x << "," << y;
+        }
+    }
+    EXPECT_GT(transparent, 0);  // the mask was applied, not ignored
 }
 
 TEST(VisualStyle, TheDesktopsStyleWhenTheManifestAsksForIt) {

@@ -1,5 +1,7 @@
 // The window of captiontest built directly in Qt Widgets, with no layer and no stored
-// description: the yardstick for the program's start-up time and memory (startup.sh).
+// description: the yardsticks for the program's start-up time and memory (startup.sh).
+// Built twice: startup_reference adds the program's font rules and window icon (PF_FONTS_CONF,
+// PF_APP_ICON); startup_plain has neither, as a Qt program that just shows these buttons.
 //
 // Same window: title "Form1", client area 467x262 at 311,118, an empty menu bar of the same
 // height, six push buttons with the same geometry, texts and fonts (resolved through the same
@@ -38,6 +40,7 @@ std::string_view Language() {
     return "";
 }
 
+#ifdef PF_FONTS_CONF
 bool LoadFontConfiguration(const char* path) {
     FcConfig* config = FcConfigCreate();
     if (!config) return false;
@@ -50,7 +53,9 @@ bool LoadFontConfiguration(const char* path) {
     FcConfigDestroy(config);
     return true;
 }
+#endif
 
+#ifdef PF_APP_ICON
 QIcon LoadIcon(const char* path) {
     QImageReader reader(QString::fromLocal8Bit(path), "ico");
     QIcon icon;
@@ -61,6 +66,7 @@ QIcon LoadIcon(const char* path) {
     } while (reader.jumpToNextImage());
     return icon;
 }
+#endif
 
 QFont Font(const QString& family) {
     QFont font(family);
@@ -71,12 +77,18 @@ QFont Font(const QString& family) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    pf::qt::StartupProbe::Mark("main");
+#ifdef PF_FONTS_CONF
     if (!LoadFontConfiguration(PF_FONTS_CONF)) {
         std::fprintf(stderr, "cannot load %s\n", PF_FONTS_CONF);
         return 1;
     }
+#endif
     QApplication app(argc, argv);
+    pf::qt::StartupProbe::Mark("qapp");
+#ifdef PF_APP_ICON
     QApplication::setWindowIcon(LoadIcon(PF_APP_ICON));
+#endif
     pf::qt::StartupProbe::InstallIfRequested();
 
     // What the narrow caption and the narrow font name 굴림 come to in the locale's code page.
@@ -123,5 +135,6 @@ int main(int argc, char** argv) {
         top += 32;
     }
     window.showNormal();
+    pf::qt::StartupProbe::Mark("shown");
     return app.exec();
 }

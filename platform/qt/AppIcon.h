@@ -5,7 +5,7 @@
 
 namespace pf::qt {
 
-// The icon stored as the group icon resource of that name, decoded with Qt's image I/O;
+// The icon stored as the group icon resource of that name, with each of its images;
 // nothing when there is no such resource. Throws Exception when it cannot be decoded.
 std::optional<QIcon> LoadAppIcon(const char* name);
 

@@ -9,6 +9,7 @@
 #include "controls/Entry.h"
 #include "controls/Forms.h"
 #include "qt/QtBackend.h"
+#include "qt/StartupProbe.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ std::string ProgramName(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    pf::qt::StartupProbe::Mark("main");
     const std::string name = ProgramName(argc > 0 ? argv[0] : nullptr);
     int code = 0;
     {

@@ -247,6 +247,8 @@ void QtBackend::Initialize() {
     visualStyles_ = ReadManifest(TryFindResource(ResType::Manifest, 1)).visualStyles;
     LoadFontConfiguration();
     app_ = std::make_unique<GuardedApplication>(argc_, argv_);
+    StartupProbe::Mark("qapp");
+    StartupProbe::Mark("qapp");
     app_->setQuitOnLastWindowClosed(false);
     // Visual styles: the style Qt picks for the desktop, following the user's settings.
     // Without them, the classic look.
@@ -277,7 +279,9 @@ void QtBackend::SetMainMenu(NativeWindow& form, TMainMenu* menu) {
 }
 
 void QtBackend::Run() {
-    if (app_) app_->exec();
+    if (!app_) return;
+    StartupProbe::Mark("shown");
+    app_->exec();
 }
 
 void QtBackend::Terminate() {

@@ -1,9 +1,11 @@
 #pragma once
-// A marker for start-up measurements (bench/startup.sh). Only when the environment variable
-// PF_STARTUP_PROBE is set: once a top-level window has received its first paint event and
-// that repaint has been flushed, and the window system has processed every request up to then,
-// it prints "startup-probe <CLOCK_MONOTONIC in ns>" to standard error and quits the event loop.
-// Qt only and header only, so that a plain Qt program can carry the very same marker.
+// Markers for start-up measurements (bench/startup.sh), active only when the environment
+// variable PF_STARTUP_PROBE is set:
+// - Mark(phase) prints "startup-mark <phase> <CLOCK_MONOTONIC in ns>" to standard error;
+// - once a top-level window has received its first paint event and that repaint has been
+//   flushed, and the window system has processed every request up to then, it prints
+//   "startup-probe <CLOCK_MONOTONIC in ns>" and quits the event loop.
+// Qt only and header only, so that a plain Qt program can carry the very same markers.
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -17,9 +19,22 @@ namespace pf::qt {
 
 class StartupProbe : public QObject {
 public:
+    static bool Requested() {
+        static const bool requested = std::getenv("PF_STARTUP_PROBE") != nullptr;
+        return requested;
+    }
+
+    // The time a phase of start-up was reached: "main", "qapp" (application object
+    // constructed), "shown" (the main window created and shown, event loop about to run).
+    static void Mark(const char* phase) {
+        if (!Requested()) return;
+        std::fprintf(stderr, "startup-mark %s %lld\n", phase, Now());
+        std::fflush(stderr);
+    }
+
     // Call once the application object exists; without the variable this does nothing else.
     static void InstallIfRequested() {
-        if (std::getenv("PF_STARTUP_PROBE")) qApp->installEventFilter(new StartupProbe(qApp));
+        if (Requested()) qApp->installEventFilter(new StartupProbe(qApp));
     }
 
 protected:
@@ -36,11 +51,15 @@ protected:
 private:
     using QObject::QObject;
 
-    void Report() {
-        QGuiApplication::sync();  // a round trip: the server has handled the frame
+    static long long Now() {
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
-        std::fprintf(stderr, "startup-probe %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+        return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+    }
+
+    void Report() {
+        QGuiApplication::sync();  // a round trip: the server has handled the frame
+        std::fprintf(stderr, "startup-probe %lld\n", Now());
         std::fflush(stderr);
         QCoreApplication::quit();
     }

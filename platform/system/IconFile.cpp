@@ -1,5 +1,7 @@
 #include "system/IconFile.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "system/Exception.h"
@@ -18,10 +20,6 @@ std::uint32_t Read32(std::span<const unsigned char> b, std::size_t at) {
 void Put16(Bytes& out, unsigned v) {
     out.push_back(v & 0xFF);
     out.push_back((v >> 8) & 0xFF);
-}
-void Put32(Bytes& out, std::uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
 }
 
 [[noreturn]] void Fail(const char* what, const std::string& why) {
@@ -57,24 +55,82 @@ IconResources SplitIconFile(std::span<const unsigned char> ico, int firstId) {
     return out;
 }
 
-Bytes BuildIconFile(std::span<const unsigned char> group,
-                    const std::function<std::optional<std::span<const unsigned char>>(int id)>& image) {
+std::vector<std::span<const unsigned char>> GroupIconImages(
+    std::span<const unsigned char> group,
+    const std::function<std::optional<std::span<const unsigned char>>(int id)>& image) {
     const unsigned count = ReadDirectory(group, kGroupEntrySize, "group icon");
-    Bytes out(group.begin(), group.begin() + kDirSize);
     std::vector<std::span<const unsigned char>> images;
-    std::uint32_t offset = kDirSize + count * kFileEntrySize;
     for (unsigned i = 0; i < count; ++i) {
         const std::size_t entry = kDirSize + i * kGroupEntrySize;
         const int id = static_cast<int>(Read16(group, entry + 12));
         auto bytes = image(id);
         if (!bytes) Fail("group icon", "image #" + std::to_string(id) + " is missing");
         if (bytes->size() != Read32(group, entry + 8)) Fail("group icon", "image #" + std::to_string(id) + " has the wrong size");
-        out.insert(out.end(), group.begin() + entry, group.begin() + entry + 12);
-        Put32(out, offset);
-        offset += static_cast<std::uint32_t>(bytes->size());
         images.push_back(*bytes);
     }
-    for (auto bytes : images) out.insert(out.end(), bytes.begin(), bytes.end());
+    return images;
+}
+
+bool IsPngIconImage(std::span<const unsigned char> image) {
+    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    return image.size() >= sizeof kSignature && std::equal(std::begin(kSignature), std::end(kSignature), image.begin());
+}
+
+IconBitmap DecodeIconBitmap(std::span<const unsigned char> image) {
+    constexpr const char* what = "icon image";
+    constexpr std::size_t kInfoHeaderSize = 40;  // the bitmap info header
+    if (image.size() < kInfoHeaderSize) Fail(what, "shorter than its header");
+    const std::uint32_t headerSize = Read32(image, 0);
+    const auto width = static_cast<std::int32_t>(Read32(image, 4));
+    const auto doubleHeight = static_cast<std::int32_t>(Read32(image, 8));  // colour bits and mask
+    const unsigned bits = Read16(image, 14);
+    const std::uint32_t compression = Read32(image, 16), used = Read32(image, 32);
+    if (headerSize < kInfoHeaderSize || headerSize > image.size()) Fail(what, "bad header size " + std::to_string(headerSize));
+    if (width <= 0 || width > 256 || doubleHeight <= 0 || doubleHeight > 512 || doubleHeight % 2 != 0) {
+        Fail(what, "bad size " + std::to_string(width) + " x " + std::to_string(doubleHeight) + "/2");
+    }
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) Fail(what, std::to_string(bits) + " bits per pixel");
+    if (compression != 0) Fail(what, "compressed bitmap (" + std::to_string(compression) + ")");
+    const std::size_t colours = bits > 8 ? 0 : used ? used : 1u << bits;
+    if (colours > 256) Fail(what, std::to_string(colours) + " colours in the table");
+
+    const auto w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(doubleHeight / 2);
+    const std::size_t table = headerSize, colourBits = table + 4 * colours;
+    const std::size_t colourStride = (w * bits + 31) / 32 * 4, maskStride = (w + 31) / 32 * 4;
+    const std::size_t mask = colourBits + colourStride * h;
+    if (image.size() < mask + maskStride * h) Fail(what, "truncated (" + std::to_string(image.size()) + " bytes)");
+
+    IconBitmap out{width, static_cast<int>(h), std::vector<std::uint32_t>(w * h)};
+    bool anyAlpha = false;
+    for (std::size_t y = 0; y < h; ++y) {
+        const std::size_t row = colourBits + (h - 1 - y) * colourStride;  // stored bottom up
+        for (std::size_t x = 0; x < w; ++x) {
+            std::uint32_t pixel;
+            if (bits == 32) {
+                pixel = Read32(image, row + 4 * x);
+                anyAlpha = anyAlpha || (pixel >> 24) != 0;
+            } else if (bits == 24) {
+                const std::size_t at = row + 3 * x;
+                pixel = 0xFF000000u | image[at] | (image[at + 1] << 8) | (static_cast<std::uint32_t>(image[at + 2]) << 16);
+            } else {
+                const std::size_t bit = x * bits;
+                const unsigned index = (image[row + bit / 8] >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
+                if (index >= colours) Fail(what, "colour " + std::to_string(index) + " is not in its table");
+                pixel = 0xFF000000u | (Read32(image, table + 4 * index) & 0xFFFFFFu);
+            }
+            out.pixels[y * w + x] = pixel;
+        }
+    }
+    // The mask makes pixels transparent, unless 32-bit colours carry an alpha channel of their own.
+    if (!anyAlpha) {
+        for (std::size_t y = 0; y < h; ++y) {
+            const std::size_t row = mask + (h - 1 - y) * maskStride;
+            for (std::size_t x = 0; x < w; ++x) {
+                if ((image[row + x / 8] >> (7 - x % 8)) & 1) out.pixels[y * w + x] &= 0x00FFFFFFu;
+                else out.pixels[y * w + x] |= 0xFF000000u;
+            }
+        }
+    }
     return out;
 }
 
