@@ -11,7 +11,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
   xvfb xauth x11-utils xdotool imagemagick locales
   desktop-file-utils appstream dpkg-dev file lintian man-db
-  qt6-gtk-platformtheme
+  qt6-gtk-platformtheme xsettingsd
 )
 
 missing=()
