@@ -12,19 +12,73 @@ add_custom_command(
 add_custom_target(app_icon_png ALL DEPENDS ${icon_png})
 
 install(TARGETS captiontest RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (as the package's) also drops the compilers' version strings, as Debian's
+# own packages do.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/captiontest\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 install(FILES res/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${icon_png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
 install(FILES res/${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# The manual page and the changelog, compressed as Debian wants them: best compression, and no
+# name or time stamp in the header, so the package is the same from one build to the next.
+function(pf_gzip source output)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${source} ${output}
+    DEPENDS ${source}
+    VERBATIM)
+endfunction()
+set(man_gz ${CMAKE_BINARY_DIR}/captiontest.1.gz)
+set(changelog_gz ${CMAKE_BINARY_DIR}/changelog.gz)
+pf_gzip(${PROJECT_SOURCE_DIR}/docs/captiontest.1 ${man_gz})
+pf_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${changelog_gz})
+add_custom_target(package_docs ALL DEPENDS ${man_gz} ${changelog_gz})
+install(FILES ${man_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# A version without a Debian revision makes a native package: its changelog is changelog.gz.
+install(FILES ${changelog_gz} packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The newest changelog entry names the version being built.
+file(STRINGS packaging/changelog changelog_head LIMIT_COUNT 1)
+if(NOT changelog_head MATCHES "^captiontest \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/changelog starts with '${changelog_head}', not version ${PROJECT_VERSION}")
+endif()
+
+# What no linker sees, so dpkg-shlibdeps cannot find it: the fonts the embedded font rules name
+# and Qt's platform plugins. The shared libraries the executable links come from dpkg-shlibdeps.
+set(PF_PACKAGE_DEPENDS
+    fonts-dejavu-core
+    fonts-liberation2
+    fonts-noto-cjk
+    qt6-qpa-plugins)
+# The desktop's own theme on GNOME and other GTK desktops, dark included.
+set(PF_PACKAGE_RECOMMENDS
+    qt6-gtk-platformtheme)
+
 set(CPACK_PACKAGE_NAME captiontest)
 set(CPACK_PACKAGE_VENDOR "The Caption Test developers")
-set(CPACK_PACKAGE_CONTACT "The Caption Test developers <captiontest@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Multilingual text test window")
+# The project has no mailbox; example.org is reserved for examples and reaches nobody.
+set(CPACK_PACKAGE_CONTACT "The Caption Test developers <captiontest@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "multilingual text test window")
+set(CPACK_PACKAGE_DESCRIPTION
+"Caption Test opens one window with six push buttons that all show the same
+sample in Korean Hangul, English, CJK ideographs and Japanese Hiragana.
+
+One standard button takes its caption as narrow text in the code page of the
+locale, so a Western locale shows question marks for what that code page
+cannot hold. Five Unicode buttons show the sample exactly, each in another
+font. Every caption names the button's class and font, so the window itself
+says what renders each line.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), qt6-qpa-plugins, libicu72, libfontconfig1, libxcb1, fonts-dejavu-core, fonts-liberation2, fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+list(JOIN PF_PACKAGE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+list(JOIN PF_PACKAGE_RECOMMENDS ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 include(CPack)

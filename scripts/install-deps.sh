@@ -10,7 +10,8 @@ packages=(
   clang-14 libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
   xvfb xauth x11-utils xdotool imagemagick locales
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian man-db
+  qt6-gtk-platformtheme xsettingsd
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what lands there, with the desktop
-# entry and AppStream validators; then builds the Debian package and looks inside it.
+# entry and AppStream validators; then builds the Debian package, looks inside it and has
+# lintian check it: any error or warning fails, info and pedantic notes are only listed.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
@@ -9,7 +10,8 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 id=org.captiontest.CaptionTest
 for f in bin/captiontest share/applications/$id.desktop share/icons/hicolor/32x32/apps/$id.png \
-         share/metainfo/$id.metainfo.xml; do
+         share/metainfo/$id.metainfo.xml share/man/man1/captiontest.1.gz \
+         share/doc/captiontest/copyright share/doc/captiontest/changelog.gz; do
   [ -f "$prefix/$f" ] || { echo "missing after install: $f"; exit 1; }
 done
 [ -x "$prefix/bin/captiontest" ] || { echo "captiontest is not executable"; exit 1; }
@@ -21,9 +23,18 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/n
 (cd "$build" && cpack -G DEB -B "$prefix/pkg" >/dev/null)
 deb=$(ls "$prefix"/pkg/captiontest_*.deb)
 info=$(dpkg-deb --info "$deb")
-for dep in libqt6widgets6 libicu72 libfontconfig1 fonts-dejavu-core fonts-liberation2 fonts-noto-cjk; do
-  grep -q "$dep" <<<"$info" || { echo "the package does not depend on $dep"; exit 1; }
+# Shared libraries as dpkg-shlibdeps finds them in the executable, then what no linker sees.
+for dep in 'libc6 (>=' 'libqt6widgets6 (>=' 'libicu72 (>=' 'libfontconfig1 (>=' \
+           fonts-dejavu-core fonts-liberation2 fonts-noto-cjk qt6-qpa-plugins; do
+  grep -q "^ Depends:.*$dep" <<<"$info" || { echo "the package does not depend on $dep"; exit 1; }
 done
+grep -q "^ Recommends:.*qt6-gtk-platformtheme" <<<"$info" \
+  || { echo "the package does not recommend qt6-gtk-platformtheme"; exit 1; }
 contents=$(dpkg-deb --contents "$deb")
 grep -q "./usr/bin/captiontest$" <<<"$contents" || { echo "the package lacks /usr/bin/captiontest"; exit 1; }
+
+# lintian refuses to run as root only in spirit; its note about it goes to standard error.
+echo "lintian:"
+lintian --fail-on error,warning --display-info --pedantic "$deb" 2> >(grep -v 'running with root privileges' >&2) \
+  || { echo "lintian reports errors or warnings on the package"; exit 1; }
 echo "install and package checks passed"

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "Readability.h"
 #include "Unit1.h"
 #include "qt/AppIcon.h"
 #include "qt/Manifest.h"
@@ -157,6 +158,46 @@ TEST(ThemeManager, APaletteChangeReachesTheButtonsOfItsFormOnly) {
 
     QApplication::setPalette(original);
     delete plain;
+    delete form;
+}
+
+QMainWindow* ShownMainWindow(const char* title) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* main = qobject_cast<QMainWindow*>(w); main && main->isVisible() && w->windowTitle() == title) return main;
+    }
+    return nullptr;
+}
+
+// A dark desktop palette (the one Qt's GTK platform theme gives for a dark GTK theme) reaches
+// the whole form: the window's clBtnFace and every caption's clWindowText resolve anew, and all
+// text stays readable on its background.
+TEST(ThemeManager, ADarkPaletteKeepsTheWholeFormReadable) {
+    const QPalette original = QApplication::palette();
+    TForm1* form = nullptr;
+    Application->CreateForm(form);
+    form->Show();
+    QMainWindow* window = ShownMainWindow("Form1");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(pf::test::Unreadable(*window), "");
+
+    // Window differs from Button here, so that the form's clBtnFace shows where it comes from.
+    const QColor face(0x3a, 0x3a, 0x3a), text(0xf0, 0xf0, 0xf0);
+    QPalette dark(text, face, face.lighter(150), face.darker(150), face.darker(120), text, Qt::white,
+                  QColor(0x24, 0x24, 0x24), QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::ButtonText, text);
+    QApplication::setPalette(dark);
+    QApplication::processEvents();
+
+    EXPECT_EQ(window->palette().color(QPalette::Window), face);  // clBtnFace
+    EXPECT_EQ(pf::test::Unreadable(*window), "");
+    for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+        EXPECT_EQ(button->palette().color(QPalette::ButtonText), text) << button->text().toStdString();
+    }
+
+    QApplication::setPalette(original);
+    QApplication::processEvents();
+    EXPECT_EQ(window->palette().color(QPalette::Window), original.color(QPalette::Button));
+    EXPECT_EQ(pf::test::Unreadable(*window), "");
     delete form;
 }
 

@@ -167,22 +167,36 @@ private:
     }
 };
 
-// Tells the backend when the desktop's colours or style change.
+// Tells the backend when the desktop's colours or style change. The application hears of a new
+// palette or style; a new theme (the GTK platform theme's report of a switch of GTK theme, for
+// one) reaches each top-level window instead. One change may come as several of these: the
+// backend hears of it once, after they have all been delivered.
 class ThemeWatcher : public QObject {
 public:
     explicit ThemeWatcher(std::function<void()> changed) : changed_(std::move(changed)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == qApp && (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::StyleChange ||
-                                event->type() == QEvent::ThemeChange)) {
-            Dispatch(changed_);
+        const QEvent::Type type = event->type();
+        const bool forApplication = watched == qApp && (type == QEvent::ApplicationPaletteChange ||
+                                                        type == QEvent::StyleChange || type == QEvent::ThemeChange);
+        const bool forWindow = type == QEvent::ThemeChange && watched->isWindowType();
+        if ((forApplication || forWindow) && !pending_) {
+            pending_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    pending_ = false;
+                    Dispatch(changed_);
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
     std::function<void()> changed_;
+    bool pending_ = false;
 };
 
 }  // namespace
