@@ -24,7 +24,7 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), qt6-qpa-plugins, libicu72, libfontconfig1, libxcb1, fonts-dejavu-core, fonts-liberation2, fonts-noto-cjk")
+    "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), qt6-qpa-plugins, qt6-wayland, libicu72, libfontconfig1, libxcb1, fonts-dejavu-core, fonts-liberation2, fonts-noto-cjk")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -4,13 +4,14 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libqt6opengl6-dev libgl-dev qt6-qpa-plugins
+  qt6-base-dev libqt6opengl6-dev libgl-dev qt6-qpa-plugins qt6-wayland
   libicu-dev libfontconfig-dev libx11-dev
   googletest libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
   xvfb xauth x11-utils xdotool imagemagick locales
   desktop-file-utils appstream dpkg-dev file
+  weston dbus-bin dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 missing=()
