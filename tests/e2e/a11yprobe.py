@@ -16,6 +16,7 @@ Exit status: 0 done, 1 failed (message on standard error), 2 wrong usage.
 """
 import sys
 import time
+import warnings
 
 import gi
 
@@ -98,7 +99,12 @@ def press(window, button):
     if target is None:
         raise Failure(f'no push button "{button}"')
     for i in range(target.get_n_actions()):
-        if target.get_action_name(i) == "Press":
+        # The replacement for get_action_name, atspi_action_get_name, is hidden in Python by
+        # Accessible.get_name; the old name is still the non-localised one.
+        with warnings.catch_warnings():
+            warnings.simplefilter("ignore", DeprecationWarning)
+            name = target.get_action_name(i)
+        if name == "Press":
             if not target.do_action(i):
                 raise Failure(f'pressing "{button}" failed')
             return
