@@ -54,7 +54,8 @@ set(PF_PACKAGE_DEPENDS
     fonts-dejavu-core
     fonts-liberation2
     fonts-noto-cjk
-    qt6-qpa-plugins)
+    qt6-qpa-plugins
+    qt6-wayland)
 # The desktop's own theme on GNOME and other GTK desktops, dark included.
 set(PF_PACKAGE_RECOMMENDS
     qt6-gtk-platformtheme)

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libqt6opengl6-dev libgl-dev qt6-qpa-plugins
+  qt6-base-dev libqt6opengl6-dev libgl-dev qt6-qpa-plugins qt6-wayland
   libicu-dev libfontconfig-dev libx11-dev
   googletest libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
@@ -12,6 +12,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick locales
   desktop-file-utils appstream dpkg-dev file lintian man-db
   qt6-gtk-platformtheme xsettingsd
+  weston dbus-bin dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 missing=()

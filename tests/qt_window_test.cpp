@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QGlyphRun>
 #include <QTextLayout>
 #include <QTimer>
@@ -159,6 +160,42 @@ TEST(Window, GeometryMenuBarAndBackground) {
         // Every button lies wholly inside the client area, with the layout's margins.
         EXPECT_TRUE(client->rect().contains(b->geometry().adjusted(-8, -8, 8, 8))) << i;
     }
+}
+
+TEST(Window, StoredBoundsAreMovedOnScreenAndShrunkOnlyWhenTooLarge) {
+    const QRect area(0, 32, 640, 368);  // a 640 x 400 screen less a 32-pixel panel at the top
+    const struct {
+        QRect bounds, expected;
+    } cases[] = {
+        {{311, 118, 200, 150}, {311, 118, 200, 150}},  // inside: kept exactly
+        {{0, 32, 640, 368}, {0, 32, 640, 368}},        // filling the area exactly
+        {{311, 118, 475, 293}, {165, 107, 475, 293}},  // off the right and the bottom
+        {{-50, 0, 475, 293}, {0, 32, 475, 293}},       // off the left and under the panel
+        {{100, 50, 800, 293}, {0, 50, 640, 293}},      // wider than the area: as wide as it
+        {{311, 118, 900, 500}, {0, 32, 640, 368}},     // larger both ways
+        {{2000, 2000, 100, 100}, {540, 300, 100, 100}},  // on a screen that is no longer there
+    };
+    for (const auto& c : cases) EXPECT_EQ(pf::qt::FitInside(c.bounds, area), c.expected) << c.bounds.x() << "," << c.bounds.y();
+    // A second screen to the right of the first.
+    EXPECT_EQ(pf::qt::FitInside({1900, 100, 475, 293}, {1280, 0, 800, 600}), QRect(1605, 100, 475, 293));
+}
+
+TEST(Window, OpensInsideTheAvailableAreaOfItsScreen) {
+    pf::SetAnsiCodePage(1252);
+    TForm1* form = nullptr;
+    Application->CreateForm(form);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    form->SetBounds(area.right() - 100, area.bottom() - 50, 475, 293);
+    form->Show();
+    QMainWindow* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* main = qobject_cast<QMainWindow*>(w); main && main->isVisible()) window = main;
+    }
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->pos(), QPoint(area.x() + area.width() - 475, area.y() + area.height() - 293));
+    EXPECT_EQ(window->size(), QSize(475 - 2 * pf::qt::kFrameWidth, 293 - 2 * pf::qt::kFrameWidth - pf::qt::kCaptionHeight));
+    delete form;
+    pf::SetAnsiCodePage(std::nullopt);
 }
 
 TEST(Window, RepaintingAndShowingAgainDoNotLabelAgain) {

@@ -7,15 +7,16 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <xcb/xcb.h>
 
 #include "controls/Forms.h"
 #include "controls/StdCtrls.h"
 #include "qt/AppIcon.h"
+#include "qt/DisplayCheck.h"
 #include "qt/FontConfig.h"
 #include "qt/Manifest.h"
 #include "qt/StartupProbe.h"
@@ -133,11 +134,15 @@ public:
     }
 
     void SetBounds(int left, int top, int width, int height) override {
-        widget_->move(left, top);
-        widget_->resize(std::max(width - 2 * kFrameWidth, 1), std::max(height - 2 * kFrameWidth - kCaptionHeight, 1));
+        bounds_ = QRect(left, top, width, height);
+        Place(bounds_);
     }
     void SetColor(TColor color) override { SetPaletteColor(*widget_, QPalette::Window, ToQColor(color)); }
     void Show(ShowCommand command) override {
+        if (command != ShowCommand::Hide && !opened_) {
+            opened_ = true;
+            PlaceOnScreen();
+        }
         switch (command) {
             case ShowCommand::Hide: widget_->hide(); break;
             case ShowCommand::Minimized: widget_->showMinimized(); break;
@@ -149,6 +154,26 @@ public:
 
 private:
     void ApplyText(const QString& text) override { widget_->setWindowTitle(text); }
+
+    // Outer bounds to the Qt window: the frame is the window manager's, outside it.
+    void Place(const QRect& outer) {
+        widget_->move(outer.topLeft());
+        widget_->resize(std::max(outer.width() - 2 * kFrameWidth, 1),
+                        std::max(outer.height() - 2 * kFrameWidth - kCaptionHeight, 1));
+    }
+
+    // The window opens wholly inside the available area of its screen. On Wayland the
+    // compositor places windows, so there only the size is ours to fit.
+    void PlaceOnScreen() {
+        const QScreen* screen = widget_->screen();
+        if (!screen) return;
+        QRect fitted = FitInside(bounds_, screen->availableGeometry());
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) fitted.moveTopLeft(bounds_.topLeft());
+        if (fitted != bounds_) Place(fitted);
+    }
+
+    QRect bounds_;
+    bool opened_ = false;
 };
 
 class ButtonWindow : public WidgetWindow<QPushButton> {
@@ -235,6 +260,14 @@ QColor ToQColor(TColor color) {
                   static_cast<int>((value >> 16) & 0xFF));
 }
 
+QRect FitInside(const QRect& bounds, const QRect& area) {
+    if (area.isEmpty()) return bounds;
+    const QSize size = bounds.size().boundedTo(area.size());
+    return {QPoint(std::clamp(bounds.left(), area.left(), area.left() + area.width() - size.width()),
+                   std::clamp(bounds.top(), area.top(), area.top() + area.height() - size.height())),
+            size};
+}
+
 QtBackend::QtBackend(std::string programName) : programName_(std::move(programName)) {
     argv_[0] = programName_.data();
 }
@@ -245,18 +278,11 @@ QtBackend::~QtBackend() {
 
 void QtBackend::Initialize() {
     if (app_) return;
-    // Qt ends the process when it cannot reach the display; find out first and say so. A bare
-    // connection is enough to know (Xlib's would add round trips on opening and closing).
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    std::string name = platform ? platform : "";
-    if (name.empty() || name.rfind("xcb", 0) == 0) {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) throw EDisplayError("cannot open the display: DISPLAY is not set");
-        xcb_connection_t* connection = xcb_connect(display, nullptr);
-        const bool failed = xcb_connection_has_error(connection);
-        xcb_disconnect(connection);
-        if (failed) throw EDisplayError(AnsiString(std::string("cannot open the display ") + display));
-    }
+    // Qt ends the process when it cannot reach the display; find out first and say so, and start
+    // Qt on the platform found (through our own arguments: the command line is never passed on).
+    platform_ = DisplayCheck::ChoosePlatform();
+    argv_[argc_++] = platformOption_.data();
+    argv_[argc_++] = platform_.data();
     // As a loader does, refuse to start with a broken manifest.
     visualStyles_ = ReadManifest(TryFindResource(ResType::Manifest, 1)).visualStyles;
     LoadFontConfiguration();

@@ -10,6 +10,7 @@ class QApplication;
 class QObject;
 class QFont;
 class QColor;
+class QRect;
 
 namespace pf::qt {
 
@@ -38,8 +39,10 @@ private:
     std::string programName_;
     bool visualStyles_ = false;
     std::unique_ptr<QObject> watcher_;
+    std::string platformOption_ = "-platform";
+    std::string platform_;
     int argc_ = 1;
-    char* argv_[2] = {nullptr, nullptr};
+    char* argv_[4] = {nullptr, nullptr, nullptr, nullptr};
     std::unique_ptr<QApplication> app_;
 };
 
@@ -51,5 +54,9 @@ void Dispatch(const std::function<void()>& call) noexcept;
 // heights as pixel sizes.
 QFont ToQFont(const TFont& font);
 QColor ToQColor(TColor color);
+
+// A window's outer rectangle moved inside area, and made smaller only where it is larger than
+// area; a rectangle already inside is kept as it is.
+QRect FitInside(const QRect& bounds, const QRect& area);
 
 }  // namespace pf::qt

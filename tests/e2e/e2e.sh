@@ -127,7 +127,10 @@ show_command() {
 # Without a display the program says so on stderr and exits with 0; Qt never gets to abort.
 no_display() {
   local setting code
-  for setting in "-u DISPLAY" "DISPLAY=" "DISPLAY=:987" "-u DISPLAY QT_QPA_PLATFORM=xcb"; do
+  for setting in "-u DISPLAY" "DISPLAY=" "DISPLAY=:987" "-u DISPLAY QT_QPA_PLATFORM=xcb" \
+                 "-u DISPLAY WAYLAND_DISPLAY=nowhere" "-u DISPLAY WAYLAND_DISPLAY=/nonexistent/wayland-0" \
+                 "-u DISPLAY XDG_SESSION_TYPE=wayland" "-u DISPLAY -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-0" \
+                 "-u DISPLAY QT_QPA_PLATFORM=wayland;xcb" "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere"; do
     # shellcheck disable=SC2086 # the setting is meant to split into env's arguments
     timeout 20 env $setting "$program" "${args[@]}" 2>"$err"
     code=$?
@@ -135,6 +138,36 @@ no_display() {
     if [ "$(wc -l <"$err")" != 1 ] || ! grep -q "^$name: cannot open the display" "$err"; then
       fail "env $setting: expected one line '$name: cannot open the display ...' on stderr"
     fi
+  done
+}
+
+# A Wayland session whose compositor cannot be reached, with an X server that can: Form1 runs
+# on X, and nothing is said about the Wayland attempt.
+x11_after_wayland() {
+  start XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=nowhere
+  wait_form1
+  close_form1
+  [ ! -s "$err" ] || fail "the program wrote to standard error"
+}
+
+# Form1 opens at its stored place when that is on screen, else moved wholly onto the screen
+# (E2E_SCREEN, the virtual display's size). Rows: scale factor, expected "x y width height" of
+# the Qt window in pixels.
+on_screen() {
+  local row factor expected geometry
+  case $E2E_SCREEN in
+    1024x768) set -- "1:311 118 467 262" ;;
+    # 640 x 400 logical pixels: the form's outer 475 x 293 fits at (165, 107).
+    1280x800) set -- "2:330 214 934 524" "1:311 118 467 262" ;;
+    *) fail "no expectations for a screen of $E2E_SCREEN" ;;
+  esac
+  for row in "$@"; do
+    factor=${row%%:*} expected=${row#*:}
+    start QT_SCALE_FACTOR="$factor"
+    probe wait Form1 20 >/dev/null
+    geometry=$(probe geometry Form1) || exit 1
+    [ "$geometry" = "$expected" ] || fail "QT_SCALE_FACTOR=$factor on $E2E_SCREEN: Form1 at '$geometry', expected '$expected'"
+    close_form1
   done
 }
 
@@ -160,6 +193,8 @@ case $scenario in
   show_command) show_command ;;
   icon) icon ;;
   no_display) no_display ;;
+  x11_after_wayland) x11_after_wayland ;;
+  on_screen_1024x768 | on_screen_1280x800) E2E_SCREEN=${scenario#on_screen_} on_screen ;;
   noform) error_box press-enter "resource not found: RCDATA TFORM1" ;;
   badform) error_box close "Form1(\.[A-Za-z0-9]+)*: .+ at offset [0-9]+" ;;
   throw) error_box press-enter "" ;;

@@ -8,6 +8,7 @@
 //   xprobe close TITLE           asks it to close as a window manager does (WM_DELETE_WINDOW)
 //   xprobe press-enter TITLE     sends it the Return key
 //   xprobe state TITLE           prints its _NET_WM_STATE atoms, one a line
+//   xprobe geometry TITLE        prints "x y width height": its place on the root window, its size
 //   xprobe icon TITLE            writes the 32 x 32 image of its _NET_WM_ICON as a PAM file
 //   xprobe text [TITLE]          prints the id and title of every such window (titled TITLE)
 //
@@ -207,6 +208,15 @@ void PrintIcon(const Target& w) {
     throw Failure{"_NET_WM_ICON has no 32 x 32 image"};
 }
 
+void PrintGeometry(const Target& w) {
+    int x = 0, y = 0;
+    Window child;
+    if (!XTranslateCoordinates(display, w.id, DefaultRootWindow(display), 0, 0, &x, &y, &child)) {
+        throw Failure{"cannot find where the window is"};
+    }
+    std::printf("%d %d %d %d\n", x, y, w.width, w.height);
+}
+
 std::string Hex(Window id) {
     char text[32];
     std::snprintf(text, sizeof text, "0x%lx", id);
@@ -223,7 +233,7 @@ double Seconds(const char* text) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: xprobe wait|gone|absent TITLE SECONDS\n"
-                 "       xprobe close|press-enter|state|icon TITLE\n"
+                 "       xprobe close|press-enter|state|icon|geometry TITLE\n"
                  "       xprobe text [TITLE]\n");
     return 2;
 }
@@ -257,12 +267,14 @@ int Run(const std::vector<std::string>& args) {
         }
         return 0;
     }
-    if (args.size() == 2 && (command == "close" || command == "press-enter" || command == "state" || command == "icon")) {
+    if (args.size() == 2 && (command == "close" || command == "press-enter" || command == "state" || command == "icon" ||
+                              command == "geometry")) {
         const Target w = Require(args[1]);
         if (command == "close") Close(w);
         if (command == "press-enter") PressEnter(w);
         if (command == "state") PrintState(w);
         if (command == "icon") PrintIcon(w);
+        if (command == "geometry") PrintGeometry(w);
         return 0;
     }
     return Usage();

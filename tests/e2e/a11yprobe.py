@@ -1,0 +1,155 @@
+#!/usr/bin/python3
+"""a11yprobe: reads and drives the windows of an application through the accessibility bus
+(AT-SPI), as a screen reader does, for the end-to-end tests on Wayland, where no client can
+see another's windows. A window is a top-level object of the application named APP, found by
+its name (its title) while it is showing.
+
+  a11yprobe.py enable                       turns accessibility on for the session, as a
+                                            screen reader does (before the application starts)
+  a11yprobe.py wait APP TITLE SECONDS       waits for such a window; prints its role
+  a11yprobe.py gone APP TITLE SECONDS       waits until there is none
+  a11yprobe.py absent APP TITLE SECONDS     fails if one shows at any time within SECONDS
+  a11yprobe.py tree APP TITLE               prints "role: name" of everything in it, depth first
+  a11yprobe.py press APP TITLE BUTTON       presses its push button named BUTTON
+
+Exit status: 0 done, 1 failed (message on standard error), 2 wrong usage.
+"""
+import sys
+import time
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+
+class Failure(Exception):
+    pass
+
+
+def enable():
+    # The switch a screen reader turns on: the org.a11y.Status properties of the session's
+    # accessibility bus launcher.
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    for name in ("IsEnabled", "ScreenReaderEnabled"):
+        bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                      GLib.Variant("(ssv)", ("org.a11y.Status", name, GLib.Variant("b", True))),
+                      None, Gio.DBusCallFlags.NONE, 5000, None)
+
+
+def children(accessible):
+    try:
+        return [accessible.get_child_at_index(i) for i in range(accessible.get_child_count())]
+    except GLib.Error:
+        return []  # gone while it was read
+
+
+def windows(app_name, title):
+    found = []
+    desktop = Atspi.get_desktop(0)
+    desktop.clear_cache()
+    for app in children(desktop):
+        try:
+            if app is None or app.get_name() != app_name:
+                continue
+            for window in children(app):
+                if window is not None and window.get_name() == title and \
+                        window.get_state_set().contains(Atspi.StateType.SHOWING):
+                    found.append(window)
+        except GLib.Error:
+            continue
+    return found
+
+
+def within(seconds, done):
+    deadline = time.monotonic() + seconds
+    while True:
+        if done():
+            return True
+        if time.monotonic() >= deadline:
+            return False
+        time.sleep(0.1)
+
+
+def require(app_name, title):
+    found = windows(app_name, title)
+    if not found:
+        raise Failure(f'no window "{title}" of {app_name}')
+    return found[0]
+
+
+def tree(accessible, depth=0):
+    for child in children(accessible):
+        print(f"{'  ' * depth}{child.get_role_name()}: {child.get_name()}")
+        tree(child, depth + 1)
+
+
+def press(window, button):
+    def find(accessible):
+        for child in children(accessible):
+            if child.get_role() == Atspi.Role.PUSH_BUTTON and child.get_name() == button:
+                return child
+            inner = find(child)
+            if inner:
+                return inner
+        return None
+
+    target = find(window)
+    if target is None:
+        raise Failure(f'no push button "{button}"')
+    for i in range(target.get_n_actions()):
+        # The replacement for get_action_name, atspi_action_get_name, is hidden in Python by
+        # Accessible.get_name; the old name is still the non-localised one.
+        with warnings.catch_warnings():
+            warnings.simplefilter("ignore", DeprecationWarning)
+            name = target.get_action_name(i)
+        if name == "Press":
+            if not target.do_action(i):
+                raise Failure(f'pressing "{button}" failed')
+            return
+    raise Failure(f'push button "{button}" cannot be pressed')
+
+
+def run(args):
+    if args == ["enable"]:
+        enable()
+        return 0
+    if len(args) == 4 and args[0] in ("wait", "gone", "absent"):
+        command, app_name, title, seconds = args[0], args[1], args[2], float(args[3])
+        found = []
+
+        def there():
+            found[:] = windows(app_name, title)
+            return bool(found)
+
+        if command == "wait":
+            if not within(seconds, there):
+                raise Failure(f'no window "{title}" of {app_name} within {args[3]} s')
+            print(found[0].get_role_name())
+        elif command == "gone":
+            if not within(seconds, lambda: not there()):
+                raise Failure(f'window "{title}" still there after {args[3]} s')
+        elif within(seconds, there):
+            raise Failure(f'window "{title}" is there')
+        return 0
+    if len(args) == 3 and args[0] == "tree":
+        tree(require(args[1], args[2]))
+        return 0
+    if len(args) == 4 and args[0] == "press":
+        press(require(args[1], args[2]), args[3])
+        return 0
+    print(__doc__.split("\n\n")[1], file=sys.stderr)
+    return 2
+
+
+def main():
+    try:
+        return run(sys.argv[1:])
+    except (Failure, GLib.Error, ValueError) as failure:
+        print(f"a11yprobe {' '.join(sys.argv[1:2])}: {failure}", file=sys.stderr)
+        return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
