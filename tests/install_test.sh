@@ -25,7 +25,7 @@ deb=$(ls "$prefix"/pkg/captiontest_*.deb)
 info=$(dpkg-deb --info "$deb")
 # Shared libraries as dpkg-shlibdeps finds them in the executable, then what no linker sees.
 for dep in 'libc6 (>=' 'libqt6widgets6 (>=' 'libicu72 (>=' 'libfontconfig1 (>=' \
-           fonts-dejavu-core fonts-liberation2 fonts-noto-cjk qt6-qpa-plugins; do
+           fonts-dejavu-core fonts-liberation2 fonts-noto-cjk qt6-qpa-plugins qt6-wayland; do
   grep -q "^ Depends:.*$dep" <<<"$info" || { echo "the package does not depend on $dep"; exit 1; }
 done
 grep -q "^ Recommends:.*qt6-gtk-platformtheme" <<<"$info" \
