@@ -3,7 +3,7 @@
 //
 // Same window: title "Form1", client area 467x262 at 311,118, an empty menu bar of the same
 // height, six push buttons with the same geometry, texts and fonts (resolved through the same
-// fontconfig file, loaded from disk before Qt starts), and the same window icon. The standard
+// font rules, read from disk before Qt starts), and the same window icon. The standard
 // button's text is what the program shows for the locale's code page; this program knows the
 // three the program is tested with: Korean (949), Japanese (932), anything else Western (1252).
 #include <QApplication>
@@ -38,16 +38,11 @@ std::string_view Language() {
     return "";
 }
 
+// The same rules as the program's, added to the configuration fontconfig loads anyway.
 bool LoadFontConfiguration(const char* path) {
-    FcConfig* config = FcConfigCreate();
-    if (!config) return false;
-    if (!FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(path), FcTrue) || !FcConfigBuildFonts(config)) {
-        FcConfigDestroy(config);
-        return false;
-    }
+    FcConfig* config = FcInit() ? FcConfigGetCurrent() : nullptr;
+    if (!config || !FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(path), FcTrue)) return false;
     FcConfigSetRescanInterval(config, 0);
-    FcConfigSetCurrent(config);
-    FcConfigDestroy(config);
     return true;
 }
 

@@ -13,17 +13,16 @@ void LoadFontConfiguration() {
     auto document = TryFindResource(ResType::RcData, "FONTCONFIG");
     if (!document) return;
     const std::string text(document->begin(), document->end());
-    FcConfig* config = FcConfigCreate();
-    if (!config) throw Exception("the font configuration cannot be created");
-    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(text.c_str()), FcTrue) ||
-        !FcConfigBuildFonts(config)) {
-        FcConfigDestroy(config);
+    // The configuration fontconfig loads anyway (the system's, or FONTCONFIG_FILE's), with its
+    // fonts from the cache; Qt takes this very one. Our rules only add to its substitutions, so
+    // nothing is built twice.
+    FcConfig* config = FcInit() ? FcConfigGetCurrent() : nullptr;
+    if (!config) throw Exception("the font configuration cannot be initialised");
+    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(text.c_str()), FcTrue)) {
         throw Exception("the font configuration (resource FONTCONFIG) cannot be loaded");
     }
-    // Our configuration stays for the whole run; a rescan would put the default one back.
+    // Our rules stay for the whole run; a rescan would load the configuration anew without them.
     FcConfigSetRescanInterval(config, 0);
-    FcConfigSetCurrent(config);
-    FcConfigDestroy(config);  // the current configuration keeps its own reference
 }
 
 }  // namespace pf::qt
