@@ -25,7 +25,8 @@ struct NarrowOrigin {
     int unheld = 0;      // characters the code page could not hold, each shown as '?'
 
     // The text as the narrow path receives it, in the process's ANSI code page: every
-    // character the narrow conversion could not hold became one '?'.
+    // character the narrow conversion could not hold became one '?'. Narrow text cannot tell
+    // those from a '?' that was there to begin with, so such a one counts too.
     static NarrowOrigin Of(const AnsiString& text);
 };
 
