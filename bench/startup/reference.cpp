@@ -38,11 +38,18 @@ std::string_view Language() {
     return "";
 }
 
-// The same rules as the program's, added to the configuration fontconfig loads anyway.
+// The same rules as the program's, after the configuration fontconfig would load anyway.
 bool LoadFontConfiguration(const char* path) {
-    FcConfig* config = FcInit() ? FcConfigGetCurrent() : nullptr;
-    if (!config || !FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(path), FcTrue)) return false;
+    FcConfig* config = FcConfigCreate();
+    if (!config) return false;
+    if (!FcConfigParseAndLoad(config, nullptr, FcTrue) ||
+        !FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(path), FcTrue) || !FcConfigBuildFonts(config)) {
+        FcConfigDestroy(config);
+        return false;
+    }
     FcConfigSetRescanInterval(config, 0);
+    FcConfigSetCurrent(config);
+    FcConfigDestroy(config);
     return true;
 }
 
