@@ -13,6 +13,7 @@
 
 TEST(ClassicStyle, WithoutTheCommonControlsDependency) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("FONTCONFIG_FILE", PF_TEST_FONTS_CONF, 1);
     pf::qt::QtBackend backend("qt_classic_tests");
     pf::SetBackend(&backend);
     Application = new TApplication(nullptr);

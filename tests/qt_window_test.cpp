@@ -11,13 +11,19 @@
 #include <QScreen>
 #include <QGlyphRun>
 #include <QTextLayout>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 
 #include <cstdlib>
 
 #include "Unit1.h"
+#include "qt/FontReport.h"
 #include "qt/QtBackend.h"
 #include "system/CodePage.h"
+
+// Failures show text, not the bytes of a QString.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -28,6 +34,9 @@ class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // A font setup of the tests' own: the packaged fonts, none of the user's.
+        setenv("FONTCONFIG_FILE", PF_TEST_FONTS_CONF, 1);
+        setenv("FC_LANG", "en", 1);  // and the fallback of an English locale, whatever the user's
         backend_ = std::make_unique<pf::qt::QtBackend>("qt_window_tests");
         pf::SetBackend(backend_.get());
         Application = new TApplication(nullptr);
@@ -138,6 +147,60 @@ TEST(Window, EveryCharacterHasAGlyph) {
         }
         EXPECT_GE(glyphs, button->text().size() - 10) << button->text().toStdString();  // spaces may have no glyph
     }
+}
+
+// Each button tells what renders it, in its tooltip and its accessible description alike; the
+// standard button adds the code page its narrow caption went through. (The reports per locale
+// and font setup are pinned in font_report_test.cpp.)
+TEST(FontReport, EveryButtonTellsTheFacesThatDrawItsCaption) {
+    ShownForm shown(1252);
+    ASSERT_EQ(shown.buttons.size(), 6);
+    EXPECT_EQ(shown.buttons[0]->toolTip(),
+              "DejaVu Sans Book: 39 glyphs\ncode page 1252, from the program's own choice; 9 characters it could not hold");
+    for (int i = 1; i < 6; ++i) EXPECT_FALSE(shown.buttons[i]->toolTip().contains("code page")) << i;
+    EXPECT_TRUE(shown.buttons[3]->toolTip().startsWith("Noto Sans CJK JP Regular: 48 glyphs"));
+    for (QPushButton* button : shown.buttons) {
+        EXPECT_FALSE(button->toolTip().isEmpty());
+        EXPECT_EQ(button->accessibleDescription(), button->toolTip());
+    }
+}
+
+TEST(FontReport, FollowsTheCaptionTheFontAndTheStyle) {
+    ShownForm shown(949);
+    QPushButton* standard = shown.buttons[0];
+    QPushButton* tahoma = shown.buttons[1];
+
+    shown.form->TntButton1->SetCaption(u"Caption");
+    EXPECT_EQ(tahoma->toolTip(), "DejaVu Sans Book: 7 glyphs");
+    shown.form->Button1->SetCaption(AnsiString("\xC7\xD1?"));  // 한? in code page 949
+    EXPECT_EQ(standard->toolTip(),
+              "Noto Sans CJK KR Regular: 1 glyph; DejaVu Sans Book: 1 glyph\n"
+              "code page 949, from the program's own choice; 1 character it could not hold");
+
+    shown.form->TntButton1->Font().SetName("Arial");
+    EXPECT_EQ(tahoma->toolTip(), "Liberation Sans Regular: 7 glyphs");
+    QFont font = tahoma->font();
+    font.setFamily("MS UI Gothic");
+    tahoma->setFont(font);  // however the font changes
+    EXPECT_EQ(tahoma->toolTip(), "Noto Sans CJK JP Regular: 7 glyphs");
+    EXPECT_EQ(tahoma->accessibleDescription(), tahoma->toolTip());
+
+    tahoma->setToolTip("stale");
+    QStyle* style = QStyleFactory::create("Fusion");
+    tahoma->setStyle(style);
+    EXPECT_EQ(tahoma->toolTip(), "Noto Sans CJK JP Regular: 7 glyphs");
+    tahoma->setStyle(nullptr);
+    delete style;
+    EXPECT_EQ(tahoma->text(), "Caption");  // the report never touches the caption
+}
+
+TEST(FontReport, CountsTheGlyphsOfTheCaptionAsShown) {
+    QFont font("Tahoma");
+    font.setPixelSize(12);
+    EXPECT_EQ(pf::qt::FontReport::Faces("&Save && exit", font), "DejaVu Sans Book: 11 glyphs");  // "Save & exit"
+    EXPECT_EQ(pf::qt::FontReport::Faces("", font), "");
+    EXPECT_EQ(pf::qt::FontReport::Faces(QString::fromUtf8("あa漢"), font),
+              "Noto Sans CJK JP Regular: 2 glyphs; DejaVu Sans Book: 1 glyph");  // first appearance order
 }
 
 TEST(Window, GeometryMenuBarAndBackground) {

@@ -5,7 +5,7 @@
 //
 // Same window: title "Form1", client area 467x262 at 311,118, an empty menu bar of the same
 // height, six push buttons with the same geometry, texts and fonts (resolved through the same
-// fontconfig file, loaded from disk before Qt starts), and the same window icon. The standard
+// font rules, read from disk before Qt starts), and the same window icon. The standard
 // button's text is what the program shows for the locale's code page; this program knows the
 // three the program is tested with: Korean (949), Japanese (932), anything else Western (1252).
 #include <QApplication>
@@ -40,11 +40,13 @@ std::string_view Language() {
     return "";
 }
 
+// The same rules as the program's, after the configuration fontconfig would load anyway.
 #ifdef PF_FONTS_CONF
 bool LoadFontConfiguration(const char* path) {
     FcConfig* config = FcConfigCreate();
     if (!config) return false;
-    if (!FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(path), FcTrue) || !FcConfigBuildFonts(config)) {
+    if (!FcConfigParseAndLoad(config, nullptr, FcTrue) ||
+        !FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(path), FcTrue) || !FcConfigBuildFonts(config)) {
         FcConfigDestroy(config);
         return false;
     }

@@ -26,7 +26,9 @@ public:
     virtual ~NativeWindow() = default;
     virtual void SetBounds(int left, int top, int width, int height) = 0;
     virtual void SetText(const WideString& text) = 0;
-    void SetTextA(const AnsiString& text);
+    // The narrow path; unless a window wants to know its text came narrow, the text is widened
+    // through the ANSI code page and set as wide text.
+    virtual void SetTextA(const AnsiString& text);
     virtual WideString Text() const = 0;
     virtual void SetFont(const TFont& font) = 0;
     virtual void SetColor(TColor color) = 0;

@@ -2,9 +2,10 @@
 
 namespace pf::qt {
 
-// Makes the program's font configuration (the RCDATA resource "FONTCONFIG", a fontconfig
-// document, if the executable has one) the process's fontconfig configuration. Called before Qt
-// starts, so every font Qt resolves goes through it; nothing is installed anywhere.
+// Adds the program's font rules (the RCDATA resource "FONTCONFIG", a fontconfig document, if
+// the executable has one) to the process's fontconfig configuration, after the system's own.
+// Called before Qt starts, so every font Qt resolves goes through them; nothing is installed
+// anywhere.
 void LoadFontConfiguration();
 
 }  // namespace pf::qt

@@ -18,6 +18,7 @@
 #include "qt/AppIcon.h"
 #include "qt/DisplayCheck.h"
 #include "qt/FontConfig.h"
+#include "qt/FontReport.h"
 #include "qt/Manifest.h"
 #include "qt/StartupProbe.h"
 #include "system/Resources.h"
@@ -178,8 +179,16 @@ private:
 
 class ButtonWindow : public WidgetWindow<QPushButton> {
 public:
-    ButtonWindow(QWidget* parent, TButton& button) : WidgetWindow(new QPushButton(parent)) {
+    ButtonWindow(QWidget* parent, TButton& button) : WidgetWindow(new QPushButton(parent)), report_(new FontReport(widget_)) {
         QObject::connect(widget_.data(), &QPushButton::clicked, [&button] { Dispatch([&button] { button.Click(); }); });
+    }
+    void SetText(const WideString& text) override {
+        WidgetWindow::SetText(text);
+        report_->CaptionChanged(std::nullopt);
+    }
+    void SetTextA(const AnsiString& text) override {
+        WidgetWindow::SetText(Widen(text));
+        report_->CaptionChanged(NarrowOrigin::Of(text));
     }
     void SetBounds(int left, int top, int width, int height) override { widget_->setGeometry(left, top, width, height); }
     void SetColor(TColor) override {}
@@ -190,6 +199,7 @@ private:
         widget_->setText(text);
         widget_->setAccessibleName(QString(text).remove(QLatin1Char('&')));
     }
+    FontReport* report_;  // a child of the button
 };
 
 // Tells the backend when the desktop's colours or style change. The application hears of a new

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -247,19 +248,45 @@ constexpr LanguageCodePage kLanguageCodePages[] = {
     {"vi", "", 1258},
 };
 
-int CodePageFromEnvironment() {
+struct LocaleChoice {
+    int codePage;
+    std::string origin;
+};
+
+LocaleChoice CodePageFromEnvironment() {
     for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
         const char* value = std::getenv(variable);
-        if (value && *value) return CodePageForLocale(value);
+        if (value && *value) return {CodePageForLocale(value), std::string(variable) + "=" + value};
     }
-    return CodePageForLocale("");
+    return {CodePageForLocale(""), "no locale set"};
 }
 
-// The locale's code page, read from the environment on first use and again whenever an
-// override is cleared (so tests can change the environment).
-std::atomic<int>& LocaleCodePage() {
-    static std::atomic<int> codePage{CodePageFromEnvironment()};
-    return codePage;
+// The locale's code page and where it came from, read from the environment on first use and
+// again whenever an override is cleared (so tests can change the environment).
+class LocaleCodePage {
+public:
+    LocaleCodePage() { Read(); }
+    void Read() {
+        LocaleChoice choice = CodePageFromEnvironment();
+        std::lock_guard lock(mutex_);
+        origin_ = std::move(choice.origin);
+        codePage_ = choice.codePage;
+    }
+    int CodePage() const { return codePage_.load(); }
+    std::string Origin() const {
+        std::lock_guard lock(mutex_);
+        return origin_;
+    }
+
+private:
+    std::atomic<int> codePage_{0};
+    mutable std::mutex mutex_;
+    std::string origin_;
+};
+
+LocaleCodePage& Locale() {
+    static LocaleCodePage locale;
+    return locale;
 }
 
 std::atomic<int> overrideCodePage{0};  // 0: none
@@ -286,7 +313,11 @@ int CodePageForLocale(std::string_view locale) {
 
 int AnsiCodePage() {
     int codePage = overrideCodePage.load();
-    return codePage != 0 ? codePage : LocaleCodePage().load();
+    return codePage != 0 ? codePage : Locale().CodePage();
+}
+
+std::string AnsiCodePageOrigin() {
+    return overrideCodePage.load() != 0 ? "the program's own choice" : Locale().Origin();
 }
 
 void SetAnsiCodePage(std::optional<int> codePage) {
@@ -294,7 +325,7 @@ void SetAnsiCodePage(std::optional<int> codePage) {
         CodePageSlot(*codePage);  // raises for an unsupported code page
         overrideCodePage = *codePage;
     } else {
-        LocaleCodePage() = CodePageFromEnvironment();
+        Locale().Read();
         overrideCodePage = 0;
     }
 }

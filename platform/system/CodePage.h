@@ -4,6 +4,7 @@
 // the Windows tables of the supported code pages.
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,9 @@ int CodePageForLocale(std::string_view locale);
 // The ANSI code page of the process: an override if one is set, otherwise the code page of
 // the first non-empty of LC_ALL, LC_CTYPE, LANG (read once).
 int AnsiCodePage();
+// Where AnsiCodePage() comes from, for messages: the variable that decided it with its value
+// ("LANG=ko_KR.UTF-8"), "no locale set", or "the program's own choice" under an override.
+std::string AnsiCodePageOrigin();
 // Tests and tools choose the code page explicitly; std::nullopt returns to the locale's.
 void SetAnsiCodePage(std::optional<int> codePage);
 

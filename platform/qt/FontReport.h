@@ -1,0 +1,55 @@
+#pragma once
+// What renders a button's caption, as the button itself tells it in its tooltip and accessible
+// description: the faces Qt draws the caption in, in the order they first appear along it, each
+// with the number of glyphs it draws ("DejaVu Sans Book: 33 glyphs; Noto Sans CJK JP Regular:
+// 9 glyphs"), taken from Qt's own shaping of the caption in the button's font. A caption that
+// reached the window as narrow text adds the code page it went through, where that code page
+// came from, and how many characters it could not hold.
+#include <QObject>
+#include <QString>
+
+#include <optional>
+#include <string>
+
+#include "system/Text.h"
+
+class QAbstractButton;
+class QFont;
+
+namespace pf::qt {
+
+// How a narrow caption reached its window.
+struct NarrowOrigin {
+    int codePage = 0;
+    std::string origin;  // where the code page came from, e.g. "LANG=ko_KR.UTF-8"
+    int unheld = 0;      // characters the code page could not hold, each shown as '?'
+
+    // The text as the narrow path receives it, in the process's ANSI code page: every
+    // character the narrow conversion could not hold became one '?'. Narrow text cannot tell
+    // those from a '?' that was there to begin with, so such a one counts too.
+    static NarrowOrigin Of(const AnsiString& text);
+};
+
+class FontReport : public QObject {
+public:
+    // Reports on the button from now on; a child of the button, so it goes with it.
+    explicit FontReport(QAbstractButton* button);
+
+    // The button's caption has changed; narrow tells how it came if it came narrow.
+    void CaptionChanged(std::optional<NarrowOrigin> narrow);
+
+    // The faces that draw text (as a button shows it, mnemonic marks removed) in font, in
+    // order of first appearance: "Family Style: N glyphs", joined by "; ".
+    static QString Faces(const QString& text, const QFont& font);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Update();
+
+    QAbstractButton* button_;
+    std::optional<NarrowOrigin> narrow_;
+};
+
+}  // namespace pf::qt

@@ -1,0 +1,79 @@
+// Prints what renders the main form's buttons and the sample in each of the program's font
+// names, under the locale and font setup of the environment it is started in; the font tests
+// start it once per locale and setup (fontconfig and Qt read both once per process).
+//
+//   button <TAB> accessible name <TAB> report        one line per button, in form order
+//   font <TAB> name <TAB> faces of the sample         one line per font name
+//   match <TAB> name <TAB> family                     fontconfig's best match for the name under
+//                                                     the program's rules (what fc-match says)
+//
+// A line break inside a report is printed as "\n".
+#include <QApplication>
+#include <QMainWindow>
+#include <QPushButton>
+
+#include <fontconfig/fontconfig.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "Unit1.h"
+#include "qt/FontReport.h"
+#include "qt/QtBackend.h"
+
+namespace {
+
+QString BestMatch(const char* name) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcChar8* family = nullptr;
+    QString answer = match && FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch
+                         ? QString::fromUtf8(reinterpret_cast<const char*>(family))
+                         : QStringLiteral("(none)");
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    return answer;
+}
+
+void Print(const char* kind, const QString& key, QString value) {
+    value.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    std::printf("%s\t%s\t%s\n", kind, key.toUtf8().constData(), value.toUtf8().constData());
+}
+
+}  // namespace
+
+int main() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    pf::qt::QtBackend backend("font_probe");
+    pf::SetBackend(&backend);
+    Application = new TApplication(nullptr);
+    try {
+        Application->Initialize();
+        Application->CreateForm(Form1);
+        Form1->Show();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* window = qobject_cast<QMainWindow*>(w);
+            if (!window || !window->isVisible()) continue;
+            for (QPushButton* b : window->centralWidget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+                Print("button", b->accessibleName(), b->toolTip());
+        }
+        const QString sample = QString::fromUtf8("한글 English 漢字 あずまんが");
+        for (const char* name : {"Tahoma", "Arial", "MS Sans Serif", "MS UI Gothic", "굴림", "Gulim"}) {
+            QFont font(QString::fromUtf8(name));
+            font.setPixelSize(12);
+            Print("font", QString::fromUtf8(name), pf::qt::FontReport::Faces(sample, font));
+            Print("match", QString::fromUtf8(name), BestMatch(name));
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "font_probe: %s\n", e.what());
+        return 1;
+    }
+    delete Application;
+    Application = nullptr;
+    pf::SetBackend(nullptr);
+    return 0;
+}
