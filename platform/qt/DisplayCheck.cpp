@@ -29,14 +29,16 @@ std::string PluginName(const std::string& platform) { return platform.substr(0, 
 
 }  // namespace
 
-std::string DisplayCheck::X11Failure() {
+std::string DisplayCheck::X11Failure(std::shared_ptr<void>& connection) {
     const std::string display = Env("DISPLAY");
     if (display.empty()) return "DISPLAY is not set";
     // A bare connection is enough to know (Xlib's would add round trips on opening and closing).
-    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    const bool failed = xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    return failed ? "no X server at " + display : "";
+    xcb_connection_t* xcb = xcb_connect(display.c_str(), nullptr);
+    const bool failed = xcb_connection_has_error(xcb);
+    connection.reset(xcb, [](void* c) { xcb_disconnect(static_cast<xcb_connection_t*>(c)); });
+    if (!failed) return "";
+    connection.reset();
+    return "no X server at " + display;
 }
 
 // Follows libwayland's rules for finding the compositor: a connection handed over in
@@ -70,14 +72,14 @@ std::string DisplayCheck::WaylandFailure() {
     return answered ? "" : "no Wayland compositor at " + path;
 }
 
-std::string DisplayCheck::Failure(const std::string& platform) {
+std::string DisplayCheck::Failure(const std::string& platform, std::shared_ptr<void>& connection) {
     const std::string plugin = PluginName(platform);
-    if (plugin == "xcb") return X11Failure();
+    if (plugin == "xcb") return X11Failure(connection);
     if (plugin.rfind("wayland", 0) == 0) return WaylandFailure();
     return "";
 }
 
-std::string DisplayCheck::ChoosePlatform() {
+DisplayCheck::Choice DisplayCheck::Choose() {
     std::vector<std::string> candidates;
     const std::string requested = Env("QT_QPA_PLATFORM");
     for (std::size_t start = 0; start < requested.size();) {
@@ -91,8 +93,9 @@ std::string DisplayCheck::ChoosePlatform() {
     }
     std::string tried;
     for (const std::string& platform : candidates) {
-        const std::string failure = Failure(platform);
-        if (failure.empty()) return platform;
+        std::shared_ptr<void> connection;
+        const std::string failure = Failure(platform, connection);
+        if (failure.empty()) return {platform, std::move(connection)};
         if (tried.find(failure) == std::string::npos) tried += (tried.empty() ? "" : "; ") + failure;
     }
     throw EDisplayError(AnsiString("cannot open the display: " + tried));

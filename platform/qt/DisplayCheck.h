@@ -2,6 +2,7 @@
 // The Qt platform plugin to start, chosen before Qt starts: Qt ends the process when the display
 // of the plugin it picks cannot be reached, so each candidate is tried here first, cheaply (a
 // bare xcb connection for X11, a bare connect to the compositor's socket for Wayland).
+#include <memory>
 #include <string>
 
 namespace pf::qt {
@@ -16,13 +17,23 @@ public:
     //   not answer either, Wayland at libwayland's default socket (wayland-0 in XDG_RUNTIME_DIR),
     //   the display every Wayland client of this user's session connects to.
     // Throws EDisplayError, saying what was tried, when no display answers.
-    static std::string ChoosePlatform();
+    static std::string ChoosePlatform() { return Choose().platform; }
+
+    // The same, with the connection that found the X server answering still open: an X server
+    // whose last client leaves resets itself, and makes the next one wait tens of milliseconds,
+    // so the connection is to be closed only once Qt has opened its own.
+    struct Choice {
+        std::string platform;
+        std::shared_ptr<void> connection;
+    };
+    static Choice Choose();
 
 private:
-    // Why the display of a platform cannot be reached; empty when it answers.
-    static std::string X11Failure();
+    // Why the display of a platform cannot be reached; empty when it answers. An X connection
+    // that answered is handed to `connection`.
+    static std::string X11Failure(std::shared_ptr<void>& connection);
     static std::string WaylandFailure();
-    static std::string Failure(const std::string& platform);
+    static std::string Failure(const std::string& platform, std::shared_ptr<void>& connection);
 };
 
 }  // namespace pf::qt

@@ -290,14 +290,15 @@ void QtBackend::Initialize() {
     if (app_) return;
     // Qt ends the process when it cannot reach the display; find out first and say so, and start
     // Qt on the platform found (through our own arguments: the command line is never passed on).
-    platform_ = DisplayCheck::ChoosePlatform();
+    DisplayCheck::Choice display = DisplayCheck::Choose();
+    platform_ = display.platform;
     argv_[argc_++] = platformOption_.data();
     argv_[argc_++] = platform_.data();
     // As a loader does, refuse to start with a broken manifest.
     visualStyles_ = ReadManifest(TryFindResource(ResType::Manifest, 1)).visualStyles;
     LoadFontConfiguration();
     app_ = std::make_unique<GuardedApplication>(argc_, argv_);
-    StartupProbe::Mark("qapp");
+    display.connection.reset();  // Qt has its own connection now
     StartupProbe::Mark("qapp");
     app_->setQuitOnLastWindowClosed(false);
     // Visual styles: the style Qt picks for the desktop, following the user's settings.
