@@ -55,6 +55,7 @@ int main() {
         Application->Initialize();
         Application->CreateForm(Form1);
         Form1->Show();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();  // painted, and reported on
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* window = qobject_cast<QMainWindow*>(w);
             if (!window || !window->isVisible()) continue;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QHelpEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -67,6 +68,10 @@ public:
             if (auto* main = qobject_cast<QMainWindow*>(w); main && main->isVisible()) window = main;
         }
         if (window) buttons = window->centralWidget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    }
+    // Lets the window paint, and what waits for that (the buttons' reports) catch up.
+    static void Settle() {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
     }
     ~ShownForm() {
         delete form;
@@ -155,6 +160,8 @@ TEST(Window, EveryCharacterHasAGlyph) {
 TEST(FontReport, EveryButtonTellsTheFacesThatDrawItsCaption) {
     ShownForm shown(1252);
     ASSERT_EQ(shown.buttons.size(), 6);
+    for (QPushButton* button : shown.buttons) EXPECT_TRUE(button->toolTip().isEmpty());  // not before it shows
+    ShownForm::Settle();
     EXPECT_EQ(shown.buttons[0]->toolTip(),
               "DejaVu Sans Book: 39 glyphs\ncode page 1252, from the program's own choice; 9 characters it could not hold");
     for (int i = 1; i < 6; ++i) EXPECT_FALSE(shown.buttons[i]->toolTip().contains("code page")) << i;
@@ -169,25 +176,33 @@ TEST(FontReport, FollowsTheCaptionTheFontAndTheStyle) {
     ShownForm shown(949);
     QPushButton* standard = shown.buttons[0];
     QPushButton* tahoma = shown.buttons[1];
+    ShownForm::Settle();
 
     shown.form->TntButton1->SetCaption(u"Caption");
+    // A tooltip asked for at once is already up to date.
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), tahoma->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(tahoma, &help);
     EXPECT_EQ(tahoma->toolTip(), "DejaVu Sans Book: 7 glyphs");
     shown.form->Button1->SetCaption(AnsiString("\xC7\xD1?"));  // 한? in code page 949
+    ShownForm::Settle();
     EXPECT_EQ(standard->toolTip(),
               "Noto Sans CJK KR Regular: 1 glyph; DejaVu Sans Book: 1 glyph\n"
               "code page 949, from the program's own choice; 1 character it could not hold");
 
     shown.form->TntButton1->Font().SetName("Arial");
+    ShownForm::Settle();
     EXPECT_EQ(tahoma->toolTip(), "Liberation Sans Regular: 7 glyphs");
     QFont font = tahoma->font();
     font.setFamily("MS UI Gothic");
     tahoma->setFont(font);  // however the font changes
+    ShownForm::Settle();
     EXPECT_EQ(tahoma->toolTip(), "Noto Sans CJK JP Regular: 7 glyphs");
     EXPECT_EQ(tahoma->accessibleDescription(), tahoma->toolTip());
 
     tahoma->setToolTip("stale");
     QStyle* style = QStyleFactory::create("Fusion");
     tahoma->setStyle(style);
+    ShownForm::Settle();
     EXPECT_EQ(tahoma->toolTip(), "Noto Sans CJK JP Regular: 7 glyphs");
     tahoma->setStyle(nullptr);
     delete style;

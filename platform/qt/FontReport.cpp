@@ -1,6 +1,7 @@
 #include "qt/FontReport.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGlyphRun>
 #include <QRawFont>
@@ -44,7 +45,21 @@ FontReport::FontReport(QAbstractButton* button) : QObject(button), button_(butto
 
 void FontReport::CaptionChanged(std::optional<NarrowOrigin> narrow) {
     narrow_ = std::move(narrow);
-    Update();
+    Invalidate();
+}
+
+void FontReport::Invalidate() {
+    stale_ = true;
+    if (!painted_ || posted_) return;
+    posted_ = true;
+    // After everything else waiting, so that a burst of changes is reported once.
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+}
+
+void FontReport::customEvent(QEvent* event) {
+    if (event->type() != QEvent::User) return;
+    posted_ = false;
+    if (stale_) Update();
 }
 
 QString FontReport::Faces(const QString& text, const QFont& font) {
@@ -72,14 +87,27 @@ QString FontReport::Faces(const QString& text, const QFont& font) {
 }
 
 bool FontReport::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == button_ && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
-                               event->type() == QEvent::ThemeChange)) {
-        Update();
+    if (watched != button_) return false;
+    switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::ThemeChange: Invalidate(); break;
+        case QEvent::Paint:
+            if (!painted_) {
+                painted_ = true;
+                Invalidate();
+            }
+            break;
+        case QEvent::ToolTip:
+            if (stale_) Update();
+            break;
+        default: break;
     }
     return false;
 }
 
 void FontReport::Update() {
+    stale_ = false;
     QString report = Faces(button_->text(), button_->font());
     if (narrow_) {
         report += QStringLiteral("\ncode page %1, from %2; ").arg(narrow_->codePage).arg(QString::fromStdString(narrow_->origin)) +

@@ -5,6 +5,11 @@
 // 9 glyphs"), taken from Qt's own shaping of the caption in the button's font. A caption that
 // reached the window as narrow text adds the code page it went through, where that code page
 // came from, and how many characters it could not hold.
+//
+// Shaping a caption costs about as much as drawing it, and nobody can read the report before
+// the button is on screen; so it is worked out once the button has been painted, after the
+// events waiting then, and again, once, after each change. A tooltip asked for while a change
+// is pending is brought up to date first.
 #include <QObject>
 #include <QString>
 
@@ -44,12 +49,17 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void customEvent(QEvent* event) override;
 
 private:
+    void Invalidate();
     void Update();
 
     QAbstractButton* button_;
     std::optional<NarrowOrigin> narrow_;
+    bool painted_ = false;  // the button has been on screen
+    bool stale_ = true;     // the report does not tell the current caption, font and style
+    bool posted_ = false;   // an update is on its way
 };
 
 }  // namespace pf::qt
