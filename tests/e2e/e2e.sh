@@ -155,6 +155,38 @@ error_box() {
   finish
 }
 
+# Signals end the program as a close does: SIGTERM (logout, kill), SIGINT (Ctrl+C) and SIGHUP
+# (terminal closed) close the window shown, the program tears down in order and exits with 0.
+# captiontest: Form1 goes and nothing is reported. The damaged copy: its error box goes and
+# the one report of the damage stays the only line on stderr. Last, SIGHUP ignored at start
+# (as nohup leaves it) stays ignored, and SIGTERM still ends the program.
+signals() {
+  local window=Form1 expected=0 sig
+  [ "$name" = captiontest ] || window=$name expected=1
+  # Without job control bash starts background commands with SIGINT ignored, which the
+  # program would rightly keep.
+  set -m
+  for sig in TERM INT HUP; do
+    start
+    probe wait "$window" 20 >/dev/null
+    kill -s "$sig" "$pid"
+    probe gone "$window" 10
+    finish
+    [ "$(wc -l <"$err")" = "$expected" ] && [ "$(reports)" = "$expected" ] \
+      || fail "SIG$sig: expected $expected report(s) and nothing else on stderr"
+  done
+  (trap '' HUP && exec "$program" "${args[@]}") 2>"$err" &
+  pid=$!
+  probe wait "$window" 20 >/dev/null
+  kill -s HUP "$pid"
+  sleep 0.5
+  running || fail "SIGHUP ignored at start ended the program"
+  probe wait "$window" 0 >/dev/null
+  kill -s TERM "$pid"
+  probe gone "$window" 10
+  finish
+}
+
 case $scenario in
   close_exit0 | args_ignored) close_exit0 ;;
   show_command) show_command ;;
@@ -163,6 +195,7 @@ case $scenario in
   noform) error_box press-enter "resource not found: RCDATA TFORM1" ;;
   badform) error_box close "Form1(\.[A-Za-z0-9]+)*: .+ at offset [0-9]+" ;;
   throw) error_box press-enter "" ;;
+  signals | signals_error_box) signals ;;
   *)
     echo "e2e.sh: unknown scenario $scenario" >&2
     exit 2
