@@ -187,6 +187,23 @@ signals() {
   finish
 }
 
+# A close request to a window that has just been mapped is honoured every time: the error box
+# of the damaged copy, closed as soon as it is seen and 0.2 s later, many times over (a lost
+# close leaves the box up and the program waiting in it).
+early_close() {
+  local delay i
+  for delay in 0 0.2; do
+    for ((i = 1; i <= 25; i++)); do
+      start
+      probe wait "$name" 20 >/dev/null
+      sleep "$delay"
+      probe close "$name"
+      "$xprobe" gone "$name" 5 || fail "run $i: the close request $delay s after the box showed was lost"
+      finish
+    done
+  done
+}
+
 case $scenario in
   close_exit0 | args_ignored) close_exit0 ;;
   show_command) show_command ;;
@@ -196,6 +213,7 @@ case $scenario in
   badform) error_box close "Form1(\.[A-Za-z0-9]+)*: .+ at offset [0-9]+" ;;
   throw) error_box press-enter "" ;;
   signals | signals_error_box) signals ;;
+  early_close) early_close ;;
   *)
     echo "e2e.sh: unknown scenario $scenario" >&2
     exit 2
