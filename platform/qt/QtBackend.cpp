@@ -317,6 +317,9 @@ void QtBackend::ShowError(const AnsiString& title, const AnsiString& message) {
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
     if (!app_) return;  // no window system: standard error is all there is
     QMessageBox box(QMessageBox::Critical, ToQString(Widen(title)), ToQString(Widen(message)), QMessageBox::Ok);
+    // A close request means OK. Said outright, so that it never depends on the box working
+    // out its escape button while it shows (until then it refuses every close).
+    box.setEscapeButton(QMessageBox::Ok);
     box.exec();
 }
 
