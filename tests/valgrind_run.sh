@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The real program under memcheck on a virtual display: started, closed through the window
-# manager's close request, no invalid access and nothing definitely lost outside the named
-# system libraries of valgrind.supp.
+# The real program under memcheck on a virtual display: started, ended as END says (close: the
+# window manager's close request; TERM: the signal), exit code 0, no invalid access and nothing
+# definitely lost outside the named system libraries of valgrind.supp.
+#
+#   valgrind_run.sh PROGRAM XPROBE SUPPRESSIONS [END]
 set -euo pipefail
-program=$1 xprobe=$2 supp=$3
+program=$1 xprobe=$2 supp=$3 end=${4:-close}
 work=$(mktemp -d)
 log=$work/memcheck.log
 trap 'rm -rf "$work"' EXIT
@@ -15,7 +17,7 @@ valgrind --error-exitcode=3 --leak-check=full --show-leak-kinds=definite --error
   --suppressions="$supp" --num-callers=40 --log-file="$log" "$program" &
 pid=$!
 "$xprobe" wait Form1 180 >/dev/null
-"$xprobe" close Form1
+if [ "$end" = close ]; then "$xprobe" close Form1; else kill -s "$end" "$pid"; fi
 status=0
 wait "$pid" || status=$?
 grep -E "ERROR SUMMARY|definitely lost:" "$log" || true

@@ -40,6 +40,13 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         pf::qt::QtBackend backend(name);
+        // First, so that a signal during start-up waits for the event loop instead of ending
+        // the process. Without it the program still runs; signals then end it as they would.
+        try {
+            backend.CloseOnSignals(true);
+        } catch (const Exception& e) {
+            backend.ShowError(AnsiString(name), e.Message());
+        }
         pf::SetBackend(&backend);
         Application = new TApplication(nullptr);
         Application->SetTitle(AnsiString(name));

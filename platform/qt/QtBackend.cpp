@@ -20,6 +20,7 @@
 #include "qt/FontConfig.h"
 #include "qt/FontReport.h"
 #include "qt/Manifest.h"
+#include "qt/SignalCloser.h"
 #include "qt/StartupProbe.h"
 #include "system/Resources.h"
 #include "system/CodePage.h"
@@ -284,6 +285,10 @@ QtBackend::QtBackend(std::string programName) : programName_(std::move(programNa
 
 QtBackend::~QtBackend() {
     if (app_) app_->removeEventFilter(watcher_.get());
+    // The notifier goes before the application object; the handlers stay until the end, so a
+    // signal while the program tears down changes nothing.
+    if (signalCloser_) signalCloser_->StopListening();
+    app_.reset();
 }
 
 void QtBackend::Initialize() {
@@ -308,6 +313,29 @@ void QtBackend::Initialize() {
     watcher_ = std::make_unique<ThemeWatcher>([this] { NotifyThemeChanged(); });
     app_->installEventFilter(watcher_.get());
     StartupProbe::InstallIfRequested();
+    if (signalCloser_) signalCloser_->Listen();
+}
+
+void QtBackend::CloseOnSignals(bool on) {
+    if (!on) {
+        signalCloser_.reset();
+        return;
+    }
+    if (!signalCloser_) signalCloser_ = std::make_unique<SignalCloser>([this] { CloseForSignal(); });
+    if (app_) signalCloser_->Listen();
+}
+
+void QtBackend::CloseForSignal() {
+    // The error box (or any other modal window) first, as its close button would close it;
+    // its event loop ends once this returns.
+    const QWidget* closed = nullptr;
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        if (modal == closed || !modal->close()) break;
+        closed = modal;
+    }
+    Dispatch([] {
+        if (Application && Application->MainForm()) Application->MainForm()->Close();
+    });
 }
 
 std::unique_ptr<NativeWindow> QtBackend::CreateFormWindow(TForm& form) { return std::make_unique<FormWindow>(form); }
@@ -344,6 +372,9 @@ void QtBackend::ShowError(const AnsiString& title, const AnsiString& message) {
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
     if (!app_) return;  // no window system: standard error is all there is
     QMessageBox box(QMessageBox::Critical, ToQString(Widen(title)), ToQString(Widen(message)), QMessageBox::Ok);
+    // A close request means OK. Said outright, so that it never depends on the box working
+    // out its escape button while it shows (until then it refuses every close).
+    box.setEscapeButton(QMessageBox::Ok);
     box.exec();
 }
 

@@ -20,11 +20,18 @@ namespace pf::qt {
 inline constexpr int kFrameWidth = 4;
 inline constexpr int kCaptionHeight = 23;
 
+class SignalCloser;
+
 class QtBackend : public Backend {
 public:
     // programName is what Qt sees as argv[0]; the command line is never passed on.
     explicit QtBackend(std::string programName);
     ~QtBackend() override;
+
+    // While on, SIGTERM, SIGINT and SIGHUP close the error box if one is up, and the main form
+    // as the user's close does, from the next event loop that runs (see SignalCloser). The
+    // process entry turns it on before anything else; off gives the signals back.
+    void CloseOnSignals(bool on);
 
     void Initialize() override;
     std::unique_ptr<NativeWindow> CreateFormWindow(TForm& form) override;
@@ -36,8 +43,11 @@ public:
     bool VisualStyles() const override { return visualStyles_; }
 
 private:
+    void CloseForSignal();
+
     std::string programName_;
     bool visualStyles_ = false;
+    std::unique_ptr<SignalCloser> signalCloser_;
     std::unique_ptr<QObject> watcher_;
     std::string platformOption_ = "-platform";
     std::string platform_;

@@ -188,6 +188,55 @@ error_box() {
   finish
 }
 
+# Signals end the program as a close does: SIGTERM (logout, kill), SIGINT (Ctrl+C) and SIGHUP
+# (terminal closed) close the window shown, the program tears down in order and exits with 0.
+# captiontest: Form1 goes and nothing is reported. The damaged copy: its error box goes and
+# the one report of the damage stays the only line on stderr. Last, SIGHUP ignored at start
+# (as nohup leaves it) stays ignored, and SIGTERM still ends the program.
+signals() {
+  local window=Form1 expected=0 sig
+  [ "$name" = captiontest ] || window=$name expected=1
+  # Without job control bash starts background commands with SIGINT ignored, which the
+  # program would rightly keep.
+  set -m
+  for sig in TERM INT HUP; do
+    start
+    probe wait "$window" 20 >/dev/null
+    kill -s "$sig" "$pid"
+    probe gone "$window" 10
+    finish
+    [ "$(wc -l <"$err")" = "$expected" ] && [ "$(reports)" = "$expected" ] \
+      || fail "SIG$sig: expected $expected report(s) and nothing else on stderr"
+  done
+  (trap '' HUP && exec "$program" "${args[@]}") 2>"$err" &
+  pid=$!
+  probe wait "$window" 20 >/dev/null
+  kill -s HUP "$pid"
+  sleep 0.5
+  running || fail "SIGHUP ignored at start ended the program"
+  probe wait "$window" 0 >/dev/null
+  kill -s TERM "$pid"
+  probe gone "$window" 10
+  finish
+}
+
+# A close request to a window that has just been mapped is honoured every time: the error box
+# of the damaged copy, closed as soon as it is seen and 0.2 s later, many times over (a lost
+# close leaves the box up and the program waiting in it).
+early_close() {
+  local delay i
+  for delay in 0 0.2; do
+    for ((i = 1; i <= 25; i++)); do
+      start
+      probe wait "$name" 20 >/dev/null
+      sleep "$delay"
+      probe close "$name"
+      "$xprobe" gone "$name" 5 || fail "run $i: the close request $delay s after the box showed was lost"
+      finish
+    done
+  done
+}
+
 case $scenario in
   close_exit0 | args_ignored) close_exit0 ;;
   show_command) show_command ;;
@@ -198,6 +247,8 @@ case $scenario in
   noform) error_box press-enter "resource not found: RCDATA TFORM1" ;;
   badform) error_box close "Form1(\.[A-Za-z0-9]+)*: .+ at offset [0-9]+" ;;
   throw) error_box press-enter "" ;;
+  signals | signals_error_box) signals ;;
+  early_close) early_close ;;
   *)
     echo "e2e.sh: unknown scenario $scenario" >&2
     exit 2
