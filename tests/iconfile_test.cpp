@@ -26,7 +26,7 @@ Bytes Header(int width, int height, int bits, std::uint32_t colours = 0, std::ui
     Put(out, 1, 2);
     Put(out, static_cast<std::uint32_t>(bits), 2);
     Put(out, compression, 4);
-    Put(out, 0, 4 * 3);
+    for (int i = 0; i < 3; ++i) Put(out, 0, 4);  // size of the bits, resolution
     Put(out, colours, 4);
     Put(out, 0, 4);
     return out;
