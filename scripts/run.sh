@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and opens the window. Without a display the window runs on
-# a virtual one (Xvfb): a screenshot is saved, its path printed, and the window closed.
+# Installs what is missing, builds, and opens the window on the X or Wayland display at hand.
+# Without one the window runs on a virtual display (Xvfb): a screenshot is saved, its path
+# printed, and the window closed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,12 +9,18 @@ bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target captiontest xprobe
 
-if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+# A display to show it on: an X server that answers, or a Wayland compositor's socket.
+wayland=${WAYLAND_DISPLAY:-wayland-0}
+[ "${wayland#/}" = "$wayland" ] && wayland=${XDG_RUNTIME_DIR:-/nonexistent}/$wayland
+if { [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; } || [ -S "$wayland" ]; then
   exec ./build/src/captiontest "$@"
 fi
 
 shot=${SCREENSHOT:-$PWD/captiontest.png}
 echo "No display: running the window on a virtual display."
+export XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR=$(mktemp -d)
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 xvfb-run -a -s "-screen 0 800x600x24" bash -c '
   ./build/src/captiontest & pid=$!
   ./build/tests/e2e/xprobe wait Form1 20 >/dev/null
