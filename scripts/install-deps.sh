@@ -9,6 +9,8 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
+  fonts-ipafont-gothic fonts-nanum fonts-wqy-zenhei fonts-unfonts-core
+  fonts-vlgothic fonts-baekmuk fonts-arphic-uming
   xvfb xauth x11-utils xdotool imagemagick locales
   desktop-file-utils appstream dpkg-dev file lintian man-db
   qt6-gtk-platformtheme xsettingsd

@@ -4,6 +4,7 @@
 //
 //   button <TAB> accessible name <TAB> report        one line per button, in form order
 //   font <TAB> name <TAB> faces of the sample         one line per font name
+//   named <TAB> name <TAB> installed, or what stands in for it
 //   match <TAB> name <TAB> family                     fontconfig's best match for the name under
 //                                                     the program's rules (what fc-match says)
 //
@@ -67,6 +68,7 @@ int main() {
             QFont font(QString::fromUtf8(name));
             font.setPixelSize(12);
             Print("font", QString::fromUtf8(name), pf::qt::FontReport::Faces(sample, font));
+            Print("named", QString::fromUtf8(name), pf::qt::FontReport::Named(font));
             Print("match", QString::fromUtf8(name), BestMatch(name));
         }
     } catch (const std::exception& e) {

@@ -163,9 +163,10 @@ TEST(FontReport, EveryButtonTellsTheFacesThatDrawItsCaption) {
     for (QPushButton* button : shown.buttons) EXPECT_TRUE(button->toolTip().isEmpty());  // not before it shows
     ShownForm::Settle();
     EXPECT_EQ(shown.buttons[0]->toolTip(),
-              "DejaVu Sans Book: 39 glyphs\ncode page 1252, from the program's own choice; 9 characters it could not hold");
+              "Tahoma is not installed; DejaVu Sans stands in for it\nDejaVu Sans Book: 39 glyphs\ncode page 1252, from the program's own choice; 9 characters it could not hold");
     for (int i = 1; i < 6; ++i) EXPECT_FALSE(shown.buttons[i]->toolTip().contains("code page")) << i;
-    EXPECT_TRUE(shown.buttons[3]->toolTip().startsWith("Noto Sans CJK JP Regular: 48 glyphs"));
+    EXPECT_EQ(shown.buttons[3]->toolTip(), "MS UI Gothic is not installed; Noto Sans CJK JP stands in for it\n"
+                                           "Noto Sans CJK JP Regular: 48 glyphs");
     for (QPushButton* button : shown.buttons) {
         EXPECT_FALSE(button->toolTip().isEmpty());
         EXPECT_EQ(button->accessibleDescription(), button->toolTip());
@@ -182,28 +183,31 @@ TEST(FontReport, FollowsTheCaptionTheFontAndTheStyle) {
     // A tooltip asked for at once is already up to date.
     QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), tahoma->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(tahoma, &help);
-    EXPECT_EQ(tahoma->toolTip(), "DejaVu Sans Book: 7 glyphs");
+    EXPECT_EQ(tahoma->toolTip(), "Tahoma is not installed; DejaVu Sans stands in for it\nDejaVu Sans Book: 7 glyphs");
     shown.form->Button1->SetCaption(AnsiString("\xC7\xD1?"));  // 한? in code page 949
     ShownForm::Settle();
     EXPECT_EQ(standard->toolTip(),
+              "Tahoma is not installed; DejaVu Sans stands in for it\n"
               "Noto Sans CJK KR Regular: 1 glyph; DejaVu Sans Book: 1 glyph\n"
               "code page 949, from the program's own choice; 1 character it could not hold");
 
     shown.form->TntButton1->Font().SetName("Arial");
     ShownForm::Settle();
-    EXPECT_EQ(tahoma->toolTip(), "Liberation Sans Regular: 7 glyphs");
+    EXPECT_EQ(tahoma->toolTip(), "Arial is not installed; Liberation Sans stands in for it\nLiberation Sans Regular: 7 glyphs");
     QFont font = tahoma->font();
     font.setFamily("MS UI Gothic");
     tahoma->setFont(font);  // however the font changes
     ShownForm::Settle();
-    EXPECT_EQ(tahoma->toolTip(), "Noto Sans CJK JP Regular: 7 glyphs");
+    EXPECT_EQ(tahoma->toolTip(), "MS UI Gothic is not installed; Noto Sans CJK JP stands in for it\n"
+                                 "Noto Sans CJK JP Regular: 7 glyphs");
     EXPECT_EQ(tahoma->accessibleDescription(), tahoma->toolTip());
 
     tahoma->setToolTip("stale");
     QStyle* style = QStyleFactory::create("Fusion");
     tahoma->setStyle(style);
     ShownForm::Settle();
-    EXPECT_EQ(tahoma->toolTip(), "Noto Sans CJK JP Regular: 7 glyphs");
+    EXPECT_EQ(tahoma->toolTip(), "MS UI Gothic is not installed; Noto Sans CJK JP stands in for it\n"
+                                 "Noto Sans CJK JP Regular: 7 glyphs");
     tahoma->setStyle(nullptr);
     delete style;
     EXPECT_EQ(tahoma->text(), "Caption");  // the report never touches the caption
@@ -216,6 +220,11 @@ TEST(FontReport, CountsTheGlyphsOfTheCaptionAsShown) {
     EXPECT_EQ(pf::qt::FontReport::Faces("", font), "");
     EXPECT_EQ(pf::qt::FontReport::Faces(QString::fromUtf8("あa漢"), font),
               "Noto Sans CJK JP Regular: 2 glyphs; DejaVu Sans Book: 1 glyph");  // first appearance order
+    // A character no installed font has is named once, not counted for the face that tried it;
+    // one outside the BMP is one character, not two halves.
+    EXPECT_EQ(pf::qt::FontReport::Faces(QString::fromUtf8("a\U00013000b\U00013000"), font),
+              "DejaVu Sans Book: 2 glyphs\nno installed font has 1 character: \U00013000");
+    EXPECT_EQ(pf::qt::FontReport::Faces(QString::fromUtf8("\U00013000"), font), "no installed font has 1 character: \U00013000");
 }
 
 TEST(Window, GeometryMenuBarAndBackground) {

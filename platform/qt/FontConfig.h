@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace pf::qt {
 
@@ -7,5 +8,14 @@ namespace pf::qt {
 // Called before Qt starts, so every font Qt resolves goes through them; nothing is installed
 // anywhere.
 void LoadFontConfiguration();
+
+// Whether a font of this family is installed, under any of the names the family has.
+bool FontFamilyInstalled(const std::string& family);
+
+// One name per face, whichever of its names a lookup gave: the family's English name and the
+// style's, as fc-list lists them first ("IPA Pゴシック" and "IPAPGothic" are both
+// "IPAPGothic"). A name no installed font has comes back as it is.
+std::string EnglishFamily(const std::string& family);
+std::string EnglishStyle(const std::string& family, const std::string& style);
 
 }  // namespace pf::qt

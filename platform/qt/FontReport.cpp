@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontInfo>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "qt/FontConfig.h"
 #include "system/CodePage.h"
 
 namespace pf::qt {
@@ -62,8 +64,37 @@ void FontReport::customEvent(QEvent* event) {
     if (stale_) Update();
 }
 
+namespace {
+
+QString English(const QString& family) {
+    return QString::fromStdString(EnglishFamily(family.toStdString()));
+}
+
+// Whether Qt drew no character of text[from, from + length) with a real glyph: a character no
+// font has is shaped to glyph 0, the missing glyph, of the face Qt tried last.
+bool Missing(const QTextLine& line, qsizetype from, qsizetype length) {
+    bool shaped = false;
+    for (const QGlyphRun& run : line.glyphRuns(int(from), int(length))) {
+        for (quint32 glyph : run.glyphIndexes()) {
+            if (glyph != 0) return false;
+            shaped = true;
+        }
+    }
+    return shaped;
+}
+
+}  // namespace
+
+QString FontReport::Named(const QFont& font) {
+    const QString name = font.family();
+    if (FontFamilyInstalled(name.toStdString())) return name + QStringLiteral(" is installed");
+    return name + QStringLiteral(" is not installed; ") + English(QFontInfo(font).family()) +
+           QStringLiteral(" stands in for it");
+}
+
 QString FontReport::Faces(const QString& text, const QFont& font) {
-    QTextLayout layout(WithoutMnemonics(text), font);
+    const QString shown = WithoutMnemonics(text);
+    QTextLayout layout(shown, font);
     layout.beginLayout();
     const QTextLine line = layout.createLine();  // one line of unbounded width, as on a button
     layout.endLayout();
@@ -72,18 +103,38 @@ QString FontReport::Faces(const QString& text, const QFont& font) {
         qsizetype glyphs;
     };
     std::vector<Face> faces;
+    bool missing = false;
     if (line.isValid()) {
         for (const QGlyphRun& run : line.glyphRuns()) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const qsizetype drawn = glyphs.size() - glyphs.count(0);
+            missing = missing || drawn < glyphs.size();
+            if (drawn == 0) continue;
             const QRawFont raw = run.rawFont();
-            const QString name = raw.familyName() + QLatin1Char(' ') + raw.styleName();
+            const std::string family = raw.familyName().toStdString();
+            const QString name = QString::fromStdString(EnglishFamily(family) + ' ' +
+                                                        EnglishStyle(family, raw.styleName().toStdString()));
             auto face = std::find_if(faces.begin(), faces.end(), [&](const Face& f) { return f.name == name; });
             if (face == faces.end()) face = faces.insert(faces.end(), Face{name, 0});
-            face->glyphs += run.glyphIndexes().size();
+            face->glyphs += drawn;
         }
     }
     QStringList parts;
     for (const Face& face : faces) parts << face.name + QStringLiteral(": ") + Count(face.glyphs, "glyph", "glyphs");
-    return parts.join(QStringLiteral("; "));
+    QString report = parts.join(QStringLiteral("; "));
+    if (missing) {
+        // Which characters, each once, in order along the text.
+        QStringList characters;
+        for (qsizetype i = 0, n = 1; i < shown.size(); i += n) {
+            n = shown[i].isHighSurrogate() && i + 1 < shown.size() && shown[i + 1].isLowSurrogate() ? 2 : 1;
+            const QString character = shown.mid(i, n);
+            if (!characters.contains(character) && Missing(line, i, n)) characters << character;
+        }
+        if (!report.isEmpty()) report += QLatin1Char('\n');
+        report += QStringLiteral("no installed font has ") + Count(characters.size(), "character", "characters") +
+                  QStringLiteral(": ") + characters.join(QLatin1Char(' '));
+    }
+    return report;
 }
 
 bool FontReport::eventFilter(QObject* watched, QEvent* event) {
@@ -108,7 +159,7 @@ bool FontReport::eventFilter(QObject* watched, QEvent* event) {
 
 void FontReport::Update() {
     stale_ = false;
-    QString report = Faces(button_->text(), button_->font());
+    QString report = Named(button_->font()) + QLatin1Char('\n') + Faces(button_->text(), button_->font());
     if (narrow_) {
         report += QStringLiteral("\ncode page %1, from %2; ").arg(narrow_->codePage).arg(QString::fromStdString(narrow_->origin)) +
                   Count(narrow_->unheld, "character", "characters") + QStringLiteral(" it could not hold");

@@ -1,10 +1,16 @@
 #pragma once
 // What renders a button's caption, as the button itself tells it in its tooltip and accessible
-// description: the faces Qt draws the caption in, in the order they first appear along it, each
-// with the number of glyphs it draws ("DejaVu Sans Book: 33 glyphs; Noto Sans CJK JP Regular:
-// 9 glyphs"), taken from Qt's own shaping of the caption in the button's font. A caption that
-// reached the window as narrow text adds the code page it went through, where that code page
-// came from, and how many characters it could not hold.
+// description, one statement a line:
+//   - whether the font the button asks for is installed, and if not, which face stands in for
+//     it ("Tahoma is not installed; DejaVu Sans stands in for it");
+//   - the faces Qt draws the caption in, in the order they first appear along it, each with the
+//     number of glyphs it draws ("DejaVu Sans Book: 33 glyphs; Noto Sans CJK JP Regular: 9
+//     glyphs"), taken from Qt's own shaping of the caption in the button's font; each face by
+//     its English name, whichever of its names fontconfig handed Qt;
+//   - the characters no installed font has, if any: Qt shapes them to the missing glyph, which
+//     counts for no face ("no installed font has 2 characters: 한 글");
+//   - for a caption that reached the window as narrow text, the code page it went through,
+//     where that code page came from, and how many characters it could not hold.
 //
 // Shaping a caption costs about as much as drawing it, and nobody can read the report before
 // the button is on screen; so it is worked out once the button has been painted, after the
@@ -44,8 +50,12 @@ public:
     void CaptionChanged(std::optional<NarrowOrigin> narrow);
 
     // The faces that draw text (as a button shows it, mnemonic marks removed) in font, in
-    // order of first appearance: "Family Style: N glyphs", joined by "; ".
+    // order of first appearance: "Family Style: N glyphs", joined by "; "; then, on a line of
+    // its own, the characters that no installed font has, if there are any.
     static QString Faces(const QString& text, const QFont& font);
+
+    // Whether the family font asks for is installed, and if not, what stands in for it.
+    static QString Named(const QFont& font);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
