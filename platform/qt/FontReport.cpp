@@ -10,6 +10,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "qt/FontConfig.h"
@@ -31,6 +33,17 @@ QString WithoutMnemonics(const QString& text) {
 
 QString Count(qsizetype n, const char* singular, const char* plural) {
     return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? singular : plural);
+}
+
+// With PF_PRINT_FONT_REPORTS set, every report is also written to standard output as it is
+// worked out, for tools that picture or compare the window: "caption<TAB>report", one line
+// each, a line break inside the report written as "\n".
+void Print(const QString& caption, QString report) {
+    static const bool requested = std::getenv("PF_PRINT_FONT_REPORTS") != nullptr;
+    if (!requested) return;
+    report.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    std::printf("%s\t%s\n", WithoutMnemonics(caption).toUtf8().constData(), report.toUtf8().constData());
+    std::fflush(stdout);
 }
 
 }  // namespace
@@ -164,6 +177,7 @@ void FontReport::Update() {
         report += QStringLiteral("\ncode page %1, from %2; ").arg(narrow_->codePage).arg(QString::fromStdString(narrow_->origin)) +
                   Count(narrow_->unheld, "character", "characters") + QStringLiteral(" it could not hold");
     }
+    Print(button_->text(), report);
     if (button_->toolTip() != report) button_->setToolTip(report);
     if (button_->accessibleDescription() != report) button_->setAccessibleDescription(report);
 }

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Pictures the window under en_US, ja_JP, ko_KR, zh_CN and zh_TW in one PNG: each window titled
+# with its locale and the code page of its standard button, and under it the six buttons'
+# reports (which faces draw each caption, what stands in for a missing font, what no font has).
+# Installs what is missing and builds, as run.sh does. The windows run on a private virtual
+# display, whether or not there is a desktop; no locale needs to be generated, since the program
+# reads LANG itself. FONTCONFIG_FILE and the other usual variables pass through, so another font
+# set can be pictured.
+#
+#   bash scripts/locales.sh [OUT.png]     default: ./locales.png; prints the picture's path
+#
+# LOCALES_BUILD=DIR uses the program already built in DIR and does no set-up (the tests do);
+# LOCALES_KEEP=DIR keeps each window's screenshot and reports there.
+set -euo pipefail
+out=$(realpath -m "${1:-locales.png}")
+cd "$(dirname "$0")/.."
+locales=(en_US ja_JP ko_KR zh_CN zh_TW)
+
+build=${LOCALES_BUILD:-}
+if [ -z "$build" ]; then
+  bash scripts/install-deps.sh
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build -j"$(nproc)" --target captiontest xprobe >/dev/null
+  build=build
+fi
+build=$(realpath "$build")
+
+if [ -n "${LOCALES_KEEP:-}" ]; then
+  work=$(realpath -m "$LOCALES_KEEP")
+  rm -rf "$work" && mkdir -p "$work"
+else
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+fi
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# One window per locale: its screenshot and its reports, which the program prints as it works
+# them out (PF_PRINT_FONT_REPORTS), one line per button.
+shoot() {  # shoot LOCALE: writes $work/LOCALE.png and $work/LOCALE.txt
+  local locale=$1 id
+  env -u LC_ALL -u LC_CTYPE -u LANGUAGE -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG="$locale.UTF-8" \
+    PF_PRINT_FONT_REPORTS=1 NO_AT_BRIDGE=1 "$build/src/captiontest" >"$work/$locale.txt" 2>"$work/$locale.err" &
+  local pid=$!
+  id=$("$build/tests/e2e/xprobe" wait Form1 30 | cut -d' ' -f1)
+  for _ in $(seq 100); do
+    [ "$(cut -f1 "$work/$locale.txt" | sort -u | wc -l)" -ge 6 ] && break
+    sleep 0.1
+  done
+  sleep 0.3  # the last report's repaint
+  import -window "$id" "$work/$locale.png"
+  "$build/tests/e2e/xprobe" close Form1
+  wait "$pid"
+}
+
+# A face for the text that has Hangul, kana and ideographs if any installed face has.
+font=$(fc-match -f '%{file}' 'sans-serif:charset=d55c 3042 6f22')
+
+xvfb-run -a -s "-screen 0 1280x800x24 -noreset" bash -c "work='$work' build='$build'; $(declare -f shoot)"'
+  for locale in "$@"; do
+    shoot "$locale"
+    echo "$locale: pictured" >&2
+  done' shoot "${locales[@]}"
+
+# Each tile: the locale and code page, the window, and the six reports.
+tiles=()
+for locale in "${locales[@]}"; do
+  reports=$work/$locale.txt
+  [ "$(wc -l <"$reports")" -ge 6 ] || { echo "locales.sh: no reports under $locale" >&2; cat "$work/$locale.err" >&2; exit 1; }
+  codepage=$(grep -o 'code page [0-9]*' "$reports" | tail -1)
+  text=""
+  # The last report of each button, in window order (the order of their first report).
+  while IFS= read -r caption; do
+    report=$(grep -F -- "$caption	" "$reports" | tail -1 | cut -f2-)
+    class=${caption%% - *}
+    name=${caption##*  (}
+    text+="${class} (${name%)}):"$'\n'"    ${report//\\n/$'\n'    }"$'\n'
+  done < <(cut -f1 "$reports" | awk '!seen[$0]++')
+  convert -background white -fill black -font "$font" \
+    \( -pointsize 20 label:"$locale · $codepage" \) \
+    \( "$work/$locale.png" -bordercolor '#888888' -border 1 \) \
+    \( -pointsize 11 -size 620x caption:"$text" \) \
+    -gravity northwest -splice 0x8 -append -bordercolor white -border 12 "$work/tile-$locale.png"
+  tiles+=("$work/tile-$locale.png")
+done
+montage "${tiles[@]}" -font "$font" -tile 3x -geometry +6+6 -gravity north -background '#dddddd' "$out"
+echo "$out"
