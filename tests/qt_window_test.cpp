@@ -223,8 +223,8 @@ TEST(FontReport, CountsTheGlyphsOfTheCaptionAsShown) {
     // A character no installed font has is named once, not counted for the face that tried it;
     // one outside the BMP is one character, not two halves.
     EXPECT_EQ(pf::qt::FontReport::Faces(QString::fromUtf8("a\U00013000b\U00013000"), font),
-              "DejaVu Sans Book: 2 glyphs\nno installed font has 1 character: \U00013000");
-    EXPECT_EQ(pf::qt::FontReport::Faces(QString::fromUtf8("\U00013000"), font), "no installed font has 1 character: \U00013000");
+              "DejaVu Sans Book: 2 glyphs\nno installed font has 1 character: \U00013000 (U+13000)");
+    EXPECT_EQ(pf::qt::FontReport::Faces(QString::fromUtf8("\U00013000"), font), "no installed font has 1 character: \U00013000 (U+13000)");
 }
 
 TEST(Window, GeometryMenuBarAndBackground) {

@@ -144,8 +144,13 @@ QString FontReport::Faces(const QString& text, const QFont& font) {
             if (!characters.contains(character) && Missing(line, i, n)) characters << character;
         }
         if (!report.isEmpty()) report += QLatin1Char('\n');
+        // Literally, and by code point: where no font has them, the literal ones show as boxes.
+        QStringList codePoints;
+        for (const QString& character : characters)
+            codePoints << QStringLiteral("U+%1").arg(character.toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
         report += QStringLiteral("no installed font has ") + Count(characters.size(), "character", "characters") +
-                  QStringLiteral(": ") + characters.join(QLatin1Char(' '));
+                  QStringLiteral(": ") + characters.join(QLatin1Char(' ')) + QStringLiteral(" (") +
+                  codePoints.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     return report;
 }

@@ -8,7 +8,7 @@
 //     glyphs"), taken from Qt's own shaping of the caption in the button's font; each face by
 //     its English name, whichever of its names fontconfig handed Qt;
 //   - the characters no installed font has, if any: Qt shapes them to the missing glyph, which
-//     counts for no face ("no installed font has 2 characters: 한 글");
+//     counts for no face ("no installed font has 2 characters: 한 글 (U+D55C U+AE00)");
 //   - for a caption that reached the window as narrow text, the code page it went through,
 //     where that code page came from, and how many characters it could not hold.
 //
