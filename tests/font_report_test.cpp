@@ -227,6 +227,18 @@ INSTANTIATE_TEST_SUITE_P(Setups, LocaleReports, ::testing::ValuesIn(kLocales), [
     return name;
 });
 
+// With none of a named font's stand-ins installed, a face that covers the font's language comes
+// before the generic default (DejaVu Sans, Liberation Sans), whatever the locale.
+TEST(StandIns, WithoutAnyOfTheListAFaceOfTheLanguage) {
+    for (const char* locale : {"en_US.UTF-8", "ko_KR.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        ProbeOutput out = Probe(locale, "chinese");
+        EXPECT_EQ(out.named["MS UI Gothic"], "MS UI Gothic is not installed; WenQuanYi Zen Hei stands in for it");
+        EXPECT_EQ(out.named["Gulim"], "Gulim is not installed; WenQuanYi Zen Hei stands in for it");
+        EXPECT_EQ(out.named["Tahoma"], "Tahoma is not installed; DejaVu Sans stands in for it");
+    }
+}
+
 // An installed font of a name the program asks for draws what it has; the substitute stands in
 // only without it. Each real font here is a copy of DejaVu Serif renamed at scan time, with no
 // CJK: those runs still fall back as the name's rules say.

@@ -2,9 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -37,73 +37,87 @@ void LoadFontConfiguration() {
 
 namespace {
 
-using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
-using FontSet = std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)>;
-
-// The installed fonts with this family (and style, if one is given): each with its names in
-// every language it has and the language of each.
-FontSet Fonts(const std::string& family, const std::string& style = {}) {
-    Pattern pattern(FcPatternCreate(), FcPatternDestroy);
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    if (!style.empty()) FcPatternAddString(pattern.get(), FC_STYLE, reinterpret_cast<const FcChar8*>(style.c_str()));
-    std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(
-        FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_STYLE, FC_STYLELANG, nullptr), FcObjectSetDestroy);
-    return FontSet(FcFontList(nullptr, pattern.get(), objects.get()), FcFontSetDestroy);
-}
-
-// The names a font has for an object (FC_FAMILY, FC_STYLE) with the language of each.
-std::vector<std::pair<std::string, std::string>> Names(FcPattern* font, const char* object, const char* langObject) {
-    std::vector<std::pair<std::string, std::string>> names;
-    FcChar8* name = nullptr;
-    for (int i = 0; FcPatternGetString(font, object, i, &name) == FcResultMatch; ++i) {
-        FcChar8* lang = nullptr;
-        FcPatternGetString(font, langObject, i, &lang);
-        names.emplace_back(reinterpret_cast<const char*>(name), lang ? reinterpret_cast<const char*>(lang) : "");
+// The names of every installed face, listed once: a run asks for the same few faces again and
+// again, and one listing costs about what two lookups by name would.
+class FaceNames {
+public:
+    static const FaceNames& Get() {
+        static const FaceNames names;
+        return names;
     }
-    return names;
-}
 
-// The English name among names, else the first; fallback when there are none.
-std::string English(const std::vector<std::pair<std::string, std::string>>& names, const std::string& fallback) {
-    for (const auto& [name, lang] : names)
-        if (lang == "en") return name;
-    return names.empty() ? fallback : names.front().first;
-}
+    bool Has(const std::string& family) const { return families_.count(Fold(family)) != 0; }
 
-// Names are looked up once each; a run asks for the same few faces over and over.
-template <typename Compute>
-const std::string& Cached(const std::string& key, Compute compute) {
-    static std::map<std::string, std::string> cache;
-    auto found = cache.find(key);
-    if (found == cache.end()) found = cache.emplace(key, compute()).first;
-    return found->second;
-}
+    std::string Family(const std::string& family) const {
+        const auto found = families_.find(Fold(family));
+        return found == families_.end() ? family : found->second;
+    }
+
+    std::string Style(const std::string& family, const std::string& style) const {
+        const auto found = styles_.find(Fold(Family(family)) + '\n' + Fold(style));
+        return found == styles_.end() ? style : found->second;
+    }
+
+private:
+    using Names = std::vector<std::pair<std::string, std::string>>;  // name, language
+
+    FaceNames() {
+        std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> all(FcPatternCreate(), FcPatternDestroy);
+        std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(
+            FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_STYLE, FC_STYLELANG, nullptr), FcObjectSetDestroy);
+        std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> fonts(FcFontList(nullptr, all.get(), objects.get()),
+                                                                     FcFontSetDestroy);
+        for (int i = 0; fonts && i < fonts->nfont; ++i) {
+            const Names families = Of(fonts->fonts[i], FC_FAMILY, FC_FAMILYLANG);
+            if (families.empty()) continue;
+            const std::string family = English(families);
+            for (const auto& [name, lang] : families) families_.emplace(Fold(name), family);
+            const Names styles = Of(fonts->fonts[i], FC_STYLE, FC_STYLELANG);
+            for (const auto& [name, lang] : styles) {
+                // A face can have several English style names ("Condensed", "Book"): each stays.
+                styles_.emplace(Fold(family) + '\n' + Fold(name), lang == "en" ? name : English(styles));
+            }
+        }
+    }
+
+    // The names a font has for an object (FC_FAMILY, FC_STYLE) with the language of each.
+    static Names Of(FcPattern* font, const char* object, const char* langObject) {
+        Names names;
+        FcChar8* name = nullptr;
+        for (int i = 0; FcPatternGetString(font, object, i, &name) == FcResultMatch; ++i) {
+            FcChar8* lang = nullptr;
+            FcPatternGetString(font, langObject, i, &lang);
+            names.emplace_back(reinterpret_cast<const char*>(name), lang ? reinterpret_cast<const char*>(lang) : "");
+        }
+        return names;
+    }
+
+    // The English name among names, else the first, as fc-list lists them.
+    static std::string English(const Names& names) {
+        for (const auto& [name, lang] : names)
+            if (lang == "en") return name;
+        return names.front().first;
+    }
+
+    // fontconfig compares family and style names ignoring case.
+    static std::string Fold(std::string name) {
+        for (char& c : name)
+            if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        return name;
+    }
+
+    std::unordered_map<std::string, std::string> families_;  // any name, folded -> English name
+    std::unordered_map<std::string, std::string> styles_;    // English family \n any style, folded -> English style
+};
 
 }  // namespace
 
-bool FontFamilyInstalled(const std::string& family) {
-    const FontSet fonts = Fonts(family);
-    return fonts && fonts->nfont > 0;
-}
+bool FontFamilyInstalled(const std::string& family) { return FaceNames::Get().Has(family); }
 
-std::string EnglishFamily(const std::string& family) {
-    return Cached(family, [&] {
-        const FontSet fonts = Fonts(family);
-        if (!fonts || fonts->nfont == 0) return family;
-        return English(Names(fonts->fonts[0], FC_FAMILY, FC_FAMILYLANG), family);
-    });
-}
+std::string EnglishFamily(const std::string& family) { return FaceNames::Get().Family(family); }
 
 std::string EnglishStyle(const std::string& family, const std::string& style) {
-    return Cached(family + '\n' + style, [&] {
-        const FontSet fonts = Fonts(family, style);
-        if (!fonts || fonts->nfont == 0) return style;
-        const auto styles = Names(fonts->fonts[0], FC_STYLE, FC_STYLELANG);
-        // A face can have several English style names ("Condensed", "Book"): keep the one given.
-        for (const auto& [name, lang] : styles)
-            if (name == style && lang == "en") return style;
-        return English(styles, style);
-    });
+    return FaceNames::Get().Style(family, style);
 }
 
 }  // namespace pf::qt
