@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Pictures the window under en_US, ja_JP, ko_KR, zh_CN and zh_TW in one PNG: each window titled
-# with its locale and the code page of its standard button, and under it the six buttons'
-# reports (which faces draw each caption, what stands in for a missing font, what no font has).
+# with its locale and the code page of its standard button, shown again in a dark desktop theme,
+# and under it the six buttons' reports (which faces draw each caption, what stands in for a missing font, what no font has).
 # Installs what is missing and builds, as run.sh does. The windows run on a private virtual
 # display, whether or not there is a desktop; no locale needs to be generated, since the program
 # reads LANG itself. FONTCONFIG_FILE and the other usual variables pass through, so another font
@@ -37,18 +37,19 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # One window per locale: its screenshot and its reports, which the program prints as it works
 # them out (PF_PRINT_FONT_REPORTS), one line per button.
-shoot() {  # shoot LOCALE: writes $work/LOCALE.png and $work/LOCALE.txt
-  local locale=$1 id
-  env -u LC_ALL -u LC_CTYPE -u LANGUAGE -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG="$locale.UTF-8" \
-    PF_PRINT_FONT_REPORTS=1 NO_AT_BRIDGE=1 "$build/src/captiontest" >"$work/$locale.txt" 2>"$work/$locale.err" &
-  local pid=$!
+shoot() {  # shoot LOCALE NAME [VAR=VALUE...]: writes $work/NAME.png and $work/NAME.txt
+  local locale=$1 name=$2 id pid
+  shift 2
+  env -u LC_ALL -u LC_CTYPE -u LANGUAGE -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" LANG="$locale.UTF-8" \
+    PF_PRINT_FONT_REPORTS=1 NO_AT_BRIDGE=1 "$build/src/captiontest" >"$work/$name.txt" 2>"$work/$name.err" &
+  pid=$!
   id=$("$build/tests/e2e/xprobe" wait Form1 30 | cut -d' ' -f1)
   for _ in $(seq 100); do
-    [ "$(cut -f1 "$work/$locale.txt" | sort -u | wc -l)" -ge 6 ] && break
+    [ "$(cut -f1 "$work/$name.txt" | sort -u | wc -l)" -ge 6 ] && break
     sleep 0.1
   done
   sleep 0.3  # the last report's repaint
-  import -window "$id" "$work/$locale.png"
+  import -window "$id" "$work/$name.png"
   "$build/tests/e2e/xprobe" close Form1
   wait "$pid"
 }
@@ -56,13 +57,24 @@ shoot() {  # shoot LOCALE: writes $work/LOCALE.png and $work/LOCALE.txt
 # A face for the text that has Hangul, kana and ideographs if any installed face has.
 font=$(fc-match -f '%{file}' 'sans-serif:charset=d55c 3042 6f22')
 
+# Each locale as the display's defaults draw it, then in a dark desktop theme: GNOME's
+# Adwaita-dark, as its settings daemon announces it (xsettingsd stands in) and Qt's GTK platform
+# theme follows it.
 xvfb-run -a -s "-screen 0 1280x800x24 -noreset" bash -c "work='$work' build='$build'; $(declare -f shoot)"'
   for locale in "$@"; do
-    shoot "$locale"
+    shoot "$locale" "$locale"
     echo "$locale: pictured" >&2
-  done' shoot "${locales[@]}"
+  done
+  echo "Net/ThemeName \"Adwaita-dark\"" >"$work/xsettingsd.conf"
+  xsettingsd -c "$work/xsettingsd.conf" 2>/dev/null & settings=$!
+  sleep 0.5
+  for locale in "$@"; do
+    shoot "$locale" "$locale-dark" -u GTK_THEME -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE XDG_CURRENT_DESKTOP=GNOME
+  done
+  echo "dark theme: pictured" >&2
+  kill $settings' shoot "${locales[@]}"
 
-# Each tile: the locale and code page, the window, and the six reports.
+# Each tile: the locale and code page, the window in light and in dark, and the six reports.
 tiles=()
 for locale in "${locales[@]}"; do
   reports=$work/$locale.txt
@@ -79,8 +91,9 @@ for locale in "${locales[@]}"; do
   convert -background white -fill black -font "$font" \
     \( -pointsize 20 label:"$locale · $codepage" \) \
     \( "$work/$locale.png" -bordercolor '#888888' -border 1 \) \
+    \( "$work/$locale-dark.png" -bordercolor '#888888' -border 1 -splice 0x6 \) \
     \( -pointsize 11 -size 620x caption:"$text" \) \
-    -gravity northwest -splice 0x8 -append -bordercolor white -border 12 "$work/tile-$locale.png"
+    -gravity northwest -splice 0x8 -append -bordercolor white -border 12 +set label "$work/tile-$locale.png"
   tiles+=("$work/tile-$locale.png")
 done
 montage "${tiles[@]}" -font "$font" -tile 3x -geometry +6+6 -gravity north -background '#dddddd' "$out"

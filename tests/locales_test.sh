@@ -9,7 +9,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 printed=$(FONTCONFIG_FILE=$fonts LOCALES_BUILD=$build LOCALES_KEEP=$work/keep bash "$script" "$work/locales.png" 2>"$work/progress")
 [ "$printed" = "$work/locales.png" ] || fail "printed '$printed', not the picture's path"
-[ "$(grep -c ': pictured$' "$work/progress")" -eq 5 ] || fail "not one line of progress per locale: $(cat "$work/progress")"
+[ "$(grep -c '^[a-z][a-z]_[A-Z][A-Z]: pictured$' "$work/progress")" -eq 5 ] || fail "not one line of progress per locale: $(cat "$work/progress")"
 
 # Each window was pictured with the six reports of its own locale, its code page among them.
 declare -A codepage=([en_US]=1252 [ja_JP]=932 [ko_KR]=949 [zh_CN]=936 [zh_TW]=950)

@@ -1,13 +1,13 @@
 #include "qt/FontReport.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QStringList>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -67,14 +67,13 @@ void FontReport::Invalidate() {
     stale_ = true;
     if (!painted_ || posted_) return;
     posted_ = true;
-    // After everything else waiting, so that a burst of changes is reported once.
-    QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
-}
-
-void FontReport::customEvent(QEvent* event) {
-    if (event->type() != QEvent::User) return;
-    posted_ = false;
-    if (stale_) Update();
+    // Once the events waiting now are handled (the rest of the repaint that is putting the
+    // window's first frame on screen among them), so that a burst of changes is reported once
+    // and the window shows without waiting for its reports.
+    QTimer::singleShot(0, this, [this] {
+        posted_ = false;
+        if (stale_) Update();
+    });
 }
 
 namespace {

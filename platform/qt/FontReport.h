@@ -13,8 +13,8 @@
 //     where that code page came from, and how many characters it could not hold.
 //
 // Shaping a caption costs about as much as drawing it, and nobody can read the report before
-// the button is on screen; so it is worked out once the button has been painted, after the
-// events waiting then, and again, once, after each change. A tooltip asked for while a change
+// the button is on screen; so it is worked out once the button has been painted and its frame
+// flushed, and again, once, after each change. A tooltip asked for while a change
 // is pending is brought up to date first.
 #include <QObject>
 #include <QString>
@@ -59,7 +59,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void customEvent(QEvent* event) override;
 
 private:
     void Invalidate();
