@@ -35,6 +35,23 @@ QString Count(qsizetype n, const char* singular, const char* plural) {
     return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? singular : plural);
 }
 
+QString English(const QString& family) {
+    return QString::fromStdString(EnglishFamily(family.toStdString()));
+}
+
+// Whether Qt drew no character of text[from, from + length) with a real glyph: a character no
+// font has is shaped to glyph 0, the missing glyph, of the face Qt tried last.
+bool Missing(const QTextLine& line, qsizetype from, qsizetype length) {
+    bool shaped = false;
+    for (const QGlyphRun& run : line.glyphRuns(int(from), int(length))) {
+        for (quint32 glyph : run.glyphIndexes()) {
+            if (glyph != 0) return false;
+            shaped = true;
+        }
+    }
+    return shaped;
+}
+
 // With PF_PRINT_FONT_REPORTS set, every report is also written to standard output as it is
 // worked out, for tools that picture or compare the window: "caption<TAB>report", one line
 // each, a line break inside the report written as "\n".
@@ -75,27 +92,6 @@ void FontReport::Invalidate() {
         if (stale_) Update();
     });
 }
-
-namespace {
-
-QString English(const QString& family) {
-    return QString::fromStdString(EnglishFamily(family.toStdString()));
-}
-
-// Whether Qt drew no character of text[from, from + length) with a real glyph: a character no
-// font has is shaped to glyph 0, the missing glyph, of the face Qt tried last.
-bool Missing(const QTextLine& line, qsizetype from, qsizetype length) {
-    bool shaped = false;
-    for (const QGlyphRun& run : line.glyphRuns(int(from), int(length))) {
-        for (quint32 glyph : run.glyphIndexes()) {
-            if (glyph != 0) return false;
-            shaped = true;
-        }
-    }
-    return shaped;
-}
-
-}  // namespace
 
 QString FontReport::Named(const QFont& font) {
     const QString name = font.family();
