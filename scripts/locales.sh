@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures the window under en_US, ja_JP, ko_KR, zh_CN and zh_TW in one PNG: each window titled
 # with its locale and the code page of its standard button, shown again in a dark desktop theme,
-# and under it the six buttons' reports (which faces draw each caption, what stands in for a missing font, what no font has).
+# and under it the six buttons' reports (which faces draw each caption, what stands in for a
+# missing font, what no font has).
 # Installs what is missing and builds, as run.sh does. The windows run on a private virtual
 # display, whether or not there is a desktop; no locale needs to be generated, since the program
 # reads LANG itself. FONTCONFIG_FILE and the other usual variables pass through, so another font
