@@ -1,32 +1,70 @@
 #!/usr/bin/env bash
-# Installs the Debian packages needed to build, run and test, only those that are missing.
+# Installs the Debian packages that are missing, and only those.
+#
+#   install-deps.sh run    what building and running need, and fonts only where no installed
+#                          face covers the sample (a Latin sans-serif face, Hangul, kana,
+#                          ideographs)
+#   install-deps.sh test   the same, and the test tools; never a font package: the tests bring
+#                          their own fonts (tests/fonts)
 set -euo pipefail
+what=${1:-run}
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libqt6opengl6-dev libgl-dev qt6-qpa-plugins qt6-wayland
-  libicu-dev libfontconfig-dev libx11-dev
-  googletest libgtest-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev
-  fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
-  fonts-ipafont-gothic fonts-nanum fonts-wqy-zenhei fonts-unfonts-core
-  fonts-vlgothic fonts-baekmuk fonts-arphic-uming
-  xvfb xauth x11-utils xdotool imagemagick locales
-  desktop-file-utils appstream dpkg-dev file lintian man-db
-  qt6-gtk-platformtheme xsettingsd
-  weston dbus-bin dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
+  qt6-base-dev libqt6opengl6-dev libgl-dev qt6-qpa-plugins qt6-wayland qt6-gtk-platformtheme
+  libicu-dev libfontconfig-dev fontconfig libx11-dev
+  xvfb xauth x11-utils imagemagick
 )
+case $what in
+  run) ;;
+  test)
+    packages+=(
+      googletest libgtest-dev libbenchmark-dev
+      clang-14 libclang-rt-14-dev
+      dpkg-dev xdotool xclip wl-clipboard locales xsettingsd
+      desktop-file-utils appstream file lintian man-db
+      weston dbus-bin dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
+    ) ;;
+  *) echo "install-deps.sh: unknown set '$what' (run or test)" >&2; exit 2 ;;
+esac
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
+missing() {  # the packages of "$@" that are not installed
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || echo "$p"
+  done
+}
 
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
+install() {
+  [ $# -gt 0 ] || return 0
+  local sudo_cmd=()
   [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
   export DEBIAN_FRONTEND=noninteractive
   "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "$@"
+}
+
+mapfile -t todo < <(missing "${packages[@]}")
+if [ ${#todo[@]} -gt 0 ]; then
+  echo "Installing: ${todo[*]}"
+  install "${todo[@]}"
+fi
+
+# Fonts, for running only, and only where the machine has none that covers a part of the sample:
+# DejaVu and Liberation for Latin text, Noto CJK (the Debian desktop's own) for the rest.
+if [ "$what" = run ]; then
+  has() { [ -n "$(fc-list "$1" family 2>/dev/null)" ]; }
+  lacking=() fonts=()
+  has ':lang=en' || { lacking+=("Latin letters"); fonts+=(fonts-dejavu-core fonts-liberation2); }
+  cjk=0
+  has ':charset=d55c ae00' || { lacking+=("Hangul"); cjk=1; }
+  has ':charset=3042 305a 307e 3093 304c' || { lacking+=("kana"); cjk=1; }
+  has ':charset=6f22 5b57' || { lacking+=("ideographs"); cjk=1; }
+  [ $cjk = 0 ] || fonts+=(fonts-noto-cjk)
+  mapfile -t fonts < <(missing "${fonts[@]}")
+  if [ ${#fonts[@]} -gt 0 ]; then
+    list=$(printf '%s, ' "${lacking[@]}")
+    echo "Fonts: no installed font has ${list%, }; installing ${fonts[*]}."
+    install "${fonts[@]}"
+  fi
 fi

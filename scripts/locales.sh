@@ -19,7 +19,7 @@ locales=(en_US ja_JP ko_KR zh_CN zh_TW)
 
 build=${LOCALES_BUILD:-}
 if [ -z "$build" ]; then
-  bash scripts/install-deps.sh
+  bash scripts/install-deps.sh run
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build build -j"$(nproc)" --target captiontest xprobe >/dev/null
   build=build
