@@ -2,6 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QXmlStreamReader>
+
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -36,6 +39,72 @@ void LoadFontConfiguration() {
 }
 
 namespace {
+
+// fontconfig compares family and style names ignoring case.
+std::string Fold(std::string name) {
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return name;
+}
+
+// The program's lists of faces by language: each rule of its font configuration that tests
+// the first language of a pattern and puts families first for it.
+class LanguageLists {
+public:
+    static const LanguageLists& Get() {
+        static const LanguageLists lists;
+        return lists;
+    }
+
+    std::vector<std::string> Of(const std::string& family) const {
+        const auto found = languages_.find(Fold(family));
+        return found == languages_.end() ? std::vector<std::string>{} : found->second;
+    }
+
+private:
+    LanguageLists() {
+        auto document = TryFindResource(ResType::RcData, "FONTCONFIG");
+        if (!document) return;
+        QXmlStreamReader xml(QByteArray(reinterpret_cast<const char*>(document->data()), qsizetype(document->size())));
+        std::string language;  // of the rule being read, once its test is read
+        enum { None, Test, Edit } in = None;
+        while (!xml.atEnd()) {
+            switch (xml.readNext()) {
+                case QXmlStreamReader::StartElement: {
+                    const auto name = xml.name();
+                    const auto attributes = xml.attributes();
+                    if (name == QLatin1String("match")) language.clear();
+                    if (name == QLatin1String("test") && attributes.value("name") == QLatin1String("lang") &&
+                        attributes.value("qual") == QLatin1String("first")) {
+                        in = Test;
+                    } else if (name == QLatin1String("edit") && attributes.value("name") == QLatin1String("family")) {
+                        in = language.empty() ? None : Edit;
+                    } else if (name == QLatin1String("string")) {
+                        const std::string text = xml.readElementText().toStdString();
+                        if (in == Test) language = text;
+                        if (in == Edit) Add(Fold(text), language);
+                    }
+                    break;
+                }
+                case QXmlStreamReader::EndElement:
+                    if (xml.name() == QLatin1String("test") || xml.name() == QLatin1String("edit")) in = None;
+                    break;
+                default: break;
+            }
+        }
+        if (xml.hasError()) {
+            throw Exception(AnsiString("the font configuration (resource FONTCONFIG) cannot be read: line " +
+                                       std::to_string(xml.lineNumber()) + ": " + xml.errorString().toStdString()));
+        }
+    }
+
+    void Add(const std::string& family, const std::string& language) {
+        std::vector<std::string>& languages = languages_[family];
+        if (std::find(languages.begin(), languages.end(), language) == languages.end()) languages.push_back(language);
+    }
+
+    std::unordered_map<std::string, std::vector<std::string>> languages_;  // folded family -> languages
+};
 
 // The names of every installed face, listed once: a run asks for the same few faces again and
 // again, and one listing costs about what two lookups by name would.
@@ -99,12 +168,6 @@ private:
         return names.front().first;
     }
 
-    // fontconfig compares family and style names ignoring case.
-    static std::string Fold(std::string name) {
-        for (char& c : name)
-            if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-        return name;
-    }
 
     std::unordered_map<std::string, std::string> families_;  // any name, folded -> English name
     std::unordered_map<std::string, std::string> styles_;    // English family \n any style, folded -> English style
@@ -118,6 +181,21 @@ std::string EnglishFamily(const std::string& family) { return FaceNames::Get().F
 
 std::string EnglishStyle(const std::string& family, const std::string& style) {
     return FaceNames::Get().Style(family, style);
+}
+
+std::vector<std::string> FamilyLanguages(const std::string& family) {
+    return LanguageLists::Get().Of(EnglishFamily(family));
+}
+
+std::string DefaultLanguage() {
+    FcStrSet* languages = FcGetDefaultLangs();
+    std::string first;
+    if (FcStrList* list = FcStrListCreate(languages)) {
+        if (const FcChar8* language = FcStrListNext(list)) first = reinterpret_cast<const char*>(language);
+        FcStrListDone(list);
+    }
+    FcStrSetDestroy(languages);
+    return first;
 }
 
 }  // namespace pf::qt

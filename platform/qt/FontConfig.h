@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace pf::qt {
 
@@ -17,5 +18,14 @@ bool FontFamilyInstalled(const std::string& family);
 // "IPAPGothic"). A name no installed font has comes back as it is.
 std::string EnglishFamily(const std::string& family);
 std::string EnglishStyle(const std::string& family, const std::string& style);
+
+// The languages for which the program's font rules (resource "FONTCONFIG") list a family among
+// the faces made for them, as fontconfig names languages ("ja", "ko", "zh-cn", "zh-tw", ...);
+// none when no list names it. Names compare as fontconfig compares them, ignoring case.
+std::vector<std::string> FamilyLanguages(const std::string& family);
+
+// The language fontconfig chooses fonts for by default: FC_LANG, else the locale's ("ja",
+// "zh-tw", "en").
+std::string DefaultLanguage();
 
 }  // namespace pf::qt

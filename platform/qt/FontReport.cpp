@@ -1,17 +1,24 @@
 #include "qt/FontReport.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontInfo>
 #include <QGlyphRun>
+#include <QGuiApplication>
 #include <QRawFont>
-#include <QStringList>
 #include <QTextLayout>
 #include <QTimer>
+#include <QWidget>
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "qt/FontConfig.h"
@@ -31,53 +38,140 @@ QString WithoutMnemonics(const QString& text) {
     return shown;
 }
 
-QString Count(qsizetype n, const char* singular, const char* plural) {
-    return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? singular : plural);
+QString English(const QString& family) { return QString::fromStdString(EnglishFamily(family.toStdString())); }
+
+// The kind of language a set of fontconfig languages ("ja", "zh-tw", ...) stands for, as
+// FaceUse::language names it: one language, or Chinese of one kind or several.
+QString LanguageOf(const std::vector<std::string>& languages) {
+    if (languages.empty()) return {};
+    const auto all = [&](std::initializer_list<const char*> of) {
+        return std::all_of(languages.begin(), languages.end(), [&](const std::string& language) {
+            return std::any_of(of.begin(), of.end(), [&](const char* l) { return language == l; });
+        });
+    };
+    if (all({"ja"})) return QStringLiteral("ja");
+    if (all({"ko"})) return QStringLiteral("ko");
+    if (all({"zh-cn", "zh-sg"})) return QStringLiteral("zh-Hans");
+    if (all({"zh-hk", "zh-mo"})) return QStringLiteral("zh-HK");
+    if (all({"zh-tw", "zh-hk", "zh-mo"})) return QStringLiteral("zh-Hant");
+    if (all({"zh-cn", "zh-sg", "zh-tw", "zh-hk", "zh-mo"})) return QStringLiteral("zh");
+    return {};
 }
 
-QString English(const QString& family) {
-    return QString::fromStdString(EnglishFamily(family.toStdString()));
+// The scripts whose forms a face may get wrong, and the language each is written in (none for
+// ideographs: the locale's).
+enum class Script { Other, Hangul, Ideographs, Kana };
+
+Script ScriptOf(const QString& character) {
+    switch (QChar::script(character.toUcs4().value(0))) {
+        case QChar::Script_Hangul: return Script::Hangul;
+        case QChar::Script_Han: return Script::Ideographs;
+        case QChar::Script_Hiragana:
+        case QChar::Script_Katakana: return Script::Kana;
+        default: return Script::Other;
+    }
 }
 
-// Whether Qt drew no character of text[from, from + length) with a real glyph: a character no
-// font has is shaped to glyph 0, the missing glyph, of the face Qt tried last.
-bool Missing(const QTextLine& line, qsizetype from, qsizetype length) {
-    bool shaped = false;
-    for (const QGlyphRun& run : line.glyphRuns(int(from), int(length))) {
-        for (quint32 glyph : run.glyphIndexes()) {
-            if (glyph != 0) return false;
-            shaped = true;
+// The glyphs of a run that a face draws: none of the missing glyph (0), and none at all without
+// a face (with no font installed, Qt draws boxes of its own, from no font file: it has no
+// tables, and no family name either).
+qsizetype Drawn(const QGlyphRun& run) {
+    const QRawFont raw = run.rawFont();
+    if (!raw.isValid() || raw.fontTable("head").isEmpty()) return 0;
+    const QList<quint32> glyphs = run.glyphIndexes();
+    return glyphs.size() - glyphs.count(0);
+}
+
+// A face of a glyph run by its English names.
+std::pair<QString, QString> FaceOf(const QRawFont& raw) {
+    const std::string family = raw.familyName().toStdString();
+    return {QString::fromStdString(EnglishFamily(family)),
+            QString::fromStdString(EnglishStyle(family, raw.styleName().toStdString()))};
+}
+
+// The language notes of a report: ideographs in a face not made for the locale's language
+// (when the locale asks for one), Hangul in a face not made for Korean and kana in one not
+// made for Japanese. What the font asked for draws itself (or its stand-in does) is that
+// font's own; the notes on Hangul and kana are about the faces that fill in for it.
+void AddNotes(ButtonReport& report, const QString& primary, const std::vector<std::vector<std::string>>& languages) {
+    const std::string locale = DefaultLanguage();
+    const QString localeLanguage = LanguageOf({locale});
+    for (qsizetype f = 0; f < report.faces.size(); ++f) {
+        const FaceUse& face = report.faces[f];
+        if (face.language.isEmpty()) continue;
+        const auto madeFor = [&](const std::string& language) {
+            return std::find(languages[f].begin(), languages[f].end(), language) != languages[f].end();
+        };
+        for (Script script : {Script::Hangul, Script::Ideographs, Script::Kana}) {
+            QStringList characters;
+            for (const QString& c : face.characters)
+                if (ScriptOf(c) == script) characters << c;
+            if (characters.isEmpty()) continue;
+            if (script == Script::Ideographs && !localeLanguage.isEmpty() && !madeFor(locale)) {
+                report.notes.append({QStringLiteral("ideographs"), characters, face.language, localeLanguage});
+            } else if (script == Script::Hangul && face.family != primary && !madeFor("ko")) {
+                report.notes.append({QStringLiteral("Hangul"), characters, face.language, QStringLiteral("ko")});
+            } else if (script == Script::Kana && face.family != primary && !madeFor("ja")) {
+                report.notes.append({QStringLiteral("kana"), characters, face.language, QStringLiteral("ja")});
+            }
         }
     }
-    return shaped;
 }
 
 // With PF_PRINT_FONT_REPORTS set, every report is also written to standard output as it is
 // worked out, for tools that picture or compare the window: "caption<TAB>report", one line
 // each, a line break inside the report written as "\n".
-void Print(const QString& caption, QString report) {
+void Print(const ButtonReport& report) {
     static const bool requested = std::getenv("PF_PRINT_FONT_REPORTS") != nullptr;
     if (!requested) return;
-    report.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-    std::printf("%s\t%s\n", WithoutMnemonics(caption).toUtf8().constData(), report.toUtf8().constData());
+    std::printf("%s\t%s\n", report.caption.toUtf8().constData(), Lines(report).join(QStringLiteral("\\n")).toUtf8().constData());
     std::fflush(stdout);
+}
+
+QString FontconfigVersion() {
+    const int v = FcGetVersion();
+    return QStringLiteral("%1.%2.%3").arg(v / 10000).arg(v / 100 % 100).arg(v % 100);
+}
+
+QString FreetypeVersion() {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) return QStringLiteral("unknown");
+    FT_Int major = 0, minor = 0, patch = 0;
+    FT_Library_Version(library, &major, &minor, &patch);
+    FT_Done_FreeType(library);
+    return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(patch);
+}
+
+QString WindowSystem() {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("xcb")) return QStringLiteral("X11");
+    if (platform.startsWith(QLatin1String("wayland"))) return QStringLiteral("Wayland");
+    if (platform == QLatin1String("offscreen")) return QStringLiteral("none");
+    return platform;
 }
 
 }  // namespace
 
-NarrowOrigin NarrowOrigin::Of(const AnsiString& text) {
+CodePageUse FontReport::NarrowOrigin(const AnsiString& text) {
     // '?' (0x3F) is never part of a double-byte character in these code pages.
     const std::string& bytes = text.bytes();
-    return {AnsiCodePage(), AnsiCodePageOrigin(), static_cast<int>(std::count(bytes.begin(), bytes.end(), '?'))};
+    return {AnsiCodePage(), QString::fromStdString(AnsiCodePageOrigin()),
+            static_cast<int>(std::count(bytes.begin(), bytes.end(), '?'))};
 }
 
-FontReport::FontReport(QAbstractButton* button) : QObject(button), button_(button) {
+FontReport::FontReport(QAbstractButton* button, QString name, QString className)
+    : QObject(button), button_(button), name_(std::move(name)), className_(std::move(className)) {
     button->installEventFilter(this);
 }
 
-void FontReport::CaptionChanged(std::optional<NarrowOrigin> narrow) {
+void FontReport::CaptionChanged(std::optional<CodePageUse> narrow) {
     narrow_ = std::move(narrow);
     Invalidate();
+}
+
+const ButtonReport& FontReport::Current() {
+    if (stale_) Update();
+    return report_;
 }
 
 void FontReport::Invalidate() {
@@ -93,60 +187,82 @@ void FontReport::Invalidate() {
     });
 }
 
-QString FontReport::Named(const QFont& font) {
-    const QString name = font.family();
-    if (FontFamilyInstalled(name.toStdString())) return name + QStringLiteral(" is installed");
-    return name + QStringLiteral(" is not installed; ") + English(QFontInfo(font).family()) +
-           QStringLiteral(" stands in for it");
-}
+ButtonReport FontReport::Analyze(const QString& text, const QFont& font) {
+    ButtonReport report;
+    report.caption = WithoutMnemonics(text);
+    report.font = font.family();
+    report.installed = FontFamilyInstalled(report.font.toStdString());
+    const QString primary = English(QFontInfo(font).family());
+    if (!report.installed) report.standIn = primary;
 
-QString FontReport::Faces(const QString& text, const QFont& font) {
-    const QString shown = WithoutMnemonics(text);
+    const QString& shown = report.caption;
     QTextLayout layout(shown, font);
     layout.beginLayout();
     const QTextLine line = layout.createLine();  // one line of unbounded width, as on a button
     layout.endLayout();
-    struct Face {
-        QString name;
-        qsizetype glyphs;
+    if (!line.isValid()) return report;
+
+    std::vector<std::vector<std::string>> languages;  // of each face, as the rules list them
+    const auto face = [&](const QRawFont& raw) -> FaceUse& {
+        const auto [family, style] = FaceOf(raw);
+        auto found = std::find_if(report.faces.begin(), report.faces.end(),
+                                  [&](const FaceUse& f) { return f.family == family && f.style == style; });
+        if (found != report.faces.end()) return *found;
+        languages.push_back(FamilyLanguages(family.toStdString()));
+        report.faces.append(FaceUse{family, style, LanguageOf(languages.back()), 0, 0, {}});
+        return report.faces.back();
     };
-    std::vector<Face> faces;
     bool missing = false;
-    if (line.isValid()) {
-        for (const QGlyphRun& run : line.glyphRuns()) {
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const qsizetype drawn = Drawn(run);
+        missing = missing || drawn < glyphs.size();
+        if (drawn == 0) continue;
+        FaceUse& f = face(run.rawFont());
+        f.glyphs += drawn;
+        f.asciiGlyphs += drawn;  // less the glyphs of the other characters, below
+    }
+    // Each character outside ASCII (and, where Qt shaped some to glyph 0, the missing glyph, every
+    // character) once, in order along the caption: the face that draws it, or none.
+    for (qsizetype i = 0, n = 1; i < shown.size(); i += n) {
+        n = shown[i].isHighSurrogate() && i + 1 < shown.size() && shown[i + 1].isLowSurrogate() ? 2 : 1;
+        const QString character = shown.mid(i, n);
+        const bool ascii = character[0].unicode() < 0x80;
+        if (ascii && !missing) continue;
+        bool drawn = false;
+        bool shaped = false;
+        for (const QGlyphRun& run : line.glyphRuns(int(i), int(n))) {
             const QList<quint32> glyphs = run.glyphIndexes();
-            const qsizetype drawn = glyphs.size() - glyphs.count(0);
-            missing = missing || drawn < glyphs.size();
-            if (drawn == 0) continue;
-            const QRawFont raw = run.rawFont();
-            const std::string family = raw.familyName().toStdString();
-            const QString name = QString::fromStdString(EnglishFamily(family) + ' ' +
-                                                        EnglishStyle(family, raw.styleName().toStdString()));
-            auto face = std::find_if(faces.begin(), faces.end(), [&](const Face& f) { return f.name == name; });
-            if (face == faces.end()) face = faces.insert(faces.end(), Face{name, 0});
-            face->glyphs += drawn;
+            shaped = shaped || !glyphs.isEmpty();
+            const qsizetype glyphsDrawn = Drawn(run);
+            if (glyphsDrawn == 0) continue;
+            FaceUse& f = face(run.rawFont());
+            if (!ascii) {
+                f.asciiGlyphs -= glyphsDrawn;
+                if (!drawn && !f.characters.contains(character)) f.characters << character;
+            }
+            drawn = true;
+        }
+        if (!drawn && shaped && !report.missing.contains(character)) report.missing << character;
+    }
+    AddNotes(report, primary, languages);
+    return report;
+}
+
+Report FontReport::OfWindow(QWidget* window) {
+    Report report;
+    report.environment = {QCoreApplication::applicationName(), QStringLiteral(PF_PROGRAM_VERSION), QString::fromLatin1(qVersion()),
+                          FontconfigVersion(), FreetypeVersion(), WindowSystem(), window->devicePixelRatioF()};
+    const QString origin = QString::fromStdString(AnsiCodePageOrigin());
+    const qsizetype equals = origin.indexOf(QLatin1Char('='));
+    LocaleReport locale{equals < 0 ? QString() : origin.mid(equals + 1), equals < 0 ? QString() : origin.left(equals),
+                        QString::fromStdString(DefaultLanguage()), AnsiCodePage(), {}};
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        for (QObject* child : button->children()) {
+            if (auto* fonts = dynamic_cast<FontReport*>(child)) locale.buttons.append(fonts->Current());
         }
     }
-    QStringList parts;
-    for (const Face& face : faces) parts << face.name + QStringLiteral(": ") + Count(face.glyphs, "glyph", "glyphs");
-    QString report = parts.join(QStringLiteral("; "));
-    if (missing) {
-        // Which characters, each once, in order along the text.
-        QStringList characters;
-        for (qsizetype i = 0, n = 1; i < shown.size(); i += n) {
-            n = shown[i].isHighSurrogate() && i + 1 < shown.size() && shown[i + 1].isLowSurrogate() ? 2 : 1;
-            const QString character = shown.mid(i, n);
-            if (!characters.contains(character) && Missing(line, i, n)) characters << character;
-        }
-        if (!report.isEmpty()) report += QLatin1Char('\n');
-        // Literally, and by code point: where no font has them, the literal ones show as boxes.
-        QStringList codePoints;
-        for (const QString& character : characters)
-            codePoints << QStringLiteral("U+%1").arg(character.toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
-        report += QStringLiteral("no installed font has ") + Count(characters.size(), "character", "characters") +
-                  QStringLiteral(": ") + characters.join(QLatin1Char(' ')) + QStringLiteral(" (") +
-                  codePoints.join(QLatin1Char(' ')) + QLatin1Char(')');
-    }
+    report.locales.append(locale);
     return report;
 }
 
@@ -172,14 +288,14 @@ bool FontReport::eventFilter(QObject* watched, QEvent* event) {
 
 void FontReport::Update() {
     stale_ = false;
-    QString report = Named(button_->font()) + QLatin1Char('\n') + Faces(button_->text(), button_->font());
-    if (narrow_) {
-        report += QStringLiteral("\ncode page %1, from %2; ").arg(narrow_->codePage).arg(QString::fromStdString(narrow_->origin)) +
-                  Count(narrow_->unheld, "character", "characters") + QStringLiteral(" it could not hold");
-    }
-    Print(button_->text(), report);
-    if (button_->toolTip() != report) button_->setToolTip(report);
-    if (button_->accessibleDescription() != report) button_->setAccessibleDescription(report);
+    report_ = Analyze(button_->text(), button_->font());
+    report_.name = name_;
+    report_.className = className_;
+    report_.narrow = narrow_;
+    Print(report_);
+    const QString text = Lines(report_).join(QLatin1Char('\n'));
+    if (button_->toolTip() != text) button_->setToolTip(text);
+    if (button_->accessibleDescription() != text) button_->setAccessibleDescription(text);
 }
 
 }  // namespace pf::qt

@@ -9,6 +9,7 @@
 #include "controls/Entry.h"
 #include "controls/Forms.h"
 #include "qt/QtBackend.h"
+#include "qt/ReportCommand.h"
 #include "qt/StartupProbe.h"
 
 namespace {
@@ -32,31 +33,38 @@ std::string ProgramName(const char* argv0) {
     return name.empty() ? "application" : name;
 }
 
+// The program on a backend: the application object, the program's entry, and the teardown.
+int RunProgram(pf::qt::QtBackend& backend, const std::string& name, pf::ShowCommand show) {
+    pf::SetBackend(&backend);
+    Application = new TApplication(nullptr);
+    Application->SetTitle(AnsiString(name));
+    Application->SetShowCommand(show);
+    char empty[] = "";
+    const int code = GuiMain(nullptr, nullptr, empty, static_cast<int>(show));
+    delete Application;
+    Application = nullptr;
+    pf::SetBackend(nullptr);
+    return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     pf::qt::StartupProbe::Mark("main");
     const std::string name = ProgramName(argc > 0 ? argv[0] : nullptr);
-    int code = 0;
-    {
-        pf::qt::QtBackend backend(name);
-        // First, so that a signal during start-up waits for the event loop instead of ending
-        // the process. Without it the program still runs; signals then end it as they would.
-        try {
-            backend.CloseOnSignals(true);
-        } catch (const Exception& e) {
-            backend.ShowError(AnsiString(name), e.Message());
-        }
-        pf::SetBackend(&backend);
-        Application = new TApplication(nullptr);
-        Application->SetTitle(AnsiString(name));
-        const pf::ShowCommand show = ShowCommandFromEnvironment();
-        Application->SetShowCommand(show);
-        char empty[] = "";
-        code = GuiMain(nullptr, nullptr, empty, static_cast<int>(show));
-        delete Application;
-        Application = nullptr;
-        pf::SetBackend(nullptr);
+    const pf::qt::CommandLine command = pf::qt::CommandLine::Parse(argc, argv);
+    if (command.action != pf::qt::CommandLine::Action::Window) {
+        return pf::qt::RunCommand(command, name, [&](pf::qt::QtBackend& backend) {
+            return RunProgram(backend, name, pf::ShowCommand::Normal);
+        });
     }
-    return code;
+    pf::qt::QtBackend backend(name);
+    // First, so that a signal during start-up waits for the event loop instead of ending the
+    // process. Without it the program still runs; signals then end it as they would.
+    try {
+        backend.CloseOnSignals(true);
+    } catch (const Exception& e) {
+        backend.ShowError(AnsiString(name), e.Message());
+    }
+    return RunProgram(backend, name, ShowCommandFromEnvironment());
 }

@@ -1,6 +1,8 @@
 #include "qt/QtBackend.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -130,7 +132,17 @@ private:
 
 class FormWindow : public WidgetWindow<FormWidget> {
 public:
-    explicit FormWindow(TForm& form) : WidgetWindow(new FormWidget(form)) {}
+    // Ctrl+C, whichever control has the focus, and "Copy report" in each button's context menu
+    // put the whole window's report on the clipboard, as plain text for a bug report. The menu
+    // bar stays as the form describes it.
+    explicit FormWindow(TForm& form) : WidgetWindow(new FormWidget(form)), copyReport_(new QAction(QStringLiteral("Copy report"), widget_)) {
+        copyReport_->setShortcut(QKeySequence::Copy);
+        copyReport_->setShortcutContext(Qt::WindowShortcut);
+        widget_->addAction(copyReport_);
+        QObject::connect(copyReport_, &QAction::triggered, [widget = widget_.data()] {
+            QGuiApplication::clipboard()->setText(pf::qt::Text(FontReport::OfWindow(widget)));
+        });
+    }
     ~FormWindow() override {
         if (widget_) widget_->Detach();
     }
@@ -153,6 +165,7 @@ public:
         }
     }
     QWidget* client() const { return widget_->centralWidget(); }
+    QAction* copyReport() const { return copyReport_; }
 
 private:
     void ApplyText(const QString& text) override { widget_->setWindowTitle(text); }
@@ -174,13 +187,18 @@ private:
         if (fitted != bounds_) Place(fitted);
     }
 
+    QAction* copyReport_;  // a child of the window
     QRect bounds_;
     bool opened_ = false;
 };
 
 class ButtonWindow : public WidgetWindow<QPushButton> {
 public:
-    ButtonWindow(QWidget* parent, TButton& button) : WidgetWindow(new QPushButton(parent)), report_(new FontReport(widget_)) {
+    ButtonWindow(FormWindow& form, TButton& button)
+        : WidgetWindow(new QPushButton(form.client())),
+          report_(new FontReport(widget_, ToQString(Widen(button.Name())), ToQString(Widen(button.ClassName())))) {
+        widget_->setContextMenuPolicy(Qt::ActionsContextMenu);
+        widget_->addAction(form.copyReport());
         QObject::connect(widget_.data(), &QPushButton::clicked, [&button] { Dispatch([&button] { button.Click(); }); });
     }
     void SetText(const WideString& text) override {
@@ -189,7 +207,7 @@ public:
     }
     void SetTextA(const AnsiString& text) override {
         WidgetWindow::SetText(Widen(text));
-        report_->CaptionChanged(NarrowOrigin::Of(text));
+        report_->CaptionChanged(FontReport::NarrowOrigin(text));
     }
     void SetBounds(int left, int top, int width, int height) override { widget_->setGeometry(left, top, width, height); }
     void SetColor(TColor) override {}
@@ -338,10 +356,15 @@ void QtBackend::CloseForSignal() {
     });
 }
 
+QWidget* QtBackend::WidgetOf(NativeWindow& window) {
+    auto* form = dynamic_cast<FormWindow*>(&window);
+    return form ? form->widget() : nullptr;
+}
+
 std::unique_ptr<NativeWindow> QtBackend::CreateFormWindow(TForm& form) { return std::make_unique<FormWindow>(form); }
 
 std::unique_ptr<NativeWindow> QtBackend::CreateButton(NativeWindow& parent, TButton& button) {
-    return std::make_unique<ButtonWindow>(static_cast<FormWindow&>(parent).client(), button);
+    return std::make_unique<ButtonWindow>(static_cast<FormWindow&>(parent), button);
 }
 
 void QtBackend::SetMainMenu(NativeWindow& form, TMainMenu* menu) {

@@ -11,6 +11,7 @@ class QObject;
 class QFont;
 class QColor;
 class QRect;
+class QWidget;
 
 namespace pf::qt {
 
@@ -41,6 +42,9 @@ public:
     void Terminate() override;
     void ShowError(const AnsiString& title, const AnsiString& message) override;
     bool VisualStyles() const override { return visualStyles_; }
+
+    // The Qt widget of a form's native window; nullptr for any other window.
+    static QWidget* WidgetOf(NativeWindow& window);
 
 private:
     void CloseForSignal();

@@ -1,0 +1,223 @@
+#include "qt/Report.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
+
+namespace pf::qt {
+namespace {
+
+QString Count(qsizetype n, const char* singular, const char* plural) {
+    return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? singular : plural);
+}
+
+QString Joined(const QStringList& characters) { return characters.join(QLatin1Char(' ')); }
+
+// "U+D55C U+AE00": where no font has the characters, the literal ones show only as boxes.
+QString CodePoints(const QStringList& characters) {
+    QStringList points;
+    for (const QString& character : characters)
+        points << QStringLiteral("U+%1").arg(character.toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
+    return points.join(QLatin1Char(' '));
+}
+
+QString FaceLine(const FaceUse& face) {
+    QString line = face.family + QLatin1Char(' ') + face.style;
+    if (!face.language.isEmpty()) line += QStringLiteral(" (") + LanguageName(face.language) + QLatin1Char(')');
+    line += QStringLiteral(": ") + Count(face.glyphs, "glyph", "glyphs");
+    if (face.characters.isEmpty()) return line + QStringLiteral(", all ASCII");
+    line += QStringLiteral(": ") + Joined(face.characters);
+    if (face.asciiGlyphs > 0) line += QStringLiteral(" and ") + QString::number(face.asciiGlyphs) + QStringLiteral(" ASCII");
+    return line;
+}
+
+QString NoteLine(const LanguageNote& note) {
+    const QString drawn = Joined(note.characters) +
+                          QLatin1String(note.characters.size() == 1 ? " is drawn in a " : " are drawn in a ") +
+                          LanguageName(note.faceLanguage) + QStringLiteral(" face");
+    if (note.script == QLatin1String("ideographs")) {
+        const QString wanted = LanguageName(note.wantedLanguage);
+        return drawn + QStringLiteral(" under a ") + wanted + QStringLiteral(" locale; ") +
+               QLatin1String(note.characters.size() == 1 ? "its form may not be the " : "their forms may not be the ") +
+               wanted + QLatin1String(note.characters.size() == 1 ? " one" : " ones");
+    }
+    return drawn + QStringLiteral(", not a ") + LanguageName(note.wantedLanguage) + QStringLiteral(" one");
+}
+
+QJsonArray Strings(const QStringList& list) { return QJsonArray::fromStringList(list); }
+
+QStringList Strings(const QJsonValue& value) {
+    QStringList list;
+    for (const QJsonValue& item : value.toArray()) list << item.toString();
+    return list;
+}
+
+QJsonValue OrNull(const QString& text) { return text.isEmpty() ? QJsonValue() : QJsonValue(text); }
+
+QJsonObject Json(const ButtonReport& b) {
+    QJsonArray faces;
+    for (const FaceUse& f : b.faces) {
+        faces.append(QJsonObject{{"family", f.family},
+                                 {"style", f.style},
+                                 {"language", OrNull(f.language)},
+                                 {"glyphs", f.glyphs},
+                                 {"ascii_glyphs", f.asciiGlyphs},
+                                 {"characters", Strings(f.characters)}});
+    }
+    QJsonArray notes;
+    for (const LanguageNote& n : b.notes) {
+        notes.append(QJsonObject{{"script", n.script},
+                                 {"characters", Strings(n.characters)},
+                                 {"face_language", n.faceLanguage},
+                                 {"wanted_language", n.wantedLanguage},
+                                 {"text", NoteLine(n)}});
+    }
+    QJsonValue narrow;
+    if (b.narrow) {
+        narrow = QJsonObject{{"code_page", b.narrow->codePage}, {"origin", b.narrow->origin}, {"unheld", b.narrow->unheld}};
+    }
+    return QJsonObject{{"name", b.name},
+                       {"class", b.className},
+                       {"caption", b.caption},
+                       {"font", b.font},
+                       {"installed", b.installed},
+                       {"stand_in", OrNull(b.standIn)},
+                       {"faces", faces},
+                       {"missing", Strings(b.missing)},
+                       {"language_notes", notes},
+                       {"code_page", narrow},
+                       {"lines", Strings(Lines(b))}};
+}
+
+ButtonReport ButtonFromJson(const QJsonObject& o) {
+    ButtonReport b;
+    b.name = o["name"].toString();
+    b.className = o["class"].toString();
+    b.caption = o["caption"].toString();
+    b.font = o["font"].toString();
+    b.installed = o["installed"].toBool();
+    b.standIn = o["stand_in"].toString();
+    for (const QJsonValue& v : o["faces"].toArray()) {
+        const QJsonObject f = v.toObject();
+        b.faces.append(FaceUse{f["family"].toString(), f["style"].toString(), f["language"].toString(),
+                               f["glyphs"].toInteger(), f["ascii_glyphs"].toInteger(), Strings(f["characters"])});
+    }
+    b.missing = Strings(o["missing"]);
+    for (const QJsonValue& v : o["language_notes"].toArray()) {
+        const QJsonObject n = v.toObject();
+        b.notes.append(LanguageNote{n["script"].toString(), Strings(n["characters"]), n["face_language"].toString(),
+                                    n["wanted_language"].toString()});
+    }
+    if (o["code_page"].isObject()) {
+        const QJsonObject n = o["code_page"].toObject();
+        b.narrow = CodePageUse{n["code_page"].toInt(), n["origin"].toString(), n["unheld"].toInt()};
+    }
+    return b;
+}
+
+}  // namespace
+
+bool Report::Missing() const {
+    for (const LocaleReport& locale : locales)
+        for (const ButtonReport& button : locale.buttons)
+            if (!button.missing.isEmpty()) return true;
+    return false;
+}
+
+QString LanguageName(const QString& language) {
+    static const struct {
+        const char* code;
+        const char* name;
+    } names[] = {{"ja", "Japanese"},
+                 {"ko", "Korean"},
+                 {"zh", "Chinese"},
+                 {"zh-Hans", "Simplified Chinese"},
+                 {"zh-Hant", "Traditional Chinese"},
+                 {"zh-HK", "Hong Kong Chinese"}};
+    for (const auto& n : names)
+        if (language == QLatin1String(n.code)) return QLatin1String(n.name);
+    return language;
+}
+
+QStringList Lines(const ButtonReport& b) {
+    QStringList lines;
+    if (b.installed) {
+        lines << b.font + QStringLiteral(" is installed");
+    } else if (b.standIn.isEmpty()) {
+        lines << b.font + QStringLiteral(" is not installed, and no installed font stands in for it");
+    } else {
+        lines << b.font + QStringLiteral(" is not installed; ") + b.standIn + QStringLiteral(" stands in for it");
+    }
+    for (const FaceUse& face : b.faces) lines << FaceLine(face);
+    if (!b.missing.isEmpty()) {
+        lines << QStringLiteral("no installed font has ") + Count(b.missing.size(), "character", "characters") +
+                     QStringLiteral(": ") + Joined(b.missing) + QStringLiteral(" (") + CodePoints(b.missing) +
+                     QLatin1Char(')');
+    }
+    for (const LanguageNote& note : b.notes) lines << NoteLine(note);
+    if (b.narrow) {
+        lines << QStringLiteral("code page %1, from %2; ").arg(b.narrow->codePage).arg(b.narrow->origin) +
+                     Count(b.narrow->unheld, "character", "characters") + QStringLiteral(" it could not hold");
+    }
+    return lines;
+}
+
+QString Text(const Report& report) {
+    const Environment& e = report.environment;
+    QString text = e.program + QLatin1Char(' ') + e.version + QLatin1Char('\n') + QStringLiteral("Qt ") + e.qt +
+                   QStringLiteral(", fontconfig ") + e.fontconfig + QStringLiteral(", FreeType ") + e.freetype +
+                   QLatin1Char('\n') + QStringLiteral("window system: ") + e.windowSystem + QStringLiteral(", scale ") +
+                   QString::number(e.scale) + QLatin1Char('\n');
+    for (const LocaleReport& l : report.locales) {
+        text += QLatin1Char('\n');
+        text += l.locale.isEmpty() ? QStringLiteral("locale: none set")
+                                   : QStringLiteral("locale: ") + l.locale + QStringLiteral(", from ") + l.origin;
+        text += QStringLiteral("; fonts for language ") + l.language + QStringLiteral("; code page ") +
+                QString::number(l.codePage) + QLatin1Char('\n');
+        for (const ButtonReport& b : l.buttons) {
+            text += b.name + QStringLiteral(": ") + b.caption + QLatin1Char('\n');
+            for (const QString& line : Lines(b)) text += QStringLiteral("    ") + line + QLatin1Char('\n');
+        }
+    }
+    return text;
+}
+
+QJsonObject Json(const Report& report) {
+    const Environment& e = report.environment;
+    QJsonArray locales;
+    for (const LocaleReport& l : report.locales) {
+        QJsonArray buttons;
+        for (const ButtonReport& b : l.buttons) buttons.append(Json(b));
+        locales.append(QJsonObject{{"locale", OrNull(l.locale)},
+                                   {"origin", OrNull(l.origin)},
+                                   {"language", l.language},
+                                   {"code_page", l.codePage},
+                                   {"buttons", buttons}});
+    }
+    return QJsonObject{{"program", e.program},       {"version", e.version},
+                       {"qt", e.qt},                 {"fontconfig", e.fontconfig},
+                       {"freetype", e.freetype},     {"window_system", e.windowSystem},
+                       {"scale", e.scale},           {"missing_characters", report.Missing()},
+                       {"locales", locales}};
+}
+
+Report ReportFromJson(const QJsonObject& o) {
+    Report report;
+    Environment& e = report.environment;
+    e.program = o["program"].toString();
+    e.version = o["version"].toString();
+    e.qt = o["qt"].toString();
+    e.fontconfig = o["fontconfig"].toString();
+    e.freetype = o["freetype"].toString();
+    e.windowSystem = o["window_system"].toString();
+    e.scale = o["scale"].toDouble(1);
+    for (const QJsonValue& v : o["locales"].toArray()) {
+        const QJsonObject l = v.toObject();
+        LocaleReport locale{l["locale"].toString(), l["origin"].toString(), l["language"].toString(),
+                            l["code_page"].toInt(), {}};
+        for (const QJsonValue& b : l["buttons"].toArray()) locale.buttons.append(ButtonFromJson(b.toObject()));
+        report.locales.append(locale);
+    }
+    return report;
+}
+
+}  // namespace pf::qt

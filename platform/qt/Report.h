@@ -1,0 +1,95 @@
+#pragma once
+// What draws the window's captions, as plain data, and its renderings. The data is worked out
+// once (FontReport.h); the tooltip, the accessible description, the printed reports, the text
+// on the clipboard and the text or JSON of the report command only render it.
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace pf::qt {
+
+// One face and what it draws of a caption.
+struct FaceUse {
+    QString family;             // the family's English name
+    QString style;              // the style's English name
+    QString language;           // what the font rules made it for: "ja", "ko", "zh-Hans", "zh-Hant",
+                                // "zh-HK", "zh" (several kinds of Chinese); empty when they do not say
+    qsizetype glyphs = 0;       // glyphs it draws
+    qsizetype asciiGlyphs = 0;  // of them, glyphs of ASCII characters
+    QStringList characters;     // the characters outside ASCII it draws, each once, in caption order
+};
+
+// Characters of a script drawn in a face made for another language than theirs (Hangul,
+// kana) or than the locale's (ideographs).
+struct LanguageNote {
+    QString script;           // "ideographs", "Hangul" or "kana"
+    QStringList characters;
+    QString faceLanguage;     // as FaceUse::language
+    QString wantedLanguage;   // the language their forms should follow
+};
+
+// How a narrow caption reached its window.
+struct CodePageUse {
+    int codePage = 0;
+    QString origin;   // where the code page came from, e.g. "LANG=ko_KR.UTF-8"
+    int unheld = 0;   // characters the code page could not hold, each shown as '?'
+};
+
+struct ButtonReport {
+    QString name;        // the component's name, "TntButton1"
+    QString className;   // "TTntButton"
+    QString caption;     // as the button shows it
+    QString font;        // the family the button asks for
+    bool installed = false;
+    QString standIn;     // when not installed: the face that stands in for it
+    QList<FaceUse> faces;   // in order of first appearance along the caption
+    QStringList missing;    // characters no installed font has, each once, in caption order
+    QList<LanguageNote> notes;
+    std::optional<CodePageUse> narrow;  // set when the caption came as narrow text
+};
+
+// The window under one locale.
+struct LocaleReport {
+    QString locale;     // the locale name, "ja_JP.UTF-8", or empty when none is set
+    QString origin;     // the variable it came from, "LANG", or empty
+    QString language;   // the language fonts are chosen for ("ja", "en"), as fontconfig has it
+    int codePage = 0;   // the ANSI code page
+    QList<ButtonReport> buttons;
+};
+
+struct Environment {
+    QString program, version;
+    QString qt, fontconfig, freetype;  // versions
+    QString windowSystem;              // "X11", "Wayland", or "none" on Qt's offscreen platform
+    double scale = 1;                  // device pixels per logical pixel
+};
+
+struct Report {
+    Environment environment;
+    QList<LocaleReport> locales;
+
+    // Whether some character of some caption has no installed font.
+    bool Missing() const;
+};
+
+// "Japanese", "Korean", "Simplified Chinese", ... for a language of FaceUse::language; empty
+// for an empty one.
+QString LanguageName(const QString& language);
+
+// A button's report, one statement a line: whether its font is installed, each face with what
+// it draws, the characters no font has, the language notes, the code page of a narrow caption.
+QStringList Lines(const ButtonReport& report);
+
+// The whole report as text, as it is copied to the clipboard: program and versions, then per
+// locale the locale and code page, then per button its caption, its font and its lines.
+QString Text(const Report& report);
+
+// The same as one JSON document, and back (for reports made in other processes). Names and
+// layout are documented in the manual page and stay stable.
+QJsonObject Json(const Report& report);
+Report ReportFromJson(const QJsonObject& json);
+
+}  // namespace pf::qt

@@ -1,0 +1,256 @@
+#include "qt/ReportCommand.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QProcess>
+
+#include <getopt.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <regex>
+
+#include "controls/Forms.h"
+#include "qt/FontReport.h"
+#include "qt/QtBackend.h"
+#include "qt/Report.h"
+#include "system/CodePage.h"
+
+namespace pf::qt {
+namespace {
+
+enum Option { kReport = 1, kJson, kLocale, kHelp, kVersion };
+
+const option kOptions[] = {{"report", no_argument, nullptr, kReport},
+                           {"json", no_argument, nullptr, kJson},
+                           {"locale", required_argument, nullptr, kLocale},
+                           {"help", no_argument, nullptr, kHelp},
+                           {"version", no_argument, nullptr, kVersion},
+                           {nullptr, 0, nullptr, 0}};
+
+// Whether an argument is one of the options above (spelt out, as the window's launchers never
+// pass them): only then is the command line read at all.
+bool IsOurs(const std::string& argument) {
+    for (const option* o = kOptions; o->name; ++o) {
+        const std::string spelt = std::string("--") + o->name;
+        if (argument == spelt || (o->has_arg != no_argument && argument.rfind(spelt + "=", 0) == 0)) return true;
+    }
+    return false;
+}
+
+void PrintHelp(const std::string& program) {
+    std::string text(
+        "Usage: {program}\n"
+        "  or:  {program} --report [--json] [--locale NAME]...\n"
+        "Show one multilingual sample on six buttons, each caption labelled with the\n"
+        "button's class and font; or, with --report, print what draws each caption.\n"
+        "\n"
+        "      --report       print the window's report and exit: for each button the\n"
+        "                       font it asks for and what stands in for it, the faces\n"
+        "                       that draw its caption with their characters, the\n"
+        "                       characters no installed font has; needs no display\n"
+        "      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead\n"
+        "                       of the current one; may be given several times; 'all'\n"
+        "                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW\n"
+        "      --json         print the report as one JSON document\n"
+        "      --help         display this help and exit\n"
+        "      --version      output version information and exit\n"
+        "\n"
+        "Without options the window opens, and other arguments make no difference.\n"
+        "\n"
+        "Exit status of --report:\n"
+        "  0  every character of every caption has an installed font,\n"
+        "  1  some character has none,\n"
+        "  2  usage error, or the report could not be made.\n"
+        "\n"
+        "See {program}(1) for the report's fields.\n");
+    for (std::size_t at; (at = text.find("{program}")) != std::string::npos;) text.replace(at, 9, program);
+    std::fputs(text.c_str(), stdout);
+}
+
+void PrintVersion(const std::string& program) {
+    std::printf("%s %s\nCopyright 2026 The Caption Test developers.\n", program.c_str(), PF_PROGRAM_VERSION);
+}
+
+// Builds the program's form on Qt's offscreen platform and takes its report instead of running
+// the event loop; failures go to standard error instead of an error box.
+class ReportBackend : public QtBackend {
+public:
+    using QtBackend::QtBackend;
+
+    void Run() override {
+        QWidget* window = Application && Application->MainForm() && Application->MainForm()->Handle()
+                              ? WidgetOf(*Application->MainForm()->Handle())
+                              : nullptr;
+        if (window) report = FontReport::OfWindow(window);
+    }
+    void ShowError(const AnsiString& title, const AnsiString& message) override {
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), pf::WideToUtf8(pf::Widen(message)).c_str());
+        failed = true;
+    }
+
+    std::optional<Report> report;
+    bool failed = false;
+};
+
+// Standard error carries the report's failures only, not Qt's warnings about a session it does
+// not use (no runtime directory, window hints the offscreen platform ignores).
+void OnlyFailures(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+void Print(const Report& report, bool json) {
+    const QByteArray out = json ? QJsonDocument(Json(report)).toJson(QJsonDocument::Indented) : Text(report).toUtf8();
+    std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout);
+    std::fflush(stdout);
+}
+
+int Status(const Report& report) { return report.Missing() ? 1 : 0; }
+
+// The report under the current locale, or under one given, in this process.
+int ReportHere(const CommandLine& command, const std::string& program, const std::function<int(QtBackend&)>& runProgram) {
+    if (!command.locales.empty()) {
+        // As under that locale alone: nothing else of the environment chooses the code page
+        // or the language of the fonts.
+        for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANGUAGE", "FC_LANG"}) unsetenv(variable);
+        setenv("LANG", command.locales.front().c_str(), 1);
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qInstallMessageHandler(OnlyFailures);
+    std::optional<Report> report;
+    bool failed = false;
+    {
+        ReportBackend backend(program);
+        runProgram(backend);
+        report = std::move(backend.report);
+        failed = backend.failed;
+    }
+    if (failed || !report) {
+        if (!failed) std::fprintf(stderr, "%s: the window was never shown, so there is nothing to report\n", program.c_str());
+        return 2;
+    }
+    Print(*report, command.json);
+    return Status(*report);
+}
+
+// The reports under several locales, each from a process of its own (fontconfig and Qt read
+// the locale once per process), all at once, as one report.
+int ReportInChildren(const CommandLine& command, const std::string& program) {
+    int argc = 1;
+    std::string name = program;
+    char* argv[] = {name.data(), nullptr};
+    QCoreApplication app(argc, argv);
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (const std::string& locale : command.locales) {
+        auto child = std::make_unique<QProcess>();
+        child->setProcessChannelMode(QProcess::SeparateChannels);
+        child->setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        child->start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--report"), QStringLiteral("--json"), QStringLiteral("--locale"), QString::fromStdString(locale)});
+        children.push_back(std::move(child));
+    }
+    Report report;
+    int status = 0;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        QProcess& child = *children[i];
+        child.waitForFinished(-1);
+        const QByteArray errors = child.readAllStandardError();
+        std::fwrite(errors.constData(), 1, std::size_t(errors.size()), stderr);
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(child.readAllStandardOutput(), &error);
+        const bool reported = child.exitStatus() == QProcess::NormalExit && child.exitCode() <= 1 && document.isObject();
+        if (!reported) {
+            std::fprintf(stderr, "%s: no report under %s\n", program.c_str(), command.locales[i].c_str());
+            status = 2;
+            continue;
+        }
+        const Report one = ReportFromJson(document.object());
+        if (report.locales.isEmpty()) report.environment = one.environment;
+        report.locales += one.locales;
+    }
+    if (status != 0) return status;
+    Print(report, command.json);
+    return Status(report);
+}
+
+}  // namespace
+
+const std::vector<std::string>& AllReportLocales() {
+    static const std::vector<std::string> all = {"en_US.UTF-8", "ja_JP.UTF-8", "ko_KR.UTF-8", "zh_CN.UTF-8",
+                                                 "zh_TW.UTF-8"};
+    return all;
+}
+
+bool IsLocaleName(const std::string& name) {
+    static const std::regex pattern(
+        "(C|POSIX)(\\.[A-Za-z0-9_-]+)?|[A-Za-z]{2,3}(_([A-Za-z]{2}|[0-9]{3}))?(\\.[A-Za-z0-9_-]+)?(@[A-Za-z0-9_]+)?");
+    return std::regex_match(name, pattern);
+}
+
+CommandLine CommandLine::Parse(int argc, char** argv) {
+    CommandLine command;
+    bool ours = false;
+    for (int i = 1; i < argc; ++i) ours = ours || IsOurs(argv[i]);
+    if (!ours) return command;
+
+    const auto usage = [&](std::string error) {
+        command.action = Action::UsageError;
+        command.error = std::move(error);
+        return command;
+    };
+    bool report = false, help = false, version = false;
+    opterr = 0;  // the messages are ours, one line each
+    optind = 1;
+    for (int c; (c = getopt_long(argc, argv, ":", kOptions, nullptr)) != -1;) {
+        switch (c) {
+            case kReport: report = true; break;
+            case kJson: command.json = true; break;
+            case kHelp: help = true; break;
+            case kVersion: version = true; break;
+            case kLocale:
+                if (std::string(optarg) == "all") {
+                    command.locales.insert(command.locales.end(), AllReportLocales().begin(), AllReportLocales().end());
+                } else if (IsLocaleName(optarg)) {
+                    command.locales.emplace_back(optarg);
+                } else {
+                    return usage("'" + std::string(optarg) + "' is not a locale name (such as ja_JP.UTF-8, or all)");
+                }
+                break;
+            case ':': return usage("option '" + std::string(argv[optind - 1]) + "' needs a value");
+            default:
+                return usage(optopt != 0 ? "unknown option '-" + std::string(1, char(optopt)) + "'"
+                                         : "unknown option '" + std::string(argv[optind - 1]) + "'");
+        }
+    }
+    if (optind < argc) return usage("unexpected argument '" + std::string(argv[optind]) + "'");
+    if (help) {
+        command.action = Action::Help;
+    } else if (version) {
+        command.action = Action::Version;
+    } else if (!report) {
+        return usage(command.json ? "--json goes with --report" : "--locale goes with --report");
+    } else {
+        command.action = Action::Report;
+    }
+    return command;
+}
+
+int RunCommand(const CommandLine& command, const std::string& program, const std::function<int(QtBackend&)>& runProgram) {
+    switch (command.action) {
+        case CommandLine::Action::Help: PrintHelp(program); return 0;
+        case CommandLine::Action::Version: PrintVersion(program); return 0;
+        case CommandLine::Action::UsageError:
+            std::fprintf(stderr, "%s: %s; see '%s --help'\n", program.c_str(), command.error.c_str(), program.c_str());
+            return 2;
+        case CommandLine::Action::Report:
+            return command.locales.size() > 1 ? ReportInChildren(command, program)
+                                               : ReportHere(command, program, runProgram);
+        case CommandLine::Action::Window: break;
+    }
+    return 2;
+}
+
+}  // namespace pf::qt
