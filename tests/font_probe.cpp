@@ -2,7 +2,7 @@
 // names, under the locale and font setup of the environment it is started in; the font tests
 // start it once per locale and setup (fontconfig and Qt read both once per process).
 //
-//   button <TAB> accessible name <TAB> report        one line per button, in form order
+//   button <TAB> caption <TAB> report                one line per button, in form order
 //   font <TAB> name <TAB> faces of the sample         one line per font name
 //   named <TAB> name <TAB> installed, or what stands in for it
 //   match <TAB> name <TAB> family                     fontconfig's best match for the name under
@@ -60,15 +60,16 @@ int main() {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* window = qobject_cast<QMainWindow*>(w);
             if (!window || !window->isVisible()) continue;
-            for (QPushButton* b : window->centralWidget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
-                Print("button", b->accessibleName(), b->toolTip());
+            for (const pf::qt::ButtonReport& b : pf::qt::FontReport::OfWindow(window).locales.value(0).buttons)
+                Print("button", b.caption, pf::qt::Lines(b).join(QLatin1Char('\n')));
         }
         const QString sample = QString::fromUtf8("한글 English 漢字 あずまんが");
         for (const char* name : {"Tahoma", "Arial", "MS Sans Serif", "MS UI Gothic", "굴림", "Gulim"}) {
             QFont font(QString::fromUtf8(name));
             font.setPixelSize(12);
-            Print("font", QString::fromUtf8(name), pf::qt::FontReport::Faces(sample, font));
-            Print("named", QString::fromUtf8(name), pf::qt::FontReport::Named(font));
+            QStringList lines = pf::qt::Lines(pf::qt::FontReport::Analyze(sample, font));
+            Print("named", QString::fromUtf8(name), lines.takeFirst());
+            Print("font", QString::fromUtf8(name), lines.join(QLatin1Char('\n')));
             Print("match", QString::fromUtf8(name), BestMatch(name));
         }
     } catch (const std::exception& e) {
