@@ -2,7 +2,9 @@
 // they ask for and get, the window's geometry and menu bar, and failures inside the event loop.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QHelpEvent>
 #include <QMainWindow>
@@ -163,10 +165,10 @@ TEST(FontReport, EveryButtonTellsTheFacesThatDrawItsCaption) {
     for (QPushButton* button : shown.buttons) EXPECT_TRUE(button->toolTip().isEmpty());  // not before it shows
     ShownForm::Settle();
     EXPECT_EQ(shown.buttons[0]->toolTip(),
-              "Tahoma is not installed; DejaVu Sans stands in for it\nDejaVu Sans Book: 39 glyphs\ncode page 1252, from the program's own choice; 9 characters it could not hold");
+              "Tahoma is not installed; DejaVu Sans stands in for it\nDejaVu Sans Book: 39 glyphs, all ASCII\ncode page 1252, from the program's own choice; 9 characters it could not hold");
     for (int i = 1; i < 6; ++i) EXPECT_FALSE(shown.buttons[i]->toolTip().contains("code page")) << i;
     EXPECT_EQ(shown.buttons[3]->toolTip(), "MS UI Gothic is not installed; Noto Sans CJK JP stands in for it\n"
-                                           "Noto Sans CJK JP Regular: 48 glyphs");
+                                           "Noto Sans CJK JP Regular (Japanese): 48 glyphs: 한 글 漢 字 あ ず ま ん が and 39 ASCII");
     for (QPushButton* button : shown.buttons) {
         EXPECT_FALSE(button->toolTip().isEmpty());
         EXPECT_EQ(button->accessibleDescription(), button->toolTip());
@@ -183,23 +185,23 @@ TEST(FontReport, FollowsTheCaptionTheFontAndTheStyle) {
     // A tooltip asked for at once is already up to date.
     QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), tahoma->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(tahoma, &help);
-    EXPECT_EQ(tahoma->toolTip(), "Tahoma is not installed; DejaVu Sans stands in for it\nDejaVu Sans Book: 7 glyphs");
+    EXPECT_EQ(tahoma->toolTip(), "Tahoma is not installed; DejaVu Sans stands in for it\nDejaVu Sans Book: 7 glyphs, all ASCII");
     shown.form->Button1->SetCaption(AnsiString("\xC7\xD1?"));  // 한? in code page 949
     ShownForm::Settle();
     EXPECT_EQ(standard->toolTip(),
               "Tahoma is not installed; DejaVu Sans stands in for it\n"
-              "Noto Sans CJK KR Regular: 1 glyph; DejaVu Sans Book: 1 glyph\n"
+              "Noto Sans CJK KR Regular (Korean): 1 glyph: 한\nDejaVu Sans Book: 1 glyph, all ASCII\n"
               "code page 949, from the program's own choice; 1 character it could not hold");
 
     shown.form->TntButton1->Font().SetName("Arial");
     ShownForm::Settle();
-    EXPECT_EQ(tahoma->toolTip(), "Arial is not installed; Liberation Sans stands in for it\nLiberation Sans Regular: 7 glyphs");
+    EXPECT_EQ(tahoma->toolTip(), "Arial is not installed; Liberation Sans stands in for it\nLiberation Sans Regular: 7 glyphs, all ASCII");
     QFont font = tahoma->font();
     font.setFamily("MS UI Gothic");
     tahoma->setFont(font);  // however the font changes
     ShownForm::Settle();
     EXPECT_EQ(tahoma->toolTip(), "MS UI Gothic is not installed; Noto Sans CJK JP stands in for it\n"
-                                 "Noto Sans CJK JP Regular: 7 glyphs");
+                                 "Noto Sans CJK JP Regular (Japanese): 7 glyphs, all ASCII");
     EXPECT_EQ(tahoma->accessibleDescription(), tahoma->toolTip());
 
     tahoma->setToolTip("stale");
@@ -207,24 +209,72 @@ TEST(FontReport, FollowsTheCaptionTheFontAndTheStyle) {
     tahoma->setStyle(style);
     ShownForm::Settle();
     EXPECT_EQ(tahoma->toolTip(), "MS UI Gothic is not installed; Noto Sans CJK JP stands in for it\n"
-                                 "Noto Sans CJK JP Regular: 7 glyphs");
+                                 "Noto Sans CJK JP Regular (Japanese): 7 glyphs, all ASCII");
     tahoma->setStyle(nullptr);
     delete style;
     EXPECT_EQ(tahoma->text(), "Caption");  // the report never touches the caption
 }
 
+// The faces of a caption as its report tells them: the report's lines but the first, on the font.
+QString Faces(const QString& text, const QFont& font) {
+    QStringList lines = pf::qt::Lines(pf::qt::FontReport::Analyze(text, font));
+    lines.removeFirst();
+    return lines.join(QLatin1Char('\n'));
+}
+
 TEST(FontReport, CountsTheGlyphsOfTheCaptionAsShown) {
     QFont font("Tahoma");
     font.setPixelSize(12);
-    EXPECT_EQ(pf::qt::FontReport::Faces("&Save && exit", font), "DejaVu Sans Book: 11 glyphs");  // "Save & exit"
-    EXPECT_EQ(pf::qt::FontReport::Faces("", font), "");
-    EXPECT_EQ(pf::qt::FontReport::Faces(QString::fromUtf8("あa漢"), font),
-              "Noto Sans CJK JP Regular: 2 glyphs; DejaVu Sans Book: 1 glyph");  // first appearance order
+    EXPECT_EQ(Faces("&Save && exit", font), "DejaVu Sans Book: 11 glyphs, all ASCII");  // "Save & exit"
+    EXPECT_EQ(Faces("", font), "");
+    EXPECT_EQ(Faces(QString::fromUtf8("あa漢 あ"), font),  // in order of first appearance, each character once
+              "Noto Sans CJK JP Regular (Japanese): 3 glyphs: あ 漢\nDejaVu Sans Book: 2 glyphs, all ASCII");
     // A character no installed font has is named once, not counted for the face that tried it;
     // one outside the BMP is one character, not two halves.
-    EXPECT_EQ(pf::qt::FontReport::Faces(QString::fromUtf8("a\U00013000b\U00013000"), font),
-              "DejaVu Sans Book: 2 glyphs\nno installed font has 1 character: \U00013000 (U+13000)");
-    EXPECT_EQ(pf::qt::FontReport::Faces(QString::fromUtf8("\U00013000"), font), "no installed font has 1 character: \U00013000 (U+13000)");
+    EXPECT_EQ(Faces(QString::fromUtf8("a\U00013000b\U00013000"), font),
+              "DejaVu Sans Book: 2 glyphs, all ASCII\nno installed font has 1 character: \U00013000 (U+13000)");
+    EXPECT_EQ(Faces(QString::fromUtf8("\U00013000"), font), "no installed font has 1 character: \U00013000 (U+13000)");
+}
+
+// Ctrl+C, whichever control has the focus, and each button's context menu put the whole
+// window's report on the clipboard; the menu bar stays empty.
+TEST(FontReport, TheWholeWindowsReportIsCopied) {
+    ShownForm shown(932);
+    ShownForm::Settle();
+    QAction* copy = nullptr;
+    for (QAction* action : shown.window->actions())
+        if (action->shortcut() == QKeySequence(QKeySequence::Copy)) copy = action;
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->text(), "Copy report");
+    EXPECT_EQ(copy->shortcutContext(), Qt::WindowShortcut);
+    for (QPushButton* button : shown.buttons) {
+        EXPECT_EQ(button->contextMenuPolicy(), Qt::ActionsContextMenu);
+        EXPECT_TRUE(button->actions().contains(copy));
+    }
+    EXPECT_TRUE(shown.window->menuBar()->actions().isEmpty());
+
+    QGuiApplication::clipboard()->clear();
+    copy->trigger();
+    const QString copied = QGuiApplication::clipboard()->text();
+    const pf::qt::Report report = pf::qt::FontReport::OfWindow(shown.window);
+    EXPECT_EQ(copied, pf::qt::Text(report));
+    ASSERT_EQ(report.locales.size(), 1);
+    EXPECT_EQ(report.locales[0].codePage, 932);
+    ASSERT_EQ(report.locales[0].buttons.size(), 6);
+    const QStringList names = {"Button1", "TntButton1", "TntButton2", "TntButton3", "TntButton4", "TntButton5"};
+    for (int i = 0; i < 6; ++i) {
+        const pf::qt::ButtonReport& b = report.locales[0].buttons[i];
+        EXPECT_EQ(b.name, names[i]);
+        EXPECT_EQ(b.className, i == 0 ? "TButton" : "TTntButton");
+        EXPECT_EQ(b.caption, shown.buttons[i]->text());
+        // The copy says what the tooltip says.
+        EXPECT_TRUE(copied.contains(b.name + ": " + b.caption + "\n    " +
+                                    shown.buttons[i]->toolTip().replace("\n", "\n    ") + "\n"))
+            << b.name.toStdString();
+    }
+    EXPECT_TRUE(copied.startsWith("qt_window_tests 1.0.0\nQt " + QString::fromLatin1(qVersion()) + ", fontconfig "));
+    EXPECT_TRUE(copied.contains("\nwindow system: none, scale 1\n"));
+    EXPECT_TRUE(copied.contains("\nlocale: ")) << copied.toStdString();
 }
 
 TEST(Window, GeometryMenuBarAndBackground) {

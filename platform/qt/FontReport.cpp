@@ -255,7 +255,7 @@ Report FontReport::OfWindow(QWidget* window) {
                           FontconfigVersion(), FreetypeVersion(), WindowSystem(), window->devicePixelRatioF()};
     const QString origin = QString::fromStdString(AnsiCodePageOrigin());
     const qsizetype equals = origin.indexOf(QLatin1Char('='));
-    LocaleReport locale{equals < 0 ? QString() : origin.mid(equals + 1), equals < 0 ? QString() : origin.left(equals),
+    LocaleReport locale{equals < 0 ? QString() : origin.mid(equals + 1), origin,
                         QString::fromStdString(DefaultLanguage()), AnsiCodePage(), {}};
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         for (QObject* child : button->children()) {

@@ -169,10 +169,9 @@ QString Text(const Report& report) {
                    QString::number(e.scale) + QLatin1Char('\n');
     for (const LocaleReport& l : report.locales) {
         text += QLatin1Char('\n');
-        text += l.locale.isEmpty() ? QStringLiteral("locale: none set")
-                                   : QStringLiteral("locale: ") + l.locale + QStringLiteral(", from ") + l.origin;
-        text += QStringLiteral("; fonts for language ") + l.language + QStringLiteral("; code page ") +
-                QString::number(l.codePage) + QLatin1Char('\n');
+        text += QStringLiteral("locale: ") + (l.locale.isEmpty() ? QStringLiteral("not set") : l.locale) +
+                QStringLiteral("; code page ") + QString::number(l.codePage) + QStringLiteral(", from ") + l.origin +
+                QStringLiteral("; fonts for language ") + l.language + QLatin1Char('\n');
         for (const ButtonReport& b : l.buttons) {
             text += b.name + QStringLiteral(": ") + b.caption + QLatin1Char('\n');
             for (const QString& line : Lines(b)) text += QStringLiteral("    ") + line + QLatin1Char('\n');
@@ -188,7 +187,7 @@ QJsonObject Json(const Report& report) {
         QJsonArray buttons;
         for (const ButtonReport& b : l.buttons) buttons.append(Json(b));
         locales.append(QJsonObject{{"locale", OrNull(l.locale)},
-                                   {"origin", OrNull(l.origin)},
+                                   {"origin", l.origin},
                                    {"language", l.language},
                                    {"code_page", l.codePage},
                                    {"buttons", buttons}});

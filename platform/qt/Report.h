@@ -20,6 +20,8 @@ struct FaceUse {
     qsizetype glyphs = 0;       // glyphs it draws
     qsizetype asciiGlyphs = 0;  // of them, glyphs of ASCII characters
     QStringList characters;     // the characters outside ASCII it draws, each once, in caption order
+
+    friend bool operator==(const FaceUse&, const FaceUse&) = default;
 };
 
 // Characters of a script drawn in a face made for another language than theirs (Hangul,
@@ -29,6 +31,8 @@ struct LanguageNote {
     QStringList characters;
     QString faceLanguage;     // as FaceUse::language
     QString wantedLanguage;   // the language their forms should follow
+
+    friend bool operator==(const LanguageNote&, const LanguageNote&) = default;
 };
 
 // How a narrow caption reached its window.
@@ -36,6 +40,8 @@ struct CodePageUse {
     int codePage = 0;
     QString origin;   // where the code page came from, e.g. "LANG=ko_KR.UTF-8"
     int unheld = 0;   // characters the code page could not hold, each shown as '?'
+
+    friend bool operator==(const CodePageUse&, const CodePageUse&) = default;
 };
 
 struct ButtonReport {
@@ -49,15 +55,19 @@ struct ButtonReport {
     QStringList missing;    // characters no installed font has, each once, in caption order
     QList<LanguageNote> notes;
     std::optional<CodePageUse> narrow;  // set when the caption came as narrow text
+
+    friend bool operator==(const ButtonReport&, const ButtonReport&) = default;
 };
 
 // The window under one locale.
 struct LocaleReport {
     QString locale;     // the locale name, "ja_JP.UTF-8", or empty when none is set
-    QString origin;     // the variable it came from, "LANG", or empty
+    QString origin;     // where the code page came from: "LANG=ja_JP.UTF-8", "no locale set"
     QString language;   // the language fonts are chosen for ("ja", "en"), as fontconfig has it
     int codePage = 0;   // the ANSI code page
     QList<ButtonReport> buttons;
+
+    friend bool operator==(const LocaleReport&, const LocaleReport&) = default;
 };
 
 struct Environment {
@@ -65,6 +75,8 @@ struct Environment {
     QString qt, fontconfig, freetype;  // versions
     QString windowSystem;              // "X11", "Wayland", or "none" on Qt's offscreen platform
     double scale = 1;                  // device pixels per logical pixel
+
+    friend bool operator==(const Environment&, const Environment&) = default;
 };
 
 struct Report {
@@ -73,6 +85,7 @@ struct Report {
 
     // Whether some character of some caption has no installed font.
     bool Missing() const;
+    friend bool operator==(const Report&, const Report&) = default;
 };
 
 // "Japanese", "Korean", "Simplified Chinese", ... for a language of FaceUse::language; empty

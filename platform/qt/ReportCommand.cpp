@@ -203,7 +203,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     };
     bool report = false, help = false, version = false;
     opterr = 0;  // the messages are ours, one line each
-    optind = 1;
+    optind = 0;  // GNU getopt starts afresh, at the first argument
     for (int c; (c = getopt_long(argc, argv, ":", kOptions, nullptr)) != -1;) {
         switch (c) {
             case kReport: report = true; break;

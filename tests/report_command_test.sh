@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# captiontest --report as scripts and CI jobs use it: what it prints equals what the window
+# reports on the same fonts and locale; its JSON; its exit status; its usage errors. The window
+# runs on the virtual display ctest starts this under; every report runs with no display at all.
+#
+#   report_command_test.sh CAPTIONTEST XPROBE FONT_SETUPS_DIR
+set -euo pipefail
+program=$1 xprobe=$2 fonts=$3
+work=$(mktemp -d)
+pid=
+cleanup() {
+  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+unset LC_ALL LC_CTYPE LANGUAGE FC_LANG QT_QPA_PLATFORM PF_PRINT_FONT_REPORTS
+export XDG_RUNTIME_DIR=$work/runtime DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus NO_AT_BRIDGE=1
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# report SETUP [ARGUMENT...]: the report on a font setup, with no display; sets $status.
+report() {
+  local setup=$1
+  shift
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY FONTCONFIG_FILE="$fonts/$setup.conf" "$program" "$@" >"$work/out" 2>"$work/err" ||
+    status=$?
+}
+
+# 1. The report equals the window's, on two font setups, under the same locale.
+for setup in plain chinese; do
+  LANG=ja_JP.UTF-8 FONTCONFIG_FILE=$fonts/$setup.conf PF_PRINT_FONT_REPORTS=1 "$program" >"$work/window.txt" 2>/dev/null &
+  pid=$!
+  "$xprobe" wait Form1 20 >/dev/null || fail "$setup: Form1 did not show"
+  for _ in $(seq 100); do
+    [ "$(cut -f1 "$work/window.txt" | sort -u | wc -l)" -ge 6 ] && break
+    sleep 0.1
+  done
+  "$xprobe" close Form1 >/dev/null
+  wait "$pid" || fail "$setup: the window ended with $?"
+  pid=
+  report "$setup" --report --json --locale ja_JP.UTF-8
+  [ "$status" = 0 ] || fail "$setup: exit $status: $(cat "$work/err")"
+  python3 - "$work/window.txt" "$work/out" "$setup" <<'EOF' || exit 1
+import json, sys
+window = {}
+for line in open(sys.argv[1], encoding="utf-8"):
+    caption, report = line.rstrip("\n").split("\t")
+    window[caption] = report.replace("\\n", "\n")  # the last report of each caption counts
+document = json.load(open(sys.argv[2], encoding="utf-8"))
+buttons = document["locales"][0]["buttons"]
+if len(buttons) != 6 or len(window) != 6:
+    sys.exit(f"FAIL {sys.argv[3]}: {len(buttons)} buttons reported, {len(window)} in the window")
+for b in buttons:
+    if window.get(b["caption"]) != "\n".join(b["lines"]):
+        sys.exit(f"FAIL {sys.argv[3]}: {b['name']}:\n--- window:\n{window.get(b['caption'])}\n--- report:\n" + "\n".join(b["lines"]))
+EOF
+  echo "$setup: the report equals the window's"
+done
+
+# 2. Every locale in one JSON document, each with its code page; all characters have a font.
+report plain --report --json --locale all
+[ "$status" = 0 ] || fail "--locale all: exit $status: $(cat "$work/err")"
+[ ! -s "$work/err" ] || fail "--locale all wrote to standard error: $(cat "$work/err")"
+python3 - "$work/out" <<'EOF' || exit 1
+import json, sys
+d = json.load(open(sys.argv[1], encoding="utf-8"))
+pages = [(l["locale"], l["code_page"]) for l in d["locales"]]
+expected = [("en_US.UTF-8", 1252), ("ja_JP.UTF-8", 932), ("ko_KR.UTF-8", 949), ("zh_CN.UTF-8", 936), ("zh_TW.UTF-8", 950)]
+if pages != expected: sys.exit(f"FAIL: code pages {pages}")
+if d["program"] != "captiontest" or d["window_system"] != "none" or d["missing_characters"]:
+    sys.exit(f"FAIL: {d['program']} {d['window_system']} {d['missing_characters']}")
+if any(len(l["buttons"]) != 6 or any(b["missing"] for b in l["buttons"]) for l in d["locales"]):
+    sys.exit("FAIL: not six complete buttons per locale")
+EOF
+echo "--locale all: five code pages"
+
+# 3. Without CJK fonts a CI job fails, and is told which characters have none.
+report latin --report --locale ja_JP.UTF-8
+[ "$status" = 1 ] || fail "Latin-only fonts: exit $status, expected 1"
+grep -q '^    no installed font has 9 characters: 한 글 漢 字 あ ず ま ん が (U+D55C' "$work/out" ||
+  fail "Latin-only fonts: the nine characters are not listed: $(cat "$work/out")"
+grep -q '^window system: none, scale 1$' "$work/out" || fail "no 'window system: none' line"
+echo "Latin-only fonts: exit 1"
+
+# 4. Usage errors: exit 2, one line on standard error naming the argument, nothing on standard
+# output.
+for arguments in "--report --bogus|'--bogus'" "--report --locale ja_JP;touch|'ja_JP;touch'" \
+                 "--report --locale|'--locale'" "--report stray|'stray'"; do
+  read -r -a args <<<"${arguments%|*}"
+  report plain "${args[@]}"
+  [ "$status" = 2 ] || fail "${arguments%|*}: exit $status, expected 2"
+  [ "$(wc -l <"$work/err")" = 1 ] && grep -qF -- "${arguments#*|}" "$work/err" && grep -q -- "--help" "$work/err" ||
+    fail "${arguments%|*}: standard error is not one line naming ${arguments#*|}: $(cat "$work/err")"
+  [ ! -s "$work/out" ] || fail "${arguments%|*}: wrote to standard output"
+done
+echo "usage errors: exit 2"
+
+# 5. --help and --version as GNU programs have them.
+report plain --help
+[ "$status" = 0 ] && head -1 "$work/out" | grep -q '^Usage: captiontest' || fail "--help"
+report plain --version
+[ "$status" = 0 ] && head -1 "$work/out" | grep -qE '^captiontest [0-9]+\.[0-9]+\.[0-9]+$' || fail "--version"
+echo "--help and --version"
