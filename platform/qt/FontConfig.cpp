@@ -17,6 +17,8 @@
 namespace pf::qt {
 
 void LoadFontConfiguration() {
+    static bool loaded = false;  // once per process: a rebuilt configuration would change nothing
+    if (loaded) return;
     auto document = TryFindResource(ResType::RcData, "FONTCONFIG");
     if (!document) return;
     const std::string text(document->begin(), document->end());
@@ -36,6 +38,7 @@ void LoadFontConfiguration() {
     FcConfigSetRescanInterval(config, 0);
     FcConfigSetCurrent(config);
     FcConfigDestroy(config);  // the current configuration keeps its own reference
+    loaded = true;
 }
 
 namespace {
@@ -191,7 +194,7 @@ std::string DefaultLanguage() {
     FcStrSet* languages = FcGetDefaultLangs();
     std::string first;
     if (FcStrList* list = FcStrListCreate(languages)) {
-        if (const FcChar8* language = FcStrListNext(list)) first = reinterpret_cast<const char*>(language);
+        if (const FcChar8* language = FcStrListNext(list)) first = Fold(reinterpret_cast<const char*>(language));
         FcStrListDone(list);
     }
     FcStrSetDestroy(languages);

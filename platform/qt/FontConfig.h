@@ -7,7 +7,7 @@ namespace pf::qt {
 // Adds the program's font rules (the RCDATA resource "FONTCONFIG", a fontconfig document, if
 // the executable has one) to the process's fontconfig configuration, after the system's own.
 // Called before Qt starts, so every font Qt resolves goes through them; nothing is installed
-// anywhere.
+// anywhere. Once per process; later calls change nothing.
 void LoadFontConfiguration();
 
 // Whether a font of this family is installed, under any of the names the family has.
@@ -25,7 +25,7 @@ std::string EnglishStyle(const std::string& family, const std::string& style);
 std::vector<std::string> FamilyLanguages(const std::string& family);
 
 // The language fontconfig chooses fonts for by default: FC_LANG, else the locale's ("ja",
-// "zh-tw", "en").
+// "zh-tw", "en"), in lower case as the font rules write it.
 std::string DefaultLanguage();
 
 }  // namespace pf::qt

@@ -1,13 +1,17 @@
 #include "qt/ReportCommand.h"
 
-#include <QCoreApplication>
 #include <QJsonDocument>
-#include <QJsonParseError>
-#include <QProcess>
 
+#include <fcntl.h>
 #include <getopt.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -136,33 +140,86 @@ int ReportHere(const CommandLine& command, const std::string& program, const std
     return Status(*report);
 }
 
+// Moves this process to the n-th of the processors it may run on (modulo their number), and lets
+// it run on all of them again from there.
+void SpreadOver(std::size_t n) {
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) < 2) return;
+    std::size_t k = n % std::size_t(CPU_COUNT(&allowed));
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (!CPU_ISSET(cpu, &allowed) || k-- != 0) continue;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu, &one);
+        sched_setaffinity(0, sizeof one, &one);  // moves there now
+        break;
+    }
+    sched_setaffinity(0, sizeof allowed, &allowed);
+}
+
 // The reports under several locales, each from a process of its own (fontconfig and Qt read
-// the locale once per process), all at once, as one report.
-int ReportInChildren(const CommandLine& command, const std::string& program) {
-    int argc = 1;
-    std::string name = program;
-    char* argv[] = {name.data(), nullptr};
-    QCoreApplication app(argc, argv);
-    std::vector<std::unique_ptr<QProcess>> children;
+// the locale once per process, fontconfig even while it loads its configuration), all at once,
+// as one report. The processes are forked, not started anew: the libraries are loaded already.
+int ReportInChildren(const CommandLine& command, const std::string& program,
+                     const std::function<int(QtBackend&)>& runProgram) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    struct Child {
+        pid_t pid = -1;
+        int output = -1;
+        QByteArray json;
+    };
+    std::vector<Child> children;
     for (const std::string& locale : command.locales) {
-        auto child = std::make_unique<QProcess>();
-        child->setProcessChannelMode(QProcess::SeparateChannels);
-        child->setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-        child->start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--report"), QStringLiteral("--json"), QStringLiteral("--locale"), QString::fromStdString(locale)});
-        children.push_back(std::move(child));
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0) break;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            // A forked process starts on its parent's processor, and the scheduler spreads the
+            // rest only later (it does so at exec): each goes to a processor of its own now.
+            SpreadOver(children.size());
+            dup2(fds[1], STDOUT_FILENO);
+            CommandLine one = command;
+            one.json = true;
+            one.locales = {locale};
+            const int status = ReportHere(one, program, runProgram);
+            std::fflush(stdout);
+            std::fflush(stderr);
+            _exit(status);
+        }
+        close(fds[1]);
+        if (pid < 0) {
+            close(fds[0]);
+            break;
+        }
+        children.push_back({pid, fds[0], {}});
+    }
+    // Their outputs, read as they come: a child blocked on a full pipe would never end.
+    std::vector<pollfd> open;
+    for (const Child& child : children) open.push_back({child.output, POLLIN, 0});
+    for (std::size_t left = open.size(); left > 0;) {
+        if (poll(open.data(), open.size(), -1) < 0 && errno != EINTR) break;
+        for (std::size_t i = 0; i < open.size(); ++i) {
+            if (open[i].fd < 0 || open[i].revents == 0) continue;
+            char buffer[16384];
+            const ssize_t n = read(open[i].fd, buffer, sizeof buffer);
+            if (n > 0) {
+                children[i].json.append(buffer, n);
+            } else if (n == 0 || errno != EINTR) {
+                close(open[i].fd);
+                open[i].fd = -1;
+                --left;
+            }
+        }
     }
     Report report;
-    int status = 0;
+    int status = children.size() == command.locales.size() ? 0 : 2;
     for (std::size_t i = 0; i < children.size(); ++i) {
-        QProcess& child = *children[i];
-        child.waitForFinished(-1);
-        const QByteArray errors = child.readAllStandardError();
-        std::fwrite(errors.constData(), 1, std::size_t(errors.size()), stderr);
-        QJsonParseError error{};
-        const QJsonDocument document = QJsonDocument::fromJson(child.readAllStandardOutput(), &error);
-        const bool reported = child.exitStatus() == QProcess::NormalExit && child.exitCode() <= 1 && document.isObject();
-        if (!reported) {
+        int wait = 0;
+        while (waitpid(children[i].pid, &wait, 0) < 0 && errno == EINTR) {
+        }
+        const QJsonDocument document = QJsonDocument::fromJson(children[i].json);
+        if (!WIFEXITED(wait) || WEXITSTATUS(wait) > 1 || !document.isObject()) {
             std::fprintf(stderr, "%s: no report under %s\n", program.c_str(), command.locales[i].c_str());
             status = 2;
             continue;
@@ -171,7 +228,10 @@ int ReportInChildren(const CommandLine& command, const std::string& program) {
         if (report.locales.isEmpty()) report.environment = one.environment;
         report.locales += one.locales;
     }
-    if (status != 0) return status;
+    if (status != 0) {
+        if (children.size() != command.locales.size()) std::fprintf(stderr, "%s: cannot start a process: %s\n", program.c_str(), std::strerror(errno));
+        return status;
+    }
     Print(report, command.json);
     return Status(report);
 }
@@ -246,7 +306,7 @@ int RunCommand(const CommandLine& command, const std::string& program, const std
             std::fprintf(stderr, "%s: %s; see '%s --help'\n", program.c_str(), command.error.c_str(), program.c_str());
             return 2;
         case CommandLine::Action::Report:
-            return command.locales.size() > 1 ? ReportInChildren(command, program)
+            return command.locales.size() > 1 ? ReportInChildren(command, program, runProgram)
                                                : ReportHere(command, program, runProgram);
         case CommandLine::Action::Window: break;
     }

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The report without a window side by side with one start of the window: `captiontest --report`
+# (the current locale) and `captiontest --report --locale all` (five locales, each in a process
+# of its own) against the window's time from exec to its first frame on a virtual display
+# (bench/startup/launch.cpp), taking turns, after one warm-up round that is not counted.
+#
+#   bash bench/report.sh [ROUNDS]       (default 30; BUILD_DIR defaults to build-bench)
+#
+# Reports median, minimum and maximum of each, and the ratios report / window round by round.
+# The reports run with no display, as on a CI machine; the fonts are the machine's.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+rounds=${1:-30}
+build=${BUILD_DIR:-build-bench}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j"$(nproc)" --target captiontest startup_launch >/dev/null
+
+export LANG=${LANG:-C.UTF-8}
+export XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR=$(mktemp -d)
+results=$(mktemp)
+trap 'rm -rf "$XDG_RUNTIME_DIR" "$results"' EXIT
+
+# One line per round: the window's first frame, one report, five reports (ns).
+xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
+  set -euo pipefail
+  program=$1/src/captiontest launch=$1/bench/startup/startup_launch
+  elapsed() {  # elapsed COMMAND...: ns of wall time the command takes, with no display
+    local start=$EPOCHREALTIME
+    env -u DISPLAY -u WAYLAND_DISPLAY "$@" >/dev/null
+    local end=$EPOCHREALTIME
+    echo $(( (${end/./} - ${start/./}) * 1000 ))
+  }
+  round() {
+    local order=$1 window one all
+    for k in 0 1 2; do
+      case $(((order + k) % 3)) in
+        0) window=$("$launch" "$program" | cut -d" " -f1) ;;
+        1) one=$(elapsed "$program" --report) ;;
+        2) all=$(elapsed "$program" --report --locale all) ;;
+      esac
+    done
+    echo "$window $one $all"
+  }
+  round 0 >/dev/null  # warm-up
+  for ((i = 0; i < $2; i++)); do round "$i"; done' bash "$build" "$rounds" >"$results"
+
+summary() {
+  sort -g | awk -v f="$1" '{ v[NR] = $1 }
+    END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+          printf f "  (min " f ", max " f ")\n", m, v[1], v[NR] }'
+}
+column() { awk "{ print $1 }" "$results" | summary "$2"; }
+
+echo "$rounds rounds, LANG=$LANG, $(nproc) CPUs, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "window, exec to first frame, ms:     $(column '$1 / 1e6' %.1f)"
+echo "--report, ms:                        $(column '$2 / 1e6' %.1f)"
+echo "--report --locale all, ms:           $(column '$3 / 1e6' %.1f)"
+echo "  --report / window, round by round:              $(column '$2 / $1' %.3f)"
+echo "  --report --locale all / window, round by round: $(column '$3 / $1' %.3f)"
