@@ -48,16 +48,18 @@ if(NOT changelog_head MATCHES "^captiontest \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "packaging/changelog starts with '${changelog_head}', not version ${PROJECT_VERSION}")
 endif()
 
-# What no linker sees, so dpkg-shlibdeps cannot find it: the fonts the embedded font rules name
-# and Qt's platform plugins. The shared libraries the executable links come from dpkg-shlibdeps.
+# What no linker sees, so dpkg-shlibdeps cannot find it: Qt's platform plugins, without which
+# no window opens. The shared libraries the executable links come from dpkg-shlibdeps.
 set(PF_PACKAGE_DEPENDS
+    qt6-qpa-plugins
+    qt6-wayland)
+# The fonts the embedded font rules put first (the program runs without them, and its reports
+# say what draws each caption whatever is installed), and the desktop's own theme on GNOME and
+# other GTK desktops, dark included.
+set(PF_PACKAGE_RECOMMENDS
     fonts-dejavu-core
     fonts-liberation2
     fonts-noto-cjk
-    qt6-qpa-plugins
-    qt6-wayland)
-# The desktop's own theme on GNOME and other GTK desktops, dark included.
-set(PF_PACKAGE_RECOMMENDS
     qt6-gtk-platformtheme)
 
 set(CPACK_PACKAGE_NAME captiontest)

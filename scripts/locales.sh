@@ -5,14 +5,23 @@
 # missing font, what no font has).
 # Installs what is missing and builds, as run.sh does. The windows run on a private virtual
 # display, whether or not there is a desktop; no locale needs to be generated, since the program
-# reads LANG itself. FONTCONFIG_FILE and the other usual variables pass through, so another font
-# set can be pictured.
+# reads LANG itself. The machine's own fonts are pictured, or a font setup of the tests' own
+# (tests/CMakeLists.txt: plain, latin, other-cjk, local-names, chinese, real-names), whose
+# packages are downloaded into the build tree, never installed; the README's picture is the
+# plain one. FONTCONFIG_FILE and the other usual variables pass through, so any other font set
+# can be pictured too.
 #
-#   bash scripts/locales.sh [OUT.png]     default: ./locales.png; prints the picture's path
+#   bash scripts/locales.sh [--fonts SETUP] [OUT.png]   default: ./locales.png; prints its path
 #
 # LOCALES_BUILD=DIR uses the program already built in DIR and does no set-up (the tests do);
 # LOCALES_KEEP=DIR keeps each window's screenshot and reports there.
 set -euo pipefail
+setup=
+if [ "${1:-}" = --fonts ]; then
+  [ $# -ge 2 ] || { echo "usage: locales.sh [--fonts SETUP] [OUT.png]" >&2; exit 2; }
+  setup=$2
+  shift 2
+fi
 out=$(realpath -m "${1:-locales.png}")
 cd "$(dirname "$0")/.."
 locales=(en_US ja_JP ko_KR zh_CN zh_TW)
@@ -21,10 +30,18 @@ build=${LOCALES_BUILD:-}
 if [ -z "$build" ]; then
   bash scripts/install-deps.sh run
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build -j"$(nproc)" --target captiontest xprobe >/dev/null
+  cmake --build build -j"$(nproc)" --target captiontest xprobe ${setup:+test_fonts} >/dev/null
   build=build
 fi
 build=$(realpath "$build")
+if [ -n "$setup" ]; then
+  FONTCONFIG_FILE=$build/tests/fonts/$setup.conf
+  [ -f "$FONTCONFIG_FILE" ] || {
+    echo "locales.sh: no font setup '$setup'; there are:" $(cd "$build/tests/fonts" && ls -- *.conf | sed 's/\.conf$//') >&2
+    exit 2
+  }
+  export FONTCONFIG_FILE
+fi
 
 if [ -n "${LOCALES_KEEP:-}" ]; then
   work=$(realpath -m "$LOCALES_KEEP")

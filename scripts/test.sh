@@ -18,7 +18,8 @@ build build
 (cd build && ctest --output-on-failure -j"$jobs")
 
 if [ "${SKIP_SANITIZERS:-0}" != 1 ]; then
-  build build-asan -DPF_SANITIZE=ON -DPF_BUILD_BENCH=OFF
+  # The test fonts' packages as the ordinary build downloaded them.
+  build build-asan -DPF_SANITIZE=ON -DPF_BUILD_BENCH=OFF -DPF_TEST_FONT_PACKAGES="$PWD/build/tests/fonts/debs"
   (cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
      LSAN_OPTIONS=suppressions=$PWD/../tests/lsan.supp \

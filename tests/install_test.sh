@@ -24,12 +24,14 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/n
 deb=$(ls "$prefix"/pkg/captiontest_*.deb)
 info=$(dpkg-deb --info "$deb")
 # Shared libraries as dpkg-shlibdeps finds them in the executable, then what no linker sees.
-for dep in 'libc6 (>=' 'libqt6widgets6 (>=' 'libicu72 (>=' 'libfontconfig1 (>=' \
-           fonts-dejavu-core fonts-liberation2 fonts-noto-cjk qt6-qpa-plugins qt6-wayland; do
+for dep in 'libc6 (>=' 'libqt6widgets6 (>=' 'libicu72 (>=' 'libfontconfig1 (>=' qt6-qpa-plugins qt6-wayland; do
   grep -q "^ Depends:.*$dep" <<<"$info" || { echo "the package does not depend on $dep"; exit 1; }
 done
-grep -q "^ Recommends:.*qt6-gtk-platformtheme" <<<"$info" \
-  || { echo "the package does not recommend qt6-gtk-platformtheme"; exit 1; }
+# The fonts are recommended, never required: the program runs and reports truly without them.
+for rec in fonts-dejavu-core fonts-liberation2 fonts-noto-cjk qt6-gtk-platformtheme; do
+  grep -q "^ Recommends:.*$rec" <<<"$info" || { echo "the package does not recommend $rec"; exit 1; }
+done
+! grep -q "^ Depends:.*fonts-" <<<"$info" || { echo "the package depends on a font: $(grep '^ Depends:' <<<"$info")"; exit 1; }
 contents=$(dpkg-deb --contents "$deb")
 grep -q "./usr/bin/captiontest$" <<<"$contents" || { echo "the package lacks /usr/bin/captiontest"; exit 1; }
 

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# scripts/locales.sh on the tests' font setup: one picture of five windows with their reports.
-#   locales_test.sh BUILD_DIR FONTS_CONF WORK_DIR
+# scripts/locales.sh on a font setup of the tests' own (plain): one picture of five windows with
+# their reports.
+#   locales_test.sh BUILD_DIR SETUP WORK_DIR
 set -euo pipefail
-build=$1 fonts=$2 work=$3
+build=$1 setup=$2 work=$3
 script=$(dirname "$0")/../scripts/locales.sh
 rm -rf "$work" && mkdir -p "$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-printed=$(FONTCONFIG_FILE=$fonts LOCALES_BUILD=$build LOCALES_KEEP=$work/keep bash "$script" "$work/locales.png" 2>"$work/progress")
+printed=$(LOCALES_BUILD=$build LOCALES_KEEP=$work/keep bash "$script" --fonts "$setup" "$work/locales.png" 2>"$work/progress")
 [ "$printed" = "$work/locales.png" ] || fail "printed '$printed', not the picture's path"
 [ "$(grep -c '^[a-z][a-z]_[A-Z][A-Z]: pictured$' "$work/progress")" -eq 5 ] || fail "not one line of progress per locale: $(cat "$work/progress")"
 
