@@ -28,8 +28,10 @@ locales=(en_US ja_JP ko_KR zh_CN zh_TW)
 
 build=${LOCALES_BUILD:-}
 if [ -z "$build" ]; then
-  bash scripts/install-deps.sh run
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  # A font setup of the tests' is built with the tests.
+  if [ -n "$setup" ]; then tests=ON; else tests=OFF; fi
+  bash scripts/install-deps.sh "$([ $tests = ON ] && echo test || echo run)"
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPF_BUILD_TESTS=$tests -DPF_BUILD_BENCH=OFF >/dev/null
   cmake --build build -j"$(nproc)" --target captiontest xprobe ${setup:+test_fonts} >/dev/null
   build=build
 fi
@@ -61,14 +63,14 @@ shoot() {  # shoot LOCALE NAME [VAR=VALUE...]: writes $work/NAME.png and $work/N
   env -u LC_ALL -u LC_CTYPE -u LANGUAGE -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" LANG="$locale.UTF-8" \
     PF_PRINT_FONT_REPORTS=1 NO_AT_BRIDGE=1 "$build/src/captiontest" >"$work/$name.txt" 2>"$work/$name.err" &
   pid=$!
-  id=$("$build/tests/e2e/xprobe" wait Form1 30 | cut -d' ' -f1)
+  id=$("$build/tools/xprobe/xprobe" wait Form1 30 | cut -d' ' -f1)
   for _ in $(seq 100); do
     [ "$(cut -f1 "$work/$name.txt" | sort -u | wc -l)" -ge 6 ] && break
     sleep 0.1
   done
   sleep 0.3  # the last report's repaint
   import -window "$id" "$work/$name.png"
-  "$build/tests/e2e/xprobe" close Form1
+  "$build/tools/xprobe/xprobe" close Form1
   wait "$pid"
 }
 

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh run
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPF_BUILD_TESTS=OFF -DPF_BUILD_BENCH=OFF >/dev/null
 cmake --build build -j"$(nproc)" --target captiontest xprobe
 
 # A display to show it on: an X server that answers, or a Wayland compositor's socket.
@@ -23,9 +23,9 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 xvfb-run -a -s "-screen 0 800x600x24" bash -c '
   ./build/src/captiontest & pid=$!
-  ./build/tests/e2e/xprobe wait Form1 20 >/dev/null
+  ./build/tools/xprobe/xprobe wait Form1 20 >/dev/null
   sleep 1
   import -window root "$0"
-  ./build/tests/e2e/xprobe close Form1
+  ./build/tools/xprobe/xprobe close Form1
   wait $pid' "$shot"
 echo "Screenshot: $shot"

@@ -10,11 +10,11 @@ jobs=$(nproc)
 
 build() {  # build DIR [cmake args...]
   local dir=$1; shift
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPF_BUILD_TESTS=ON "$@" >/dev/null
   cmake --build "$dir" -j"$jobs"
 }
 
-build build
+build build -DPF_BUILD_BENCH=ON
 (cd build && ctest --output-on-failure -j"$jobs")
 
 if [ "${SKIP_SANITIZERS:-0}" != 1 ]; then
