@@ -100,19 +100,20 @@ for locale in "${locales[@]}"; do
   reports=$work/$locale.txt
   [ "$(wc -l <"$reports")" -ge 6 ] || { echo "locales.sh: no reports under $locale" >&2; cat "$work/$locale.err" >&2; exit 1; }
   codepage=$(grep -o 'code page [0-9]*' "$reports" | tail -1)
-  text=""
-  # The last report of each button, in window order (the order of their first report).
+  # The last report of each button, in window order (the order of their first report), each as
+  # a text of its own (ImageMagick refuses a caption of much more than a thousand characters).
+  texts=()
   while IFS= read -r caption; do
     report=$(grep -F -- "$caption	" "$reports" | tail -1 | cut -f2-)
     class=${caption%% - *}
     name=${caption##*  (}
-    text+="${class} (${name%)}):"$'\n'"    ${report//\\n/$'\n'    }"$'\n'
+    texts+=(\( -pointsize 11 -size 620x caption:"${class} (${name%)}):"$'\n'"    ${report//\\n/$'\n'    }" \))
   done < <(cut -f1 "$reports" | awk '!seen[$0]++')
   convert -background white -fill black -font "$font" \
     \( -pointsize 20 label:"$locale · $codepage" \) \
     \( "$work/$locale.png" -bordercolor '#888888' -border 1 \) \
     \( "$work/$locale-dark.png" -bordercolor '#888888' -border 1 -splice 0x6 \) \
-    \( -pointsize 11 -size 620x caption:"$text" \) \
+    "${texts[@]}" \
     -gravity northwest -splice 0x8 -append -bordercolor white -border 12 +set label "$work/tile-$locale.png"
   tiles+=("$work/tile-$locale.png")
 done
