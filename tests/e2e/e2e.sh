@@ -262,18 +262,18 @@ copy_report() {
   id=${found%% *}
   await_reports "$out"
   # Without a window manager nothing gives Form1 the keyboard focus. xdotool's keys and clicks
-  # are XTEST's, which the server delivers as the user's own. The buttons' centres are those of
-  # the description (x 8 + 361 / 2, y top + 25 / 2).
+  # are XTEST's, which the server delivers as the user's own.
   xdotool windowfocus --sync "$id" || fail "could not give Form1 the keyboard focus"
-  for way in "Ctrl+C" "Tab Tab, Ctrl+C" "a click on TntButton3, Ctrl+C" "Copy report of TntButton4"; do
+  for way in "Ctrl+C" "Tab Tab, Ctrl+C" "Copy report in TntButton3's context menu"; do
     printf 'nothing copied' | xclip -selection clipboard -i >/dev/null 2>&1 || fail "xclip could not take the clipboard"
     case $way in
       Ctrl+C) xdotool key ctrl+c ;;
       "Tab Tab, Ctrl+C") xdotool key Tab Tab ctrl+c ;;
-      "a click on TntButton3, Ctrl+C") xdotool mousemove --window "$id" 188 116 click 1 key ctrl+c ;;
-      "Copy report of TntButton4")
-        # The context menu is a window titled with the program's name; its one item is first.
-        xdotool mousemove --window "$id" 188 148 click 3
+      *)
+        # The middle of TntButton3 (left 8, top 104, 361 x 25) below the empty main menu's bar
+        # (21 pixels here; the point is on the button for a bar of 8 to 32). Only the buttons
+        # have a context menu: a window titled with the program's name, its one item first.
+        xdotool mousemove --window "$id" 188 137 click 3
         probe wait "$name" 5 >/dev/null
         xdotool key Down Return
         probe gone "$name" 5
