@@ -271,7 +271,7 @@ copy_report() {
       "Tab Tab, Ctrl+C") xdotool key Tab Tab ctrl+c ;;
       *)
         # The middle of TntButton3 (left 8, top 104, 361 x 25) below the empty main menu's bar
-        # (21 pixels here; the point is on the button for a bar of 8 to 32). Only the buttons
+        # (21 pixels here; the point is on the button for a bar of 9 to 33). Only the buttons
         # have a context menu: a window titled with the program's name, its one item first.
         xdotool mousemove --window "$id" 188 137 click 3
         probe wait "$name" 5 >/dev/null
