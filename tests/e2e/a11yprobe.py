@@ -11,6 +11,10 @@ its name (its title) while it is showing.
   a11yprobe.py absent APP TITLE SECONDS     fails if one shows at any time within SECONDS
   a11yprobe.py tree APP TITLE               prints "role: name" of everything in it, depth first
   a11yprobe.py press APP TITLE BUTTON       presses its push button named BUTTON
+  a11yprobe.py focus APP TITLE SECONDS      waits until the window is active (has the keyboard
+                                            focus); prints the name of what has the focus in it
+  a11yprobe.py place APP TITLE BUTTON       prints "x y width height" of its push button named
+                                            BUTTON, in the window's coordinates
 
 Exit status: 0 done, 1 failed (message on standard error), 2 wrong usage.
 """
@@ -85,19 +89,32 @@ def tree(accessible, depth=0):
         tree(child, depth + 1)
 
 
-def press(window, button):
-    def find(accessible):
-        for child in children(accessible):
-            if child.get_role() == Atspi.Role.PUSH_BUTTON and child.get_name() == button:
-                return child
-            inner = find(child)
-            if inner:
-                return inner
-        return None
+def find(accessible, wanted):
+    for child in children(accessible):
+        if wanted(child):
+            return child
+        inner = find(child, wanted)
+        if inner:
+            return inner
+    return None
 
-    target = find(window)
+
+def button_of(window, button):
+    target = find(window, lambda c: c.get_role() == Atspi.Role.PUSH_BUTTON and c.get_name() == button)
     if target is None:
         raise Failure(f'no push button "{button}"')
+    return target
+
+
+def focused(window):
+    if not window.get_state_set().contains(Atspi.StateType.ACTIVE):
+        return None
+    target = find(window, lambda c: c.get_state_set().contains(Atspi.StateType.FOCUSED))
+    return "" if target is None else target.get_name()
+
+
+def press(window, button):
+    target = button_of(window, button)
     for i in range(target.get_n_actions()):
         # The replacement for get_action_name, atspi_action_get_name, is hidden in Python by
         # Accessible.get_name; the old name is still the non-localised one.
@@ -138,6 +155,21 @@ def run(args):
         return 0
     if len(args) == 4 and args[0] == "press":
         press(require(args[1], args[2]), args[3])
+        return 0
+    if len(args) == 4 and args[0] == "focus":
+        found = []
+
+        def active():
+            found[:] = [f for f in map(focused, windows(args[1], args[2])) if f is not None]
+            return bool(found)
+
+        if not within(float(args[3]), active):
+            raise Failure(f'window "{args[2]}" of {args[1]} not active within {args[3]} s')
+        print(found[0])
+        return 0
+    if len(args) == 4 and args[0] == "place":
+        e = button_of(require(args[1], args[2]), args[3]).get_extents(Atspi.CoordType.WINDOW)
+        print(e.x, e.y, e.width, e.height)
         return 0
     print(__doc__.split("\n\n")[1], file=sys.stderr)
     return 2

@@ -5,13 +5,15 @@
 #
 #   e2e.sh SCENARIO XPROBE PROGRAM [ARGUMENT...]   (the arguments are passed to the program)
 set -uo pipefail
+# shellcheck source=copied_report.sh
+source "$(dirname "${BASH_SOURCE[0]}")/copied_report.sh"
 
 scenario=$1 xprobe=$2 program=$3
 shift 3
 args=("$@")
 name=$(basename "$program")  # the title of the program's error box, and its prefix on stderr
 work=$(mktemp -d)
-err=$work/stderr
+err=$work/stderr out=$work/stdout
 pid=
 
 # Nothing from the caller's session may choose the window system or the show command.
@@ -41,9 +43,10 @@ fail() {
 # Runs xprobe; any failure of it fails the scenario (use as `x=$(probe ...) || exit 1`).
 probe() { "$xprobe" "$@" || fail "xprobe $* failed"; }
 
-# start [VAR=value...]: starts the program in the background in that environment.
+# start [VAR=value...]: starts the program in the background in that environment (env's -u
+# NAME unsets one).
 start() {
-  env "$@" "$program" "${args[@]}" 2>"$err" &
+  env "$@" "$program" "${args[@]}" >"$out" 2>"$err" &
   pid=$!
 }
 
@@ -237,6 +240,51 @@ early_close() {
   done
 }
 
+# The clipboard's text once it is other than NOT (waits up to 5 s), into $work/copy.
+read_clipboard() {
+  local not=$1 i
+  for ((i = 0; i < 50; i++)); do
+    xclip -selection clipboard -o >"$work/copy" 2>/dev/null && [ "$(cat "$work/copy")" != "$not" ] && return 0
+    sleep 0.1
+  done
+  fail "nothing was copied to the clipboard in 5 s"
+}
+
+# Ctrl+C with Form1 active puts the whole window's report on the clipboard, whichever button has
+# the focus, and "Copy report" in a button's context menu does too. Read back with xclip after
+# each, the copy is the printed reports under the header. ja_JP brings CJK faces and a
+# double-byte code page into it.
+copy_report() {
+  local found id way
+  local locale="locale: ja_JP.UTF-8, from LANG; fonts for language ja; code page 932"
+  start -u LC_ALL -u LC_CTYPE LANG=ja_JP.UTF-8 PF_PRINT_FONT_REPORTS=1
+  found=$(probe wait Form1 20) || exit 1
+  id=${found%% *}
+  await_reports "$out"
+  # Without a window manager nothing gives Form1 the keyboard focus. xdotool's keys and clicks
+  # are XTEST's, which the server delivers as the user's own.
+  xdotool windowfocus --sync "$id" || fail "could not give Form1 the keyboard focus"
+  for way in "Ctrl+C" "Tab Tab, Ctrl+C" "Copy report in TntButton3's context menu"; do
+    printf 'nothing copied' | xclip -selection clipboard -i >/dev/null 2>&1 || fail "xclip could not take the clipboard"
+    case $way in
+      Ctrl+C) xdotool key ctrl+c ;;
+      "Tab Tab, Ctrl+C") xdotool key Tab Tab ctrl+c ;;
+      *)
+        # The middle of TntButton3 (left 8, top 104, 361 x 25) below the empty main menu's bar
+        # (21 pixels here; the point is on the button for a bar of 9 to 33). Only the buttons
+        # have a context menu: a window titled with the program's name, its one item first.
+        xdotool mousemove --window "$id" 188 137 click 3
+        probe wait "$name" 5 >/dev/null
+        xdotool key Down Return
+        probe gone "$name" 5
+        ;;
+    esac
+    read_clipboard 'nothing copied'
+    check_copy "$program" "$out" "$work/copy" X11 "$locale" "$way"
+  done
+  close_form1
+}
+
 case $scenario in
   close_exit0 | args_ignored) close_exit0 ;;
   show_command) show_command ;;
@@ -249,6 +297,7 @@ case $scenario in
   throw) error_box press-enter "" ;;
   signals | signals_error_box) signals ;;
   early_close) early_close ;;
+  copy_report) copy_report ;;
   *)
     echo "e2e.sh: unknown scenario $scenario" >&2
     exit 2

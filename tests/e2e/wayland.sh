@@ -4,14 +4,23 @@
 # accessibility bus as a screen reader does (a11yprobe.py): on Wayland no other client can see
 # a program's windows.
 #
+# A headless weston has no seat: no keyboard, no pointer, no clipboard. The scenarios that need
+# one (copy_report) run weston's X11 backend instead, a window on the X display the caller
+# provides (ctest starts them under xvfb-run), and type into it with xdotool; weston passes the
+# keys and clicks on to the Wayland client it has given the focus to. The program still sees
+# no X display.
+#
 #   wayland.sh SCENARIO A11YPROBE PROGRAM
 set -uo pipefail
+# shellcheck source=copied_report.sh
+source "$(dirname "${BASH_SOURCE[0]}")/copied_report.sh"
 
 scenario=$1 a11yprobe=$2 program=$3
 name=$(basename "$program")  # the program's name on the accessibility bus, and its error box's title
 work=$(mktemp -d)
-err=$work/stderr
+err=$work/stderr out=$work/stdout
 pid= weston_pid= bus_pid=
+x_display=${DISPLAY-}  # for weston's X11 backend and xdotool only
 
 # Nothing from the caller's session may take part: no X display, no platform, a runtime
 # directory and a compositor of our own. The labels checked below are those of the Western
@@ -55,10 +64,18 @@ await() {
   fail "$3"
 }
 
-# The compositor, headless, and a session bus whose accessibility bus is switched on.
+# start_session [x11]: the compositor, headless or as a window on the X display with a seat,
+# and a session bus whose accessibility bus is switched on. On X the kiosk shell shows the one
+# program full screen and gives it the keyboard focus as its window maps.
 start_session() {
-  weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 --no-config \
-    >"$work/weston.log" 2>&1 &
+  if [ "${1-}" = x11 ]; then
+    [ -n "$x_display" ] || fail "no X display for weston's X11 backend"
+    DISPLAY=$x_display weston --backend=x11-backend.so --shell=kiosk-shell.so --width=800 --height=600 \
+      --socket="$WAYLAND_DISPLAY" --idle-time=0 --no-config >"$work/weston.log" 2>&1 &
+  else
+    weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 --no-config \
+      >"$work/weston.log" 2>&1 &
+  fi
   weston_pid=$!
   await -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" "weston did not start"
   dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
@@ -69,8 +86,9 @@ start_session() {
   probe enable
 }
 
+# start [VAR=value...]: starts the program in the background in that environment.
 start() {
-  "$program" 2>"$err" &
+  env "$@" "$program" >"$out" 2>"$err" &
   pid=$!
 }
 
@@ -137,11 +155,88 @@ sigterm() {
   [ "$(reports)" = 0 ] || fail "the program reported an error"
 }
 
-start_session
+# xdotool on the X display, where weston's window is the only one.
+x() { DISPLAY=$x_display xdotool "$@"; }
+
+# copied NOT: whether the clipboard's text is other than NOT within 3 s; it is then in
+# $work/copy. wl-paste reads it as a client of the compositor; -n: as it is, without a line
+# break added.
+copied() {
+  local not=$1 i
+  for ((i = 0; i < 30; i++)); do
+    wl-paste -n >"$work/copy" 2>/dev/null && [ "$(cat "$work/copy")" != "$not" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# As copy_report of e2e.sh, on Wayland: Ctrl+C with Form1 active puts the whole window's report
+# on the clipboard whichever button has the focus, and so does "Copy report" in the focused
+# button's context menu (the Menu key). Read back with wl-paste after each, the copy is the
+# printed reports under the header. The focus, before the keys and after Tab or a click, is
+# read on the accessibility bus.
+copy_report() {
+  local locale="locale: ja_JP.UTF-8, from LANG; fonts for language ja; code page 932"
+  local gothic="TTntButton - 한글 English 漢字 あずまんが  (MS UI Gothic)"
+  local window way focus before place px py pw ph pause
+  start LANG=ja_JP.UTF-8 PF_PRINT_FONT_REPORTS=1
+  probe wait "$name" Form1 20 >/dev/null
+  await_reports "$out"
+  # weston's window takes the keys of the X display. Form1 fills it from its top left corner,
+  # so Form1's coordinates are the window's.
+  window=$(x search --sync --class '^Weston Compositor$' | head -n1)
+  x windowfocus --sync "$window" || fail "could not give weston's window the keyboard focus"
+  for way in "Ctrl+C" "Tab Tab, Ctrl+C" "a click on TntButton3, Ctrl+C" "Copy report in the context menu"; do
+    # wl-copy serves the text from a process of its own until the program takes the clipboard.
+    wl-copy 'nothing copied' >/dev/null 2>&1 || fail "wl-copy could not take the clipboard"
+    before=$(probe focus "$name" Form1 5) || exit 1
+    case $way in
+      Ctrl+C) x key ctrl+c ;;
+      "Tab Tab, Ctrl+C")
+        x key Tab Tab
+        focus=$(probe focus "$name" Form1 5) || exit 1
+        if [ -z "$focus" ] || [ "$focus" = "$before" ]; then fail "Tab Tab left the focus on '$focus'"; fi
+        x key ctrl+c
+        ;;
+      "a click on TntButton3, Ctrl+C")
+        place=$(probe place "$name" Form1 "$gothic") || exit 1
+        read -r px py pw ph <<<"$place"
+        x mousemove --window "$window" $((px + pw / 2)) $((py + ph / 2)) click 1
+        focus=$(probe focus "$name" Form1 5) || exit 1
+        [ "$focus" = "$gothic" ] || fail "the click on TntButton3 left the focus on '$focus'"
+        x key ctrl+c
+        ;;
+      "Copy report in the context menu")
+        # The menu is not on the accessibility bus and nothing shows when it is up, so its item
+        # is chosen after a pause, and again after longer ones should the keys have come before
+        # the menu: on a button Down only moves the focus and Return does nothing, and Escape
+        # closes a menu that came late.
+        for pause in 0.5 1 2; do
+          x key Menu
+          sleep "$pause"
+          x key Down Return
+          copied 'nothing copied' && break
+          x key Escape
+        done
+        ;;
+    esac
+    copied 'nothing copied' || fail "$way: nothing was copied to the clipboard"
+    check_copy "$program" "$out" "$work/copy" Wayland "$locale" "$way"
+  done
+  kill -TERM "$pid"
+  finish
+  [ "$(reports)" = 0 ] || fail "the program reported an error"
+}
+
+case $scenario in
+  copy_report) start_session x11 ;;
+  *) start_session ;;
+esac
 case $scenario in
   form1) form1 ;;
   badform) badform ;;
   sigterm) sigterm ;;
+  copy_report) copy_report ;;
   *)
     echo "wayland.sh: unknown scenario $scenario" >&2
     exit 2
