@@ -256,7 +256,7 @@ read_clipboard() {
 # double-byte code page into it.
 copy_report() {
   local found id way
-  local locale="locale: ja_JP.UTF-8, from LANG; fonts for language ja; code page 932"
+  local locale="locale: ja_JP.UTF-8; code page 932, from LANG=ja_JP.UTF-8; fonts for language ja"
   start -u LC_ALL -u LC_CTYPE LANG=ja_JP.UTF-8 PF_PRINT_FONT_REPORTS=1
   found=$(probe wait Form1 20) || exit 1
   id=${found%% *}

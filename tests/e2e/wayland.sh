@@ -176,7 +176,7 @@ copied() {
 # printed reports under the header. The focus, before the keys and after Tab or a click, is
 # read on the accessibility bus.
 copy_report() {
-  local locale="locale: ja_JP.UTF-8, from LANG; fonts for language ja; code page 932"
+  local locale="locale: ja_JP.UTF-8; code page 932, from LANG=ja_JP.UTF-8; fonts for language ja"
   local gothic="TTntButton - 한글 English 漢字 あずまんが  (MS UI Gothic)"
   local window way focus before place px py pw ph pause
   start LANG=ja_JP.UTF-8 PF_PRINT_FONT_REPORTS=1
