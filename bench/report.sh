@@ -12,15 +12,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 rounds=${1:-30}
-build=${BUILD_DIR:-build-bench}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j"$(nproc)" --target captiontest startup_launch >/dev/null
-
-export LANG=${LANG:-C.UTF-8}
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
-results=$(mktemp)
-trap 'rm -rf "$XDG_RUNTIME_DIR" "$results"' EXIT
+source bench/common.sh
+bench_setup captiontest startup_launch
 
 # One line per round: the window's first frame, one report, five reports (ns).
 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
@@ -46,12 +39,6 @@ xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
   round 0 >/dev/null  # warm-up
   for ((i = 0; i < $2; i++)); do round "$i"; done' bash "$build" "$rounds" >"$results"
 
-summary() {
-  sort -g | awk -v f="$1" '{ v[NR] = $1 }
-    END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-          printf f "  (min " f ", max " f ")\n", m, v[1], v[NR] }'
-}
-column() { awk "{ print $1 }" "$results" | summary "$2"; }
 
 echo "$rounds rounds, LANG=$LANG, $(nproc) CPUs, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "window, exec to first frame, ms:     $(column '$1 / 1e6' %.1f)"

@@ -18,15 +18,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 rounds=${1:-30}
-build=${BUILD_DIR:-build-bench}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j"$(nproc)" --target captiontest startup_reference startup_plain startup_launch >/dev/null
-
-export LANG=${LANG:-C.UTF-8}
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
-results=$(mktemp)
-trap 'rm -rf "$XDG_RUNTIME_DIR" "$results"' EXIT
+source bench/common.sh
+bench_setup captiontest startup_reference startup_plain startup_launch
 
 # One line per round: the six figures of ours, then of plain, then of reference. -noreset: the
 # server stays as it is between clients, so each run finds the same server.
@@ -46,13 +39,6 @@ xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
 
 # Fields: ours $1-$6, plain $7-$12, reference $13-$18; each program gives first frame (ns),
 # peak memory (KiB), CPU time (us), main (ns), application object (ns), window shown (ns).
-# summary FORMAT: median, minimum and maximum of the numbers on standard input.
-summary() {
-  sort -g | awk -v f="$1" '{ v[NR] = $1 }
-    END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-          printf f "  (min " f ", max " f ")\n", m, v[1], v[NR] }'
-}
-column() { awk "{ print $1 }" "$results" | summary "$2"; }
 median() { awk "{ print $1 }" "$results" | sort -g | awk '{ v[NR] = $1 } END { printf "%5.1f", (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) / 1e6 }'; }
 # phases NAME OFFSET: median ms from exec to main, main to application object, to window shown,
 # to first frame.
