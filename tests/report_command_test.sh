@@ -3,9 +3,10 @@
 # reports on the same fonts and locale; its JSON; its exit status; its usage errors. The window
 # runs on the virtual display ctest starts this under; every report runs with no display at all.
 #
-#   report_command_test.sh CAPTIONTEST XPROBE FONT_SETUPS_DIR
+#   report_command_test.sh CAPTIONTEST XPROBE FONT_SETUPS_DIR BADFORM
+# (BADFORM: the program with a description that ends too early)
 set -euo pipefail
-program=$1 xprobe=$2 fonts=$3
+program=$1 xprobe=$2 fonts=$3 badform=$4
 work=$(mktemp -d)
 pid=
 cleanup() {
@@ -20,12 +21,13 @@ export XDG_RUNTIME_DIR=$work/runtime DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # report SETUP [ARGUMENT...]: the report on a font setup, with no display; sets $status.
+# (REPORTER overrides the program.)
 report() {
   local setup=$1
   shift
   status=0
-  env -u DISPLAY -u WAYLAND_DISPLAY FONTCONFIG_FILE="$fonts/$setup.conf" "$program" "$@" >"$work/out" 2>"$work/err" ||
-    status=$?
+  env -u DISPLAY -u WAYLAND_DISPLAY FONTCONFIG_FILE="$fonts/$setup.conf" "${REPORTER:-$program}" "$@" >"$work/out" \
+    2>"$work/err" || status=$?
 }
 
 # 1. The report equals the window's, on two font setups, under the same locale.
@@ -97,7 +99,17 @@ for arguments in "--report --bogus|'--bogus'" "--report --locale ja_JP;touch|'ja
 done
 echo "usage errors: exit 2"
 
-# 5. --help and --version as GNU programs have them.
+# 5. A window that cannot be built has no report: a failure, said on standard error, never an
+# empty report with exit 0; under several locales too.
+for locales in "" "--locale all"; do
+  REPORTER=$badform report plain --report $locales
+  [ "$status" = 2 ] || fail "a broken description ${locales:+($locales) }gave exit $status, expected 2"
+  grep -q "^$(basename "$badform"): Form1\." "$work/err" || fail "no message naming the failure: $(cat "$work/err")"
+  [ ! -s "$work/out" ] || fail "a broken description printed a report: $(cat "$work/out")"
+done
+echo "a broken description: exit 2"
+
+# 6. --help and --version as GNU programs have them.
 report plain --help
 [ "$status" = 0 ] && head -1 "$work/out" | grep -q '^Usage: captiontest' || fail "--help"
 report plain --version
