@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
-#include <memory>
 #include <optional>
 #include <regex>
 
