@@ -163,7 +163,7 @@ x() { DISPLAY=$x_display xdotool "$@"; }
 # break added.
 copied() {
   local not=$1 i
-  for ((i = 0; i < 30; i++)); do
+  for ((i = 0; i < 50; i++)); do
     wl-paste -n >"$work/copy" 2>/dev/null && [ "$(cat "$work/copy")" != "$not" ] && return 0
     sleep 0.1
   done
@@ -175,11 +175,35 @@ copied() {
 # button's context menu (the Menu key). Read back with wl-paste after each, the copy is the
 # printed reports under the header. The focus, before the keys and after Tab or a click, is
 # read on the accessibility bus.
+# press_copy: Ctrl+C until the copy is on the clipboard, three times at the most. Under load
+# (a sanitizer build beside other tests) weston has been seen to lose a key pressed right after
+# a click; a program that does not copy on Ctrl+C still fails all three.
+press_copy() {
+  local attempt
+  for attempt in 1 2 3; do
+    x key ctrl+c
+    copied 'nothing copied' && return 0
+  done
+}
+
+# In a build with LeakSanitizer: its suppressions, and Qt's Wayland clipboard besides. A copy
+# whose selection another client takes (wl-copy, before each of ours) is never freed by Qt,
+# neither its data source nor the text it holds; Qt's frames carry no frame pointers, so those
+# stacks end in libQt6Core, and only this scenario's process is let off them.
+clipboard_leaks() {
+  local supp
+  [[ ${LSAN_OPTIONS-} == *suppressions=* ]] || return 0
+  supp=${LSAN_OPTIONS#*suppressions=}
+  supp=${supp%%:*}
+  { cat "$supp"; echo "leak:libQt6Core.so"; } >"$work/lsan.supp"
+  echo "LSAN_OPTIONS=${LSAN_OPTIONS/$supp/$work/lsan.supp}"
+}
+
 copy_report() {
   local locale="locale: ja_JP.UTF-8; code page 932, from LANG=ja_JP.UTF-8; fonts for language ja"
   local gothic="TTntButton - 한글 English 漢字 あずまんが  (MS UI Gothic)"
   local window way focus before place px py pw ph pause
-  start LANG=ja_JP.UTF-8 PF_PRINT_FONT_REPORTS=1
+  start LANG=ja_JP.UTF-8 PF_PRINT_FONT_REPORTS=1 $(clipboard_leaks)
   probe wait "$name" Form1 20 >/dev/null
   await_reports "$out"
   # weston's window takes the keys of the X display. Form1 fills it from its top left corner,
@@ -191,12 +215,12 @@ copy_report() {
     wl-copy 'nothing copied' >/dev/null 2>&1 || fail "wl-copy could not take the clipboard"
     before=$(probe focus "$name" Form1 5) || exit 1
     case $way in
-      Ctrl+C) x key ctrl+c ;;
+      Ctrl+C) press_copy ;;
       "Tab Tab, Ctrl+C")
         x key Tab Tab
         focus=$(probe focus "$name" Form1 5) || exit 1
         if [ -z "$focus" ] || [ "$focus" = "$before" ]; then fail "Tab Tab left the focus on '$focus'"; fi
-        x key ctrl+c
+        press_copy
         ;;
       "a click on TntButton3, Ctrl+C")
         place=$(probe place "$name" Form1 "$gothic") || exit 1
@@ -204,7 +228,7 @@ copy_report() {
         x mousemove --window "$window" $((px + pw / 2)) $((py + ph / 2)) click 1
         focus=$(probe focus "$name" Form1 5) || exit 1
         [ "$focus" = "$gothic" ] || fail "the click on TntButton3 left the focus on '$focus'"
-        x key ctrl+c
+        press_copy
         ;;
       "Copy report in the context menu")
         # The menu is not on the accessibility bus and nothing shows when it is up, so its item
