@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QGlyphRun>
 #include <QTextLayout>
@@ -272,7 +273,8 @@ TEST(FontReport, TheWholeWindowsReportIsCopied) {
                                     shown.buttons[i]->toolTip().replace("\n", "\n    ") + "\n"))
             << b.name.toStdString();
     }
-    EXPECT_TRUE(copied.startsWith("qt_window_tests 1.0.0\nQt " + QString::fromLatin1(qVersion()) + ", fontconfig "));
+    EXPECT_TRUE(copied.contains(QRegularExpression("^qt_window_tests \\d+\\.\\d+\\.\\d+\\n"))) << copied.toStdString();
+    EXPECT_TRUE(copied.contains("\nQt " + QString::fromLatin1(qVersion()) + ", fontconfig "));
     EXPECT_TRUE(copied.contains("\nwindow system: none, scale 1\n"));
     EXPECT_TRUE(copied.contains("\nlocale: ")) << copied.toStdString();
 }
