@@ -53,8 +53,8 @@ ProbeOutput Probe(const std::string& locale, const std::string& setup) {
 //     ideographs (Japanese under ja_JP, Korean under ko_KR, Simplified and Traditional Chinese
 //     under zh_CN and zh_TW), Korean for Hangul and Japanese for kana, even where the system's
 //     rules put a Chinese face first for every language. Under en_US the ideographs follow the
-//     system's order. Under zh_CN and zh_TW the Chinese face that draws the ideographs draws
-//     Hangul and kana too.
+//     system's order. Under zh_CN and zh_TW too, where the Noto CJK package's own rules put its
+//     Chinese face first for everything.
 //   - Each face comes with the language the font rules made it for and the characters outside
 //     ASCII it draws; ideographs in a face not made for the locale's language, and Hangul or
 //     kana filled in by a face not made for theirs, are said in words. With the fonts of the
@@ -93,19 +93,19 @@ const LocaleCase kLocales[] = {
       "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 4 glyphs: 한 글 漢 字\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が",
       "굴림 is not installed; Noto Sans CJK KR stands in for it\\nNoto Sans CJK KR Regular (Korean): 38 glyphs: 한 글 漢 字 あ ず ま ん が 굴 림 and 27 ASCII"}},
     {"plain", "zh_CN.UTF-8",
-     {"Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 32 glyphs, all ASCII\\nNoto Sans CJK SC Regular (Simplified Chinese): 7 glyphs: 漢 字 あ ず ま ん が\\nあ ず ま ん が are drawn in a Simplified Chinese face, not a Japanese one\\ncode page 936, from LANG=zh_CN.UTF-8; 2 characters it could not hold",
-      "Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 33 glyphs, all ASCII\\nNoto Sans CJK SC Regular (Simplified Chinese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\\n한 글 are drawn in a Simplified Chinese face, not a Korean one\\nあ ず ま ん が are drawn in a Simplified Chinese face, not a Japanese one",
-      "Arial is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 32 glyphs, all ASCII\\nNoto Sans CJK SC Regular (Simplified Chinese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\\n한 글 are drawn in a Simplified Chinese face, not a Korean one\\nあ ず ま ん が are drawn in a Simplified Chinese face, not a Japanese one",
+     {"Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 32 glyphs, all ASCII\\nNoto Sans CJK SC Regular (Simplified Chinese): 2 glyphs: 漢 字\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が\\ncode page 936, from LANG=zh_CN.UTF-8; 2 characters it could not hold",
+      "Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 33 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 2 glyphs: 한 글\\nNoto Sans CJK SC Regular (Simplified Chinese): 2 glyphs: 漢 字\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が",
+      "Arial is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 32 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 2 glyphs: 한 글\\nNoto Sans CJK SC Regular (Simplified Chinese): 2 glyphs: 漢 字\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が",
       "MS UI Gothic is not installed; Noto Sans CJK JP stands in for it\\nNoto Sans CJK JP Regular (Japanese): 48 glyphs: 한 글 漢 字 あ ず ま ん が and 39 ASCII\\n漢 字 are drawn in a Japanese face under a Simplified Chinese locale; their forms may not be the Simplified Chinese ones",
-      "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nNoto Sans CJK SC Regular (Simplified Chinese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\\n한 글 are drawn in a Simplified Chinese face, not a Korean one\\nあ ず ま ん が are drawn in a Simplified Chinese face, not a Japanese one",
-      "?? is not installed; Noto Sans CJK SC stands in for it\\nNoto Sans CJK SC Regular (Simplified Chinese): 38 glyphs: 한 글 漢 字 あ ず ま ん が and 29 ASCII"}},
+      "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 2 glyphs: 한 글\\nNoto Sans CJK SC Regular (Simplified Chinese): 2 glyphs: 漢 字\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が",
+      "?? is not installed; Noto Sans CJK SC stands in for it\\nNoto Sans CJK SC Regular (Simplified Chinese): 24 glyphs: 漢 字 and 22 ASCII\\nNoto Sans CJK KR Regular (Korean): 3 glyphs: 한 글 and 1 ASCII\\nNoto Sans CJK JP Regular (Japanese): 11 glyphs: あ ず ま ん が and 6 ASCII"}},
     {"plain", "zh_TW.UTF-8",
      {"Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 37 glyphs, all ASCII\\nNoto Sans CJK TC Regular (Traditional Chinese): 2 glyphs: 漢 字\\ncode page 950, from LANG=zh_TW.UTF-8; 7 characters it could not hold",
-      "Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 33 glyphs, all ASCII\\nNoto Sans CJK TC Regular (Traditional Chinese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\\n한 글 are drawn in a Traditional Chinese face, not a Korean one\\nあ ず ま ん が are drawn in a Traditional Chinese face, not a Japanese one",
-      "Arial is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 32 glyphs, all ASCII\\nNoto Sans CJK TC Regular (Traditional Chinese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\\n한 글 are drawn in a Traditional Chinese face, not a Korean one\\nあ ず ま ん が are drawn in a Traditional Chinese face, not a Japanese one",
+      "Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 33 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 2 glyphs: 한 글\\nNoto Sans CJK TC Regular (Traditional Chinese): 2 glyphs: 漢 字\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が",
+      "Arial is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 32 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 2 glyphs: 한 글\\nNoto Sans CJK TC Regular (Traditional Chinese): 2 glyphs: 漢 字\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が",
       "MS UI Gothic is not installed; Noto Sans CJK JP stands in for it\\nNoto Sans CJK JP Regular (Japanese): 48 glyphs: 한 글 漢 字 あ ず ま ん が and 39 ASCII\\n漢 字 are drawn in a Japanese face under a Traditional Chinese locale; their forms may not be the Traditional Chinese ones",
-      "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nNoto Sans CJK TC Regular (Traditional Chinese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\\n한 글 are drawn in a Traditional Chinese face, not a Korean one\\nあ ず ま ん が are drawn in a Traditional Chinese face, not a Japanese one",
-      "?? is not installed; Noto Sans CJK TC stands in for it\\nNoto Sans CJK TC Regular (Traditional Chinese): 38 glyphs: 한 글 漢 字 あ ず ま ん が and 29 ASCII"}},
+      "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 2 glyphs: 한 글\\nNoto Sans CJK TC Regular (Traditional Chinese): 2 glyphs: 漢 字\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が",
+      "?? is not installed; Noto Sans CJK TC stands in for it\\nNoto Sans CJK TC Regular (Traditional Chinese): 24 glyphs: 漢 字 and 22 ASCII\\nNoto Sans CJK KR Regular (Korean): 3 glyphs: 한 글 and 1 ASCII\\nNoto Sans CJK JP Regular (Japanese): 11 glyphs: あ ず ま ん が and 6 ASCII"}},
     // no font has Hangul, ideographs or kana
     {"latin", "en_US.UTF-8",
      {"Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 39 glyphs, all ASCII\\ncode page 1252, from LANG=en_US.UTF-8; 9 characters it could not hold",
