@@ -17,8 +17,6 @@
 namespace pf::qt {
 
 void LoadFontConfiguration() {
-    static bool loaded = false;  // once per process: a rebuilt configuration would change nothing
-    if (loaded) return;
     auto document = TryFindResource(ResType::RcData, "FONTCONFIG");
     if (!document) return;
     const std::string text(document->begin(), document->end());
@@ -38,7 +36,6 @@ void LoadFontConfiguration() {
     FcConfigSetRescanInterval(config, 0);
     FcConfigSetCurrent(config);
     FcConfigDestroy(config);  // the current configuration keeps its own reference
-    loaded = true;
 }
 
 namespace {
@@ -170,7 +167,6 @@ private:
             if (lang == "en") return name;
         return names.front().first;
     }
-
 
     std::unordered_map<std::string, std::string> families_;  // any name, folded -> English name
     std::unordered_map<std::string, std::string> styles_;    // English family \n any style, folded -> English style

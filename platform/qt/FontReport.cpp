@@ -93,14 +93,14 @@ std::pair<QString, QString> FaceOf(const QRawFont& raw) {
 // (when the locale asks for one), Hangul in a face not made for Korean and kana in one not
 // made for Japanese. What the font asked for draws itself (or its stand-in does) is that
 // font's own; the notes on Hangul and kana are about the faces that fill in for it.
-void AddNotes(ButtonReport& report, const QString& primary, const std::vector<std::vector<std::string>>& languages) {
+void AddNotes(ButtonReport& report, const QString& primary) {
     const std::string locale = DefaultLanguage();
     const QString localeLanguage = LanguageOf({locale});
-    for (qsizetype f = 0; f < report.faces.size(); ++f) {
-        const FaceUse& face = report.faces[f];
+    for (const FaceUse& face : report.faces) {
         if (face.language.isEmpty()) continue;
+        const std::vector<std::string> languages = FamilyLanguages(face.family.toStdString());
         const auto madeFor = [&](const std::string& language) {
-            return std::find(languages[f].begin(), languages[f].end(), language) != languages[f].end();
+            return std::find(languages.begin(), languages.end(), language) != languages.end();
         };
         for (Script script : {Script::Hangul, Script::Ideographs, Script::Kana}) {
             QStringList characters;
@@ -202,14 +202,12 @@ ButtonReport FontReport::Analyze(const QString& text, const QFont& font) {
     layout.endLayout();
     if (!line.isValid()) return report;
 
-    std::vector<std::vector<std::string>> languages;  // of each face, as the rules list them
     const auto face = [&](const QRawFont& raw) -> FaceUse& {
         const auto [family, style] = FaceOf(raw);
         auto found = std::find_if(report.faces.begin(), report.faces.end(),
                                   [&](const FaceUse& f) { return f.family == family && f.style == style; });
         if (found != report.faces.end()) return *found;
-        languages.push_back(FamilyLanguages(family.toStdString()));
-        report.faces.append(FaceUse{family, style, LanguageOf(languages.back()), 0, 0, {}});
+        report.faces.append(FaceUse{family, style, LanguageOf(FamilyLanguages(family.toStdString())), 0, 0, {}});
         return report.faces.back();
     };
     bool missing = false;
@@ -245,7 +243,7 @@ ButtonReport FontReport::Analyze(const QString& text, const QFont& font) {
         }
         if (!drawn && shaped && !report.missing.contains(character)) report.missing << character;
     }
-    AddNotes(report, primary, languages);
+    AddNotes(report, primary);
     return report;
 }
 
