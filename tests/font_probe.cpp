@@ -60,14 +60,14 @@ int main() {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* window = qobject_cast<QMainWindow*>(w);
             if (!window || !window->isVisible()) continue;
-            for (const pf::qt::ButtonReport& b : pf::qt::FontReport::OfWindow(window).locales.value(0).buttons)
-                Print("button", b.caption, pf::qt::Lines(b).join(QLatin1Char('\n')));
+            for (const pf::report::ButtonReport& b : pf::qt::FontReport::OfWindow(window).locales.value(0).buttons)
+                Print("button", b.caption, pf::report::Lines(b).join(QLatin1Char('\n')));
         }
         const QString sample = QString::fromUtf8("한글 English 漢字 あずまんが");
         for (const char* name : {"Tahoma", "Arial", "MS Sans Serif", "MS UI Gothic", "굴림", "Gulim"}) {
             QFont font(QString::fromUtf8(name));
             font.setPixelSize(12);
-            QStringList lines = pf::qt::Lines(pf::qt::FontReport::Analyze(sample, font));
+            QStringList lines = pf::report::Lines(pf::qt::FontReport::Analyze(sample, font));
             Print("named", QString::fromUtf8(name), lines.takeFirst());
             Print("font", QString::fromUtf8(name), lines.join(QLatin1Char('\n')));
             Print("match", QString::fromUtf8(name), BestMatch(name));

@@ -218,7 +218,7 @@ TEST(FontReport, FollowsTheCaptionTheFontAndTheStyle) {
 
 // The faces of a caption as its report tells them: the report's lines but the first, on the font.
 QString Faces(const QString& text, const QFont& font) {
-    QStringList lines = pf::qt::Lines(pf::qt::FontReport::Analyze(text, font));
+    QStringList lines = pf::report::Lines(pf::qt::FontReport::Analyze(text, font));
     lines.removeFirst();
     return lines.join(QLatin1Char('\n'));
 }
@@ -257,14 +257,14 @@ TEST(FontReport, TheWholeWindowsReportIsCopied) {
     QGuiApplication::clipboard()->clear();
     copy->trigger();
     const QString copied = QGuiApplication::clipboard()->text();
-    const pf::qt::Report report = pf::qt::FontReport::OfWindow(shown.window);
-    EXPECT_EQ(copied, pf::qt::Text(report));
+    const pf::report::Report report = pf::qt::FontReport::OfWindow(shown.window);
+    EXPECT_EQ(copied, pf::report::Text(report));
     ASSERT_EQ(report.locales.size(), 1);
     EXPECT_EQ(report.locales[0].codePage, 932);
     ASSERT_EQ(report.locales[0].buttons.size(), 6);
     const QStringList names = {"Button1", "TntButton1", "TntButton2", "TntButton3", "TntButton4", "TntButton5"};
     for (int i = 0; i < 6; ++i) {
-        const pf::qt::ButtonReport& b = report.locales[0].buttons[i];
+        const pf::report::ButtonReport& b = report.locales[0].buttons[i];
         EXPECT_EQ(b.name, names[i]);
         EXPECT_EQ(b.className, i == 0 ? "TButton" : "TTntButton");
         EXPECT_EQ(b.caption, shown.buttons[i]->text());

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "qt/Report.h"
+#include "report/Report.h"
 #include "qt/ReportCommand.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -15,6 +15,7 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 namespace {
 
 using namespace pf::qt;
+using namespace pf::report;
 
 QStringList Chars(const char* utf8) { return QString::fromUtf8(utf8).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
 
@@ -27,9 +28,9 @@ ButtonReport EveryLine() {
     b.caption = QString::fromUtf8("TTntButton - 한글 English 漢字 あずまんが\U00013000  (Tahoma)");
     b.font = "Tahoma";
     b.standIn = "DejaVu Sans";
-    b.faces = {{"DejaVu Sans", "Book", "", 33, 33, {}},
-               {"WenQuanYi Zen Hei", "Regular", "zh", 9, 0, Chars("한 글 漢 字 あ ず ま ん が")},
-               {"Noto Sans CJK JP", "Regular", "ja", 2, 1, Chars("漢")}};
+    b.faces = {{"DejaVu Sans", "Book", "", "", 33, 33, {}},
+               {"WenQuanYi Zen Hei", "Regular", "zh", "lists", 9, 0, Chars("한 글 漢 字 あ ず ま ん が")},
+               {"Noto Sans CJK JP", "Regular", "ja", "code_pages", 2, 1, Chars("漢")}};
     b.missing = Chars("\U00013000");
     b.notes = {{"Hangul", Chars("한 글"), "zh", "ko"},
                {"ideographs", Chars("漢 字"), "zh", "ja"},
@@ -56,7 +57,7 @@ TEST(Report, LinesSayEveryPartInWords) {
     ButtonReport installed;
     installed.font = "Tahoma";
     installed.installed = true;
-    installed.faces = {{"Tahoma", "Regular", "", 1, 1, {}}};
+    installed.faces = {{"Tahoma", "Regular", "", "", 1, 1, {}}};
     EXPECT_EQ(Lines(installed).join('\n'), "Tahoma is installed\nTahoma Regular: 1 glyph, all ASCII");
     ButtonReport nothing;  // no font at all on the machine
     nothing.font = "Arial";
@@ -75,8 +76,8 @@ Report Sample() {
     plain.caption = "TTntButton - x  (Arial)";
     plain.font = "Arial";
     plain.installed = true;
-    report.locales = {{"ja_JP.UTF-8", "LANG=ja_JP.UTF-8", "ja", 932, {standard, plain}},
-                      {"", "no locale set", "en", 1252, {plain}}};
+    report.locales = {{"ja_JP.UTF-8", "LANG=ja_JP.UTF-8", "ja", 932, {standard, plain}, {}},
+                      {"", "no locale set", "en", 1252, {plain}, {}}};
     return report;
 }
 

@@ -21,10 +21,12 @@
 #include <string>
 #include <vector>
 
-#include "qt/FontConfig.h"
+#include "report/FaceLanguage.h"
+#include "report/Faces.h"
 #include "system/CodePage.h"
 
 namespace pf::qt {
+using namespace pf::report;
 namespace {
 
 // A caption as a button draws it: "&x" shows x (underlined), "&&" shows one '&'.
@@ -39,24 +41,6 @@ QString WithoutMnemonics(const QString& text) {
 }
 
 QString English(const QString& family) { return QString::fromStdString(EnglishFamily(family.toStdString())); }
-
-// The kind of language a set of fontconfig languages ("ja", "zh-tw", ...) stands for, as
-// FaceUse::language names it: one language, or Chinese of one kind or several.
-QString LanguageOf(const std::vector<std::string>& languages) {
-    if (languages.empty()) return {};
-    const auto all = [&](std::initializer_list<const char*> of) {
-        return std::all_of(languages.begin(), languages.end(), [&](const std::string& language) {
-            return std::any_of(of.begin(), of.end(), [&](const char* l) { return language == l; });
-        });
-    };
-    if (all({"ja"})) return QStringLiteral("ja");
-    if (all({"ko"})) return QStringLiteral("ko");
-    if (all({"zh-cn", "zh-sg"})) return QStringLiteral("zh-Hans");
-    if (all({"zh-hk", "zh-mo"})) return QStringLiteral("zh-HK");
-    if (all({"zh-tw", "zh-hk", "zh-mo"})) return QStringLiteral("zh-Hant");
-    if (all({"zh-cn", "zh-sg", "zh-tw", "zh-hk", "zh-mo"})) return QStringLiteral("zh");
-    return {};
-}
 
 // The scripts whose forms a face may get wrong, and the language each is written in (none for
 // ideographs: the locale's).
@@ -95,13 +79,11 @@ std::pair<QString, QString> FaceOf(const QRawFont& raw) {
 // font's own; the notes on Hangul and kana are about the faces that fill in for it.
 void AddNotes(ButtonReport& report, const QString& primary) {
     const std::string locale = DefaultLanguage();
-    const QString localeLanguage = LanguageOf({locale});
+    const QString localeLanguage = LanguageKind({locale});
     for (const FaceUse& face : report.faces) {
-        if (face.language.isEmpty()) continue;
-        const std::vector<std::string> languages = FamilyLanguages(face.family.toStdString());
-        const auto madeFor = [&](const std::string& language) {
-            return std::find(languages.begin(), languages.end(), language) != languages.end();
-        };
+        const FaceLanguage& language = LanguageOfFamily(face.family.toStdString());
+        if (!language.Known()) continue;
+        const auto madeFor = [&](const std::string& l) { return language.MadeFor(l); };
         for (Script script : {Script::Hangul, Script::Ideographs, Script::Kana}) {
             QStringList characters;
             for (const QString& c : face.characters)
@@ -207,7 +189,8 @@ ButtonReport FontReport::Analyze(const QString& text, const QFont& font) {
         auto found = std::find_if(report.faces.begin(), report.faces.end(),
                                   [&](const FaceUse& f) { return f.family == family && f.style == style; });
         if (found != report.faces.end()) return *found;
-        report.faces.append(FaceUse{family, style, LanguageOf(FamilyLanguages(family.toStdString())), 0, 0, {}});
+        const FaceLanguage& language = LanguageOfFamily(family.toStdString());
+        report.faces.append(FaceUse{family, style, language.Kind(), SourceName(language.source), 0, 0, {}});
         return report.faces.back();
     };
     bool missing = false;
@@ -254,7 +237,7 @@ Report FontReport::OfWindow(QWidget* window) {
     const QString origin = QString::fromStdString(AnsiCodePageOrigin());
     const qsizetype equals = origin.indexOf(QLatin1Char('='));
     LocaleReport locale{equals < 0 ? QString() : origin.mid(equals + 1), origin,
-                        QString::fromStdString(DefaultLanguage()), AnsiCodePage(), {}};
+                        QString::fromStdString(DefaultLanguage()), AnsiCodePage(), {}, {}};
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         for (QObject* child : button->children()) {
             if (auto* fonts = dynamic_cast<FontReport*>(child)) locale.buttons.append(fonts->Current());

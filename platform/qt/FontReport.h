@@ -1,8 +1,8 @@
 #pragma once
 // What renders a button's caption, worked out from Qt's own shaping of the caption in the
-// button's font and kept with the button as data (Report.h): whether the font it asks for is
+// button's font and kept with the button as data (report/Report.h): whether the font it asks for is
 // installed or what stands in for it; the faces that draw the caption, each with the characters
-// it draws and the language the font rules made it for; the characters no installed font has;
+// it draws and the language it was made for (report/FaceLanguage.h); the characters no installed font has;
 // characters drawn in a face of another language than theirs or the locale's; and for a caption
 // that reached the window as narrow text, the code page it went through. The button shows it as
 // its tooltip and accessible description, one statement a line.
@@ -16,7 +16,7 @@
 
 #include <optional>
 
-#include "qt/Report.h"
+#include "report/Report.h"
 #include "system/Text.h"
 
 class QAbstractButton;
@@ -32,23 +32,23 @@ public:
     FontReport(QAbstractButton* button, QString name, QString className);
 
     // The button's caption has changed; narrow tells how it came if it came narrow.
-    void CaptionChanged(std::optional<CodePageUse> narrow);
+    void CaptionChanged(std::optional<report::CodePageUse> narrow);
 
     // The report on the button's current caption, font and style.
-    const ButtonReport& Current();
+    const report::ButtonReport& Current();
 
     // How a narrow caption reaches its window, in the process's ANSI code page: every
     // character the narrow conversion could not hold became one '?'. Narrow text cannot tell
     // those from a '?' that was there to begin with, so such a one counts too.
-    static CodePageUse NarrowOrigin(const AnsiString& text);
+    static report::CodePageUse NarrowOrigin(const AnsiString& text);
 
     // What draws text (as a button shows it, mnemonic marks removed) in font: the fields of a
     // button's report but its names and code page.
-    static ButtonReport Analyze(const QString& text, const QFont& font);
+    static report::ButtonReport Analyze(const QString& text, const QFont& font);
 
     // The report of a form window: the program and the versions, the window system, the locale,
     // and each of its buttons' reports in order.
-    static Report OfWindow(QWidget* window);
+    static report::Report OfWindow(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,8 +59,8 @@ private:
 
     QAbstractButton* button_;
     QString name_, className_;
-    std::optional<CodePageUse> narrow_;
-    ButtonReport report_;
+    std::optional<report::CodePageUse> narrow_;
+    report::ButtonReport report_;
     bool painted_ = false;  // the button has been on screen
     bool stale_ = true;     // the report does not tell the current caption, font and style
     bool posted_ = false;   // an update is on its way

@@ -140,7 +140,7 @@ public:
         copyReport_->setShortcutContext(Qt::WindowShortcut);
         widget_->addAction(copyReport_);
         QObject::connect(copyReport_, &QAction::triggered, [widget = widget_.data()] {
-            QGuiApplication::clipboard()->setText(pf::qt::Text(FontReport::OfWindow(widget)));
+            QGuiApplication::clipboard()->setText(report::Text(FontReport::OfWindow(widget)));
         });
     }
     ~FormWindow() override {

@@ -19,10 +19,11 @@
 #include "controls/Forms.h"
 #include "qt/FontReport.h"
 #include "qt/QtBackend.h"
-#include "qt/Report.h"
+#include "report/Report.h"
 #include "system/CodePage.h"
 
 namespace pf::qt {
+using report::Report;
 namespace {
 
 enum Option { kReport = 1, kJson, kLocale, kHelp, kVersion };
@@ -223,7 +224,7 @@ int ReportInChildren(const CommandLine& command, const std::string& program,
             status = 2;
             continue;
         }
-        const Report one = ReportFromJson(document.object());
+        const Report one = report::ReportFromJson(document.object());
         if (report.locales.isEmpty()) report.environment = one.environment;
         report.locales += one.locales;
     }

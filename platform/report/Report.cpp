@@ -1,9 +1,9 @@
-#include "qt/Report.h"
+#include "report/Report.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
 
-namespace pf::qt {
+namespace pf::report {
 namespace {
 
 QString Count(qsizetype n, const char* singular, const char* plural) {
@@ -59,6 +59,7 @@ QJsonObject Json(const ButtonReport& b) {
         faces.append(QJsonObject{{"family", f.family},
                                  {"style", f.style},
                                  {"language", OrNull(f.language)},
+                                 {"language_source", OrNull(f.languageSource)},
                                  {"glyphs", f.glyphs},
                                  {"ascii_glyphs", f.asciiGlyphs},
                                  {"characters", Strings(f.characters)}});
@@ -99,7 +100,8 @@ ButtonReport ButtonFromJson(const QJsonObject& o) {
     for (const QJsonValue& v : o["faces"].toArray()) {
         const QJsonObject f = v.toObject();
         b.faces.append(FaceUse{f["family"].toString(), f["style"].toString(), f["language"].toString(),
-                               f["glyphs"].toInteger(), f["ascii_glyphs"].toInteger(), Strings(f["characters"])});
+                               f["language_source"].toString(), f["glyphs"].toInteger(), f["ascii_glyphs"].toInteger(),
+                               Strings(f["characters"])});
     }
     b.missing = Strings(o["missing"]);
     for (const QJsonValue& v : o["language_notes"].toArray()) {
@@ -112,6 +114,25 @@ ButtonReport ButtonFromJson(const QJsonObject& o) {
         b.narrow = CodePageUse{n["code_page"].toInt(), n["origin"].toString(), n["unheld"].toInt()};
     }
     return b;
+}
+
+QJsonObject Json(const DesktopChoice& d) {
+    return QJsonObject{{"language", d.language},
+                       {"generic", d.generic},
+                       {"family", OrNull(d.family)},
+                       {"style", OrNull(d.style)},
+                       {"face_language", OrNull(d.faceLanguage)},
+                       {"language_source", OrNull(d.languageSource)},
+                       {"other_language", d.otherLanguage},
+                       {"installed", Strings(d.installed)},
+                       {"lines", Strings(Lines(d))}};
+}
+
+DesktopChoice DesktopFromJson(const QJsonObject& o) {
+    return DesktopChoice{o["language"].toString(),       o["generic"].toString(),
+                         o["family"].toString(),         o["style"].toString(),
+                         o["face_language"].toString(),  o["language_source"].toString(),
+                         o["other_language"].toBool(),   Strings(o["installed"])};
 }
 
 }  // namespace
@@ -132,7 +153,13 @@ QString LanguageName(const QString& language) {
                  {"zh", "Chinese"},
                  {"zh-Hans", "Simplified Chinese"},
                  {"zh-Hant", "Traditional Chinese"},
-                 {"zh-HK", "Hong Kong Chinese"}};
+                 {"zh-HK", "Hong Kong Chinese"},
+                 {"zh-cn", "Simplified Chinese"},
+                 {"zh-sg", "Simplified Chinese"},
+                 {"zh-tw", "Traditional Chinese"},
+                 {"zh-hk", "Hong Kong Chinese"},
+                 {"zh-mo", "Hong Kong Chinese"},
+                 {"en", "English"}};
     for (const auto& n : names)
         if (language == QLatin1String(n.code)) return QLatin1String(n.name);
     return language;
@@ -161,6 +188,23 @@ QStringList Lines(const ButtonReport& b) {
     return lines;
 }
 
+QStringList Lines(const DesktopChoice& d) {
+    const QString what = LanguageName(d.language) + QLatin1Char(' ') + d.generic;
+    if (d.family.isEmpty()) return {what + QStringLiteral(": no installed face has its characters")};
+    QString chosen = what + QStringLiteral(": ") + d.family + QLatin1Char(' ') + d.style;
+    if (!d.faceLanguage.isEmpty()) chosen += QStringLiteral(" (") + LanguageName(d.faceLanguage) + QLatin1Char(')');
+    QStringList lines{chosen};
+    if (d.otherLanguage) {
+        const QString language = LanguageName(d.language);
+        lines << what + QStringLiteral(" text in other programs is drawn in ") + d.family + QStringLiteral(", a ") +
+                     LanguageName(d.faceLanguage) + QStringLiteral(" face; ") +
+                     (d.installed.isEmpty() ? QStringLiteral("no installed face is made for ") + language
+                                            : QStringLiteral("installed ") + language + QStringLiteral(" faces: ") +
+                                                  d.installed.join(QStringLiteral(", ")));
+    }
+    return lines;
+}
+
 QString Text(const Report& report) {
     const Environment& e = report.environment;
     QString text = e.program + QLatin1Char(' ') + e.version + QLatin1Char('\n') + QStringLiteral("Qt ") + e.qt +
@@ -176,6 +220,11 @@ QString Text(const Report& report) {
             text += b.name + QStringLiteral(": ") + b.caption + QLatin1Char('\n');
             for (const QString& line : Lines(b)) text += QStringLiteral("    ") + line + QLatin1Char('\n');
         }
+        if (!l.desktop.isEmpty()) {
+            text += QStringLiteral("other programs (the system's font rules alone):\n");
+            for (const DesktopChoice& d : l.desktop)
+                for (const QString& line : Lines(d)) text += QStringLiteral("    ") + line + QLatin1Char('\n');
+        }
     }
     return text;
 }
@@ -186,13 +235,17 @@ QJsonObject Json(const Report& report) {
     for (const LocaleReport& l : report.locales) {
         QJsonArray buttons;
         for (const ButtonReport& b : l.buttons) buttons.append(Json(b));
+        QJsonArray desktop;
+        for (const DesktopChoice& d : l.desktop) desktop.append(Json(d));
         locales.append(QJsonObject{{"locale", OrNull(l.locale)},
                                    {"origin", l.origin},
                                    {"language", l.language},
                                    {"code_page", l.codePage},
-                                   {"buttons", buttons}});
+                                   {"buttons", buttons},
+                                   {"desktop", desktop}});
     }
-    return QJsonObject{{"program", e.program},       {"version", e.version},
+    return QJsonObject{{"format_version", Report::kFormatVersion},
+                       {"program", e.program},       {"version", e.version},
                        {"qt", e.qt},                 {"fontconfig", e.fontconfig},
                        {"freetype", e.freetype},     {"window_system", e.windowSystem},
                        {"scale", e.scale},           {"missing_characters", report.Missing()},
@@ -212,11 +265,12 @@ Report ReportFromJson(const QJsonObject& o) {
     for (const QJsonValue& v : o["locales"].toArray()) {
         const QJsonObject l = v.toObject();
         LocaleReport locale{l["locale"].toString(), l["origin"].toString(), l["language"].toString(),
-                            l["code_page"].toInt(), {}};
+                            l["code_page"].toInt(), {}, {}};
         for (const QJsonValue& b : l["buttons"].toArray()) locale.buttons.append(ButtonFromJson(b.toObject()));
+        for (const QJsonValue& d : l["desktop"].toArray()) locale.desktop.append(DesktopFromJson(d.toObject()));
         report.locales.append(locale);
     }
     return report;
 }
 
-}  // namespace pf::qt
+}  // namespace pf::report

@@ -9,14 +9,16 @@
 
 #include <optional>
 
-namespace pf::qt {
+namespace pf::report {
 
 // One face and what it draws of a caption.
 struct FaceUse {
     QString family;             // the family's English name
     QString style;              // the style's English name
-    QString language;           // what the font rules made it for: "ja", "ko", "zh-Hans", "zh-Hant",
-                                // "zh-HK", "zh" (several kinds of Chinese); empty when they do not say
+    QString language;           // what it was made for: "ja", "ko", "zh-Hans", "zh-Hant", "zh-HK",
+                                // "zh" (several kinds of Chinese); empty when unknown
+    QString languageSource;     // where that came from: "lists", "names", "code_pages", "coverage"
+                                // (FaceLanguage.h); empty when unknown
     qsizetype glyphs = 0;       // glyphs it draws
     qsizetype asciiGlyphs = 0;  // of them, glyphs of ASCII characters
     QStringList characters;     // the characters outside ASCII it draws, each once, in caption order
@@ -59,6 +61,20 @@ struct ButtonReport {
     friend bool operator==(const ButtonReport&, const ButtonReport&) = default;
 };
 
+// What the system's font rules alone (the user's, never the program's) choose for a language's
+// characters of the sample in a generic family: what the user's other programs draw them in.
+struct DesktopChoice {
+    QString language;          // the language asked for, as fontconfig names it: "ja", "zh-tw", "en"
+    QString generic;           // "sans-serif", "serif" or "monospace"
+    QString family, style;     // the face chosen, by its English names; empty when no face has them
+    QString faceLanguage;      // as FaceUse::language
+    QString languageSource;    // as FaceUse::languageSource
+    bool otherLanguage = false;  // the face was made for another language than the one asked for
+    QStringList installed;     // then: the installed families made for the language asked for
+
+    friend bool operator==(const DesktopChoice&, const DesktopChoice&) = default;
+};
+
 // The window under one locale.
 struct LocaleReport {
     QString locale;     // the locale name, "ja_JP.UTF-8", or empty when none is set
@@ -66,6 +82,8 @@ struct LocaleReport {
     QString language;   // the language fonts are chosen for ("ja", "en"), as fontconfig has it
     int codePage = 0;   // the ANSI code page
     QList<ButtonReport> buttons;
+    QList<DesktopChoice> desktop;  // for the locale's language, each generic family; the window
+                                   // works it out only when its whole report is asked for
 
     friend bool operator==(const LocaleReport&, const LocaleReport&) = default;
 };
@@ -80,6 +98,9 @@ struct Environment {
 };
 
 struct Report {
+    // The version of the JSON's layout: a reader refuses one it does not know.
+    static constexpr int kFormatVersion = 1;
+
     Environment environment;
     QList<LocaleReport> locales;
 
@@ -88,13 +109,17 @@ struct Report {
     friend bool operator==(const Report&, const Report&) = default;
 };
 
-// "Japanese", "Korean", "Simplified Chinese", ... for a language of FaceUse::language; empty
-// for an empty one.
+// "Japanese", "Korean", "Simplified Chinese", ... for a language of FaceUse::language or a
+// fontconfig language ("ja", "zh-tw", "en"); empty for an empty one.
 QString LanguageName(const QString& language);
 
 // A button's report, one statement a line: whether its font is installed, each face with what
 // it draws, the characters no font has, the language notes, the code page of a narrow caption.
 QStringList Lines(const ButtonReport& report);
+
+// What the desktop chooses for a language and generic family: the face, and when it was made
+// for another language, a line saying so and what is installed for the language.
+QStringList Lines(const DesktopChoice& choice);
 
 // The whole report as text, as it is copied to the clipboard: program and versions, then per
 // locale the locale and code page, then per button its caption, its font and its lines.
@@ -105,4 +130,4 @@ QString Text(const Report& report);
 QJsonObject Json(const Report& report);
 Report ReportFromJson(const QJsonObject& json);
 
-}  // namespace pf::qt
+}  // namespace pf::report
