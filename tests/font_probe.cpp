@@ -7,6 +7,8 @@
 //   named <TAB> name <TAB> installed, or what stands in for it
 //   match <TAB> name <TAB> family                     fontconfig's best match for the name under
 //                                                     the program's rules (what fc-match says)
+//   source <TAB> family <TAB> where its language came from, for each face a button draws with
+//                                                     (once each, "" when unknown)
 //
 // A line break inside a report is printed as "\n".
 #include <QApplication>
@@ -60,8 +62,15 @@ int main() {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* window = qobject_cast<QMainWindow*>(w);
             if (!window || !window->isVisible()) continue;
-            for (const pf::report::ButtonReport& b : pf::qt::FontReport::OfWindow(window).locales.value(0).buttons)
+            QStringList sourced;
+            for (const pf::report::ButtonReport& b : pf::qt::FontReport::OfWindow(window).locales.value(0).buttons) {
                 Print("button", b.caption, pf::report::Lines(b).join(QLatin1Char('\n')));
+                for (const pf::report::FaceUse& face : b.faces) {
+                    if (sourced.contains(face.family)) continue;
+                    sourced << face.family;
+                    Print("source", face.family, face.languageSource);
+                }
+            }
         }
         const QString sample = QString::fromUtf8("한글 English 漢字 あずまんが");
         for (const char* name : {"Tahoma", "Arial", "MS Sans Serif", "MS UI Gothic", "굴림", "Gulim"}) {
