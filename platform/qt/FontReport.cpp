@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "report/Desktop.h"
 #include "report/FaceLanguage.h"
 #include "report/Faces.h"
 #include "system/CodePage.h"
@@ -243,6 +244,8 @@ Report FontReport::OfWindow(QWidget* window) {
             if (auto* fonts = dynamic_cast<FontReport*>(child)) locale.buttons.append(fonts->Current());
         }
     }
+    // What other programs draw the locale's language in: only asked for with the whole report.
+    locale.desktop = DesktopChoices(DefaultLanguage());
     report.locales.append(locale);
     return report;
 }

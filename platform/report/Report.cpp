@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonValue>
+#include <QLocale>
 
 namespace pf::report {
 namespace {
@@ -162,7 +163,9 @@ QString LanguageName(const QString& language) {
                  {"en", "English"}};
     for (const auto& n : names)
         if (language == QLatin1String(n.code)) return QLatin1String(n.name);
-    return language;
+    // Any other language by its English name, as Qt's locale data has it ("de": German).
+    const QLocale::Language known = QLocale(language).language();
+    return known == QLocale::C || known == QLocale::AnyLanguage ? language : QLocale::languageToString(known);
 }
 
 QStringList Lines(const ButtonReport& b) {
