@@ -231,7 +231,7 @@ ButtonReport FontReport::Analyze(const QString& text, const QFont& font) {
     return report;
 }
 
-Report FontReport::OfWindow(QWidget* window) {
+Report FontReport::OfWindow(QWidget* window, bool desktop) {
     Report report;
     report.environment = {QCoreApplication::applicationName(), QStringLiteral(PF_PROGRAM_VERSION), QString::fromLatin1(qVersion()),
                           FontconfigVersion(), FreetypeVersion(), WindowSystem(), window->devicePixelRatioF()};
@@ -245,7 +245,7 @@ Report FontReport::OfWindow(QWidget* window) {
         }
     }
     // What other programs draw the locale's language in: only asked for with the whole report.
-    locale.desktop = DesktopChoices(DefaultLanguage());
+    if (desktop) locale.desktop = DesktopChoices({DefaultLanguage()}, SystemRules::ForTheCall).value(0);
     report.locales.append(locale);
     return report;
 }

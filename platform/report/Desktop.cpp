@@ -105,14 +105,42 @@ DesktopChoice Choose(FcConfig* config, const std::string& language, const char* 
 
 }  // namespace
 
-QList<DesktopChoice> DesktopChoices(const std::string& language) {
-    QList<DesktopChoice> choices;
-    const Config config = SystemConfig();
-    if (!config) return choices;
-    const CharSet characters = SampleCharacters(language);
-    for (const char* generic : {"sans-serif", "serif", "monospace"})
-        choices.append(Choose(config.get(), language, generic, characters.get()));
+QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& languages, SystemRules rules) {
+    QList<QList<DesktopChoice>> choices;
+    Config loaded;
+    FcConfig* config = nullptr;
+    if (rules == SystemRules::ForTheCall) {
+        loaded = SystemConfig();
+        config = loaded.get();
+    } else {
+        // Loaded as the program's own is (FcInit would also parse every configuration template
+        // on the system only to describe them, twice the work).
+        static bool current = false;
+        if (!current) {
+            if (Config system = SystemConfig()) {
+                FcConfigSetRescanInterval(system.get(), 0);
+                FcConfigSetCurrent(system.get());  // which keeps a reference of its own
+            }
+            current = true;
+        }
+        config = FcConfigGetCurrent();
+    }
+    for (const std::string& language : languages) {
+        QList<DesktopChoice>& these = choices.emplace_back();
+        if (!config) continue;
+        const CharSet characters = SampleCharacters(language);
+        for (const char* generic : {"sans-serif", "serif", "monospace"})
+            these.append(Choose(config, language, generic, characters.get()));
+    }
     return choices;
+}
+
+std::string LocaleLanguage(const std::string& locale) {
+    const std::string name = locale.substr(0, locale.find_first_of(".@"));
+    if (name.empty() || name == "C" || name == "POSIX") return "en";
+    std::unique_ptr<FcChar8, Deleter<void, free>> normal(
+        FcLangNormalize(reinterpret_cast<const FcChar8*>(locale.c_str())));
+    return normal ? FoldName(reinterpret_cast<const char*>(normal.get())) : "en";
 }
 
 }  // namespace pf::report

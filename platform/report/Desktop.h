@@ -9,13 +9,23 @@
 #include <QList>
 
 #include <string>
+#include <vector>
 
 #include "report/Report.h"
 
 namespace pf::report {
 
-// The choices for a language as fontconfig names it ("ja", "zh-tw", "en"): sans-serif, serif
-// and monospace, in that order. The system's configuration is loaded for the call and let go.
-QList<DesktopChoice> DesktopChoices(const std::string& language);
+// Where the system's rules are loaded: for the call, and let go (in a process whose own
+// configuration has the program's rules), or as the process's current configuration, once (in a
+// process that never loads the program's rules: every lookup there is then the system's).
+enum class SystemRules { ForTheCall, AsCurrent };
+
+// The choices for each language as fontconfig names it ("ja", "zh-tw", "en"): sans-serif,
+// serif and monospace, in that order, per language.
+QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& languages, SystemRules rules);
+
+// The language fontconfig chooses fonts for under a locale ("ja_JP.UTF-8": "ja", "zh_TW":
+// "zh-tw"), as DefaultLanguage() gives it in a process of that locale.
+std::string LocaleLanguage(const std::string& locale);
 
 }  // namespace pf::report
