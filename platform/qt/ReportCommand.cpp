@@ -245,6 +245,7 @@ int ReportInChildren(const CommandLine& command, const std::string& program,
         if (report.locales.isEmpty()) report.environment = one.environment;
         report.locales += one.locales;
     }
+    report::ReleaseSystemRules();
     if (status != 0) {
         if (children.size() != command.locales.size()) std::fprintf(stderr, "%s: cannot start a process: %s\n", program.c_str(), std::strerror(errno));
         return status;

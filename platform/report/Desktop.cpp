@@ -135,6 +135,8 @@ QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& langu
     return choices;
 }
 
+void ReleaseSystemRules() { FcFini(); }
+
 std::string LocaleLanguage(const std::string& locale) {
     const std::string name = locale.substr(0, locale.find_first_of(".@"));
     if (name.empty() || name == "C" || name == "POSIX") return "en";

@@ -24,6 +24,10 @@ enum class SystemRules { ForTheCall, AsCurrent };
 // serif and monospace, in that order, per language.
 QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& languages, SystemRules rules);
 
+// Lets go of the configuration made current by SystemRules::AsCurrent, and of all fontconfig
+// keeps, in a process that needs no font any more.
+void ReleaseSystemRules();
+
 // The language fontconfig chooses fonts for under a locale ("ja_JP.UTF-8": "ja", "zh_TW":
 // "zh-tw"), as DefaultLanguage() gives it in a process of that locale.
 std::string LocaleLanguage(const std::string& locale);
