@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "report/Compare.h"
 #include "report/Report.h"
+#include "report/ReportJson.h"
 #include "qt/ReportCommand.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -85,7 +87,7 @@ Report Sample() {
 TEST(Report, JsonCarriesEverythingAndTheTextRendersIt) {
     const Report report = Sample();
     const QByteArray json = QJsonDocument(Json(report)).toJson();
-    const Report back = ReportFromJson(QJsonDocument::fromJson(json).object());
+    const Report back = ReadReport(json);
     EXPECT_EQ(back, report);
     EXPECT_TRUE(Sample().Missing());
     EXPECT_EQ(Text(back), Text(report));
