@@ -160,8 +160,10 @@ TEST(Compare, VersionsAreContextOnly) {
     EXPECT_FALSE(Json(d)["differ"].toBool());
     EXPECT_EQ(Json(d)["context"][0].toObject(), (QJsonObject{{"field", "version"}, {"before", "1.1.0"}, {"after", "1.2.0"}}));
 
-    const Differences same = Compare(After(), After());
-    EXPECT_FALSE(same.Differ());
+    Report twice = After();  // a character two faces draw (at two places) counts in the first
+    twice.locales[0].buttons[1].faces[1].characters << QString::fromUtf8("漢");
+    const Differences same = Compare(twice, twice);
+    EXPECT_FALSE(same.Differ()) << Text(same).toStdString();
     EXPECT_TRUE(same.context.isEmpty());
     EXPECT_EQ(same.locales.size(), 1);
 }

@@ -192,7 +192,7 @@ std::vector<Damage> Damages() {
         {"a locale not an object", SampleWith("locales[1]", "en_US"), "locales[1]: expected an object"},
         {"a locale name of a number", SampleWith("locales[0].locale", 1), "locales[0].locale: expected a string or null"},
         {"a locale name that is none", SampleWith("locales[1].locale", "../../etc/passwd"),
-         "locales[1].locale: '../../etc/passwd' is not a locale name"},
+         "locales[1].locale: not a locale name (such as ja_JP.UTF-8 or C)"},
         {"a code page out of range", SampleWith("locales[0].code_page", 65536),
          "locales[0].code_page: expected a whole number from 0 to 65535"},
         {"no buttons", SampleWith("locales[1].buttons", none), "locales[1].buttons: missing"},

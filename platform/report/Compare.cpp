@@ -88,8 +88,11 @@ QList<Move> Moves(const ButtonReport& before, const ButtonReport& after) {
     const QHash<QString, const FaceUse*> now = FaceOfCharacter(after);
     QList<Move> moves;
     QHash<QString, qsizetype> moveOf;  // from and to -> index in moves
+    QSet<QString> seen;                // a character counts in the first face that lists it
     for (const FaceUse& from : before.faces) {
         for (const QString& character : from.characters) {
+            if (seen.contains(character)) continue;
+            seen.insert(character);
             const FaceUse* to = now.value(character);
             if (!to || (to->family == from.family && to->style == from.style)) continue;
             const QString key = from.family + QChar(0x1e) + from.style + QChar(0x1e) + to->family + QChar(0x1e) + to->style;
@@ -97,7 +100,7 @@ QList<Move> Moves(const ButtonReport& before, const ButtonReport& after) {
             if (found == moveOf.cend()) {
                 moveOf.insert(key, moves.size());
                 moves << Move{{character}, {from.family, from.style}, {to->family, to->style}};
-            } else if (!moves[*found].characters.contains(character)) {
+            } else {
                 moves[*found].characters << character;
             }
         }
@@ -121,9 +124,7 @@ ButtonDifferences CompareButtons(const ButtonReport& before, const ButtonReport&
     if (!SameFaces(before.faces, after.faces)) d.faces = Change<QList<FaceUse>>{before.faces, after.faces};
     d.moved = Moves(before, after);
     d.newlyMissing = Without(after.missing, before.missing, Itself);
-    const QHash<QString, const FaceUse*> drawn = FaceOfCharacter(after);
-    for (const QString& character : Without(before.missing, after.missing, Itself))
-        if (drawn.contains(character)) d.newlyFound << character;
+    d.newlyFound = Without(before.missing, after.missing, Itself);
     d.notesCame = Without(after.notes, before.notes, [](const LanguageNote& n) { return Key(n); });
     d.notesWent = Without(before.notes, after.notes, [](const LanguageNote& n) { return Key(n); });
     d.codePage = ChangeOf(Compared(before.narrow), Compared(after.narrow));

@@ -137,7 +137,7 @@ LocaleReport ReadLocale(const Field& l) {
     const Field name = l["locale"];
     locale.locale = name.StringOrNull();
     if (!name.IsNull() && !IsLocaleName(locale.locale))
-        Fail(QStringLiteral("%1: '%2' is not a locale name").arg(name.Path(), locale.locale));
+        Fail(QStringLiteral("%1: not a locale name (such as ja_JP.UTF-8 or C)").arg(name.Path()));
     locale.origin = l["origin"].String();
     locale.language = l["language"].String();
     locale.codePage = l["code_page"].Integer(0, 65535);
