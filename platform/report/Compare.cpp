@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonValue>
 #include <QSet>
 
@@ -56,12 +57,15 @@ QList<T> Without(const QList<T>& list, const QList<T>& other, Key key) {
 
 QString Itself(const QString& text) { return text; }
 
+// Fields as one key that no other fields make, whatever characters they hold: a JSON array.
+QString KeyOf(const QJsonArray& fields) { return QString::fromUtf8(QJsonDocument(fields).toJson(QJsonDocument::Compact)); }
+
 // What identifies a language note, a face as compared, and a desktop choice.
 QString Key(const LanguageNote& n) {
-    return QStringList{n.script, n.characters.join(QChar(0x1f)), n.faceLanguage, n.wantedLanguage}.join(QChar(0x1e));
+    return KeyOf({n.script, QJsonArray::fromStringList(n.characters), n.faceLanguage, n.wantedLanguage});
 }
-QString Key(const FaceUse& f) { return QStringList{f.family, f.style, f.language}.join(QChar(0x1e)); }
-QString Key(const DesktopChoice& d) { return d.language + QChar(0x1e) + d.generic; }
+QString Key(const FaceUse& f) { return KeyOf({f.family, f.style, f.language}); }
+QString Key(const DesktopChoice& d) { return KeyOf({d.language, d.generic}); }
 
 template <typename T>
 std::optional<Change<T>> ChangeOf(const T& before, const T& after) {
@@ -95,7 +99,7 @@ QList<Move> Moves(const ButtonReport& before, const ButtonReport& after) {
             seen.insert(character);
             const FaceUse* to = now.value(character);
             if (!to || (to->family == from.family && to->style == from.style)) continue;
-            const QString key = from.family + QChar(0x1e) + from.style + QChar(0x1e) + to->family + QChar(0x1e) + to->style;
+            const QString key = KeyOf({from.family, from.style, to->family, to->style});
             const auto found = moveOf.constFind(key);
             if (found == moveOf.cend()) {
                 moveOf.insert(key, moves.size());
@@ -172,13 +176,10 @@ LocaleDifferences CompareLocales(const LocaleReport* before, const LocaleReport*
 // ---- The text: every sentence it says, in one place ----
 
 QString ContextLabel(const QString& field) {
-    if (field == QLatin1String("program")) return QStringLiteral("program");
-    if (field == QLatin1String("version")) return QStringLiteral("version");
     if (field == QLatin1String("qt")) return QStringLiteral("Qt");
-    if (field == QLatin1String("fontconfig")) return QStringLiteral("fontconfig");
     if (field == QLatin1String("freetype")) return QStringLiteral("FreeType");
     if (field == QLatin1String("window_system")) return QStringLiteral("window system");
-    return QStringLiteral("scale");
+    return field;  // program, version, fontconfig, scale
 }
 
 QString LocaleName(const QString& locale) { return locale.isEmpty() ? QStringLiteral("not set") : locale; }
