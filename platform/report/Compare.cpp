@@ -275,6 +275,13 @@ QStringList LocaleLines(const LocaleDifferences& l) {
     return lines;
 }
 
+QStringList ContextLines(const QList<ContextChange>& context) {
+    if (context.isEmpty()) return {};
+    QStringList lines{QStringLiteral("not counted as differences:")};
+    for (const ContextChange& c : context) lines << QStringLiteral("    %1: %2 → %3").arg(ContextLabel(c.field), c.before, c.after);
+    return lines;
+}
+
 QString NothingDiffers(const QList<LocaleDifferences>& locales) {
     QStringList names;
     for (const LocaleDifferences& l : locales) names << LocaleName(l.locale);
@@ -391,12 +398,7 @@ Differences Compare(const Report& before, const Report& after) {
 }
 
 QString Text(const Differences& d) {
-    QStringList lines;
-    if (!d.context.isEmpty()) {
-        lines << QStringLiteral("not counted as differences:");
-        for (const ContextChange& c : d.context)
-            lines << QStringLiteral("    %1: %2 → %3").arg(ContextLabel(c.field), c.before, c.after);
-    }
+    QStringList lines = ContextLines(d.context);
     if (!d.Differ()) {
         lines << NothingDiffers(d.locales);
     } else {
