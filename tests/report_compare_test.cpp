@@ -53,7 +53,8 @@ Report After() {
     LocaleReport& ja = report.locales[0];
     ButtonReport& standard = ja.buttons[0];
     standard.caption = QString::fromUtf8("TButton - 한? English  (Tahoma)");
-    standard.faces = {{"DejaVu Sans", "Book", "", "", 27, 27, {}}, {"WenQuanYi Zen Hei", "Regular", "zh", "lists", 1, 0, Chars("한")}};
+    standard.faces = {{"DejaVu Sans", "Book", "", "", 27, 27, {}},
+                      {"WenQuanYi Zen Hei", "Regular", "zh", "lists", 1, 0, Chars("한")}};
     standard.narrow = CodePageUse{949, "LC_ALL=ja_JP.UTF-8", 1};
     standard.notes = {{"Hangul", Chars("한"), "zh", "ko"}};
 

@@ -173,9 +173,13 @@ std::optional<Report> ReportInChildren(const std::vector<std::string>& locales, 
         QByteArray json;
     };
     std::vector<Child> children;
+    int startError = 0;  // errno of a pipe or process that could not be made
     for (const std::string& locale : locales) {
         int fds[2];
-        if (pipe2(fds, O_CLOEXEC) != 0) break;
+        if (pipe2(fds, O_CLOEXEC) != 0) {
+            startError = errno;
+            break;
+        }
         const pid_t pid = fork();
         if (pid == 0) {
             // A forked process starts on its parent's processor, and the scheduler spreads the
@@ -187,6 +191,7 @@ std::optional<Report> ReportInChildren(const std::vector<std::string>& locales, 
             std::fflush(stderr);
             _exit(report ? 0 : 2);
         }
+        if (pid < 0) startError = errno;
         close(fds[1]);
         if (pid < 0) {
             close(fds[0]);
@@ -214,7 +219,7 @@ std::optional<Report> ReportInChildren(const std::vector<std::string>& locales, 
     }
     Report report;
     bool complete = children.size() == locales.size();
-    if (!complete) std::fprintf(stderr, "%s: cannot start a process: %s\n", program.c_str(), std::strerror(errno));
+    if (!complete) std::fprintf(stderr, "%s: cannot start a process: %s\n", program.c_str(), std::strerror(startError));
     for (std::size_t i = 0; i < children.size(); ++i) {
         int wait = 0;
         while (waitpid(children[i].pid, &wait, 0) < 0 && errno == EINTR) {

@@ -278,7 +278,8 @@ QStringList LocaleLines(const LocaleDifferences& l) {
 QStringList ContextLines(const QList<ContextChange>& context) {
     if (context.isEmpty()) return {};
     QStringList lines{QStringLiteral("not counted as differences:")};
-    for (const ContextChange& c : context) lines << QStringLiteral("    %1: %2 → %3").arg(ContextLabel(c.field), c.before, c.after);
+    for (const ContextChange& c : context)
+        lines << QStringLiteral("    %1: %2 → %3").arg(ContextLabel(c.field), c.before, c.after);
     return lines;
 }
 
