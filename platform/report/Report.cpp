@@ -13,13 +13,16 @@ QString Count(qsizetype n, const char* singular, const char* plural) {
 
 QString Joined(const QStringList& characters) { return characters.join(QLatin1Char(' ')); }
 
-// "U+D55C U+AE00": where no font has the characters, the literal ones show only as boxes.
+}  // namespace
+
 QString CodePoints(const QStringList& characters) {
     QStringList points;
     for (const QString& character : characters)
         points << QStringLiteral("U+%1").arg(character.toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
     return points.join(QLatin1Char(' '));
 }
+
+namespace {
 
 QString FaceLine(const FaceUse& face) {
     QString line = face.family + QLatin1Char(' ') + face.style;
@@ -31,7 +34,9 @@ QString FaceLine(const FaceUse& face) {
     return line;
 }
 
-QString NoteLine(const LanguageNote& note) {
+}  // namespace
+
+QString Line(const LanguageNote& note) {
     const QString drawn = Joined(note.characters) +
                           QLatin1String(note.characters.size() == 1 ? " is drawn in a " : " are drawn in a ") +
                           LanguageName(note.faceLanguage) + QStringLiteral(" face");
@@ -44,39 +49,41 @@ QString NoteLine(const LanguageNote& note) {
     return drawn + QStringLiteral(", not a ") + LanguageName(note.wantedLanguage) + QStringLiteral(" one");
 }
 
-QJsonArray Strings(const QStringList& list) { return QJsonArray::fromStringList(list); }
+namespace {
 
-QStringList Strings(const QJsonValue& value) {
-    QStringList list;
-    for (const QJsonValue& item : value.toArray()) list << item.toString();
-    return list;
-}
+QJsonArray Strings(const QStringList& list) { return QJsonArray::fromStringList(list); }
 
 QJsonValue OrNull(const QString& text) { return text.isEmpty() ? QJsonValue() : QJsonValue(text); }
 
+}  // namespace
+
+QJsonObject Json(const FaceUse& f) {
+    return QJsonObject{{"family", f.family},
+                       {"style", f.style},
+                       {"language", OrNull(f.language)},
+                       {"language_source", OrNull(f.languageSource)},
+                       {"glyphs", f.glyphs},
+                       {"ascii_glyphs", f.asciiGlyphs},
+                       {"characters", Strings(f.characters)}};
+}
+
+QJsonObject Json(const LanguageNote& n) {
+    return QJsonObject{{"script", n.script},
+                       {"characters", Strings(n.characters)},
+                       {"face_language", n.faceLanguage},
+                       {"wanted_language", n.wantedLanguage},
+                       {"text", Line(n)}};
+}
+
+QJsonObject Json(const CodePageUse& c) {
+    return QJsonObject{{"code_page", c.codePage}, {"origin", c.origin}, {"unheld", c.unheld}};
+}
+
 QJsonObject Json(const ButtonReport& b) {
     QJsonArray faces;
-    for (const FaceUse& f : b.faces) {
-        faces.append(QJsonObject{{"family", f.family},
-                                 {"style", f.style},
-                                 {"language", OrNull(f.language)},
-                                 {"language_source", OrNull(f.languageSource)},
-                                 {"glyphs", f.glyphs},
-                                 {"ascii_glyphs", f.asciiGlyphs},
-                                 {"characters", Strings(f.characters)}});
-    }
+    for (const FaceUse& f : b.faces) faces.append(Json(f));
     QJsonArray notes;
-    for (const LanguageNote& n : b.notes) {
-        notes.append(QJsonObject{{"script", n.script},
-                                 {"characters", Strings(n.characters)},
-                                 {"face_language", n.faceLanguage},
-                                 {"wanted_language", n.wantedLanguage},
-                                 {"text", NoteLine(n)}});
-    }
-    QJsonValue narrow;
-    if (b.narrow) {
-        narrow = QJsonObject{{"code_page", b.narrow->codePage}, {"origin", b.narrow->origin}, {"unheld", b.narrow->unheld}};
-    }
+    for (const LanguageNote& n : b.notes) notes.append(Json(n));
     return QJsonObject{{"name", b.name},
                        {"class", b.className},
                        {"caption", b.caption},
@@ -86,35 +93,8 @@ QJsonObject Json(const ButtonReport& b) {
                        {"faces", faces},
                        {"missing", Strings(b.missing)},
                        {"language_notes", notes},
-                       {"code_page", narrow},
+                       {"code_page", b.narrow ? QJsonValue(Json(*b.narrow)) : QJsonValue()},
                        {"lines", Strings(Lines(b))}};
-}
-
-ButtonReport ButtonFromJson(const QJsonObject& o) {
-    ButtonReport b;
-    b.name = o["name"].toString();
-    b.className = o["class"].toString();
-    b.caption = o["caption"].toString();
-    b.font = o["font"].toString();
-    b.installed = o["installed"].toBool();
-    b.standIn = o["stand_in"].toString();
-    for (const QJsonValue& v : o["faces"].toArray()) {
-        const QJsonObject f = v.toObject();
-        b.faces.append(FaceUse{f["family"].toString(), f["style"].toString(), f["language"].toString(),
-                               f["language_source"].toString(), f["glyphs"].toInteger(), f["ascii_glyphs"].toInteger(),
-                               Strings(f["characters"])});
-    }
-    b.missing = Strings(o["missing"]);
-    for (const QJsonValue& v : o["language_notes"].toArray()) {
-        const QJsonObject n = v.toObject();
-        b.notes.append(LanguageNote{n["script"].toString(), Strings(n["characters"]), n["face_language"].toString(),
-                                    n["wanted_language"].toString()});
-    }
-    if (o["code_page"].isObject()) {
-        const QJsonObject n = o["code_page"].toObject();
-        b.narrow = CodePageUse{n["code_page"].toInt(), n["origin"].toString(), n["unheld"].toInt()};
-    }
-    return b;
 }
 
 QJsonObject Json(const DesktopChoice& d) {
@@ -128,15 +108,6 @@ QJsonObject Json(const DesktopChoice& d) {
                        {"installed", Strings(d.installed)},
                        {"lines", Strings(Lines(d))}};
 }
-
-DesktopChoice DesktopFromJson(const QJsonObject& o) {
-    return DesktopChoice{o["language"].toString(),       o["generic"].toString(),
-                         o["family"].toString(),         o["style"].toString(),
-                         o["face_language"].toString(),  o["language_source"].toString(),
-                         o["other_language"].toBool(),   Strings(o["installed"])};
-}
-
-}  // namespace
 
 bool Report::Missing() const {
     for (const LocaleReport& locale : locales)
@@ -183,7 +154,7 @@ QStringList Lines(const ButtonReport& b) {
                      QStringLiteral(": ") + Joined(b.missing) + QStringLiteral(" (") + CodePoints(b.missing) +
                      QLatin1Char(')');
     }
-    for (const LanguageNote& note : b.notes) lines << NoteLine(note);
+    for (const LanguageNote& note : b.notes) lines << Line(note);
     if (b.narrow) {
         lines << QStringLiteral("code page %1, from %2; ").arg(b.narrow->codePage).arg(b.narrow->origin) +
                      Count(b.narrow->unheld, "character", "characters") + QStringLiteral(" it could not hold");
@@ -253,27 +224,6 @@ QJsonObject Json(const Report& report) {
                        {"freetype", e.freetype},     {"window_system", e.windowSystem},
                        {"scale", e.scale},           {"missing_characters", report.Missing()},
                        {"locales", locales}};
-}
-
-Report ReportFromJson(const QJsonObject& o) {
-    Report report;
-    Environment& e = report.environment;
-    e.program = o["program"].toString();
-    e.version = o["version"].toString();
-    e.qt = o["qt"].toString();
-    e.fontconfig = o["fontconfig"].toString();
-    e.freetype = o["freetype"].toString();
-    e.windowSystem = o["window_system"].toString();
-    e.scale = o["scale"].toDouble(1);
-    for (const QJsonValue& v : o["locales"].toArray()) {
-        const QJsonObject l = v.toObject();
-        LocaleReport locale{l["locale"].toString(), l["origin"].toString(), l["language"].toString(),
-                            l["code_page"].toInt(), {}, {}};
-        for (const QJsonValue& b : l["buttons"].toArray()) locale.buttons.append(ButtonFromJson(b.toObject()));
-        for (const QJsonValue& d : l["desktop"].toArray()) locale.desktop.append(DesktopFromJson(d.toObject()));
-        report.locales.append(locale);
-    }
-    return report;
 }
 
 }  // namespace pf::report

@@ -117,6 +117,13 @@ QString LanguageName(const QString& language);
 // it draws, the characters no font has, the language notes, the code page of a narrow caption.
 QStringList Lines(const ButtonReport& report);
 
+// A language note as the report says it: "漢 字 are drawn in a Chinese face under a Japanese
+// locale; their forms may not be the Japanese ones".
+QString Line(const LanguageNote& note);
+
+// "U+D55C U+AE00": where no font has the characters, the literal ones show only as boxes.
+QString CodePoints(const QStringList& characters);
+
 // What the desktop chooses for a language and generic family: the face, and when it was made
 // for another language, a line saying so and what is installed for the language.
 QStringList Lines(const DesktopChoice& choice);
@@ -125,9 +132,14 @@ QStringList Lines(const DesktopChoice& choice);
 // locale the locale and code page, then per button its caption, its font and its lines.
 QString Text(const Report& report);
 
-// The same as one JSON document, and back (for reports made in other processes). Names and
-// layout are documented in the manual page and stay stable.
+// The same as one JSON document (read back by ReadReport, ReportJson.h). Names and layout are
+// documented in the manual page and stay stable; a change of layout changes kFormatVersion.
 QJsonObject Json(const Report& report);
-Report ReportFromJson(const QJsonObject& json);
+// Its parts, as the report's JSON has them.
+QJsonObject Json(const ButtonReport& button);
+QJsonObject Json(const FaceUse& face);
+QJsonObject Json(const LanguageNote& note);
+QJsonObject Json(const CodePageUse& codePage);
+QJsonObject Json(const DesktopChoice& choice);
 
 }  // namespace pf::report
