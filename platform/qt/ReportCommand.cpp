@@ -1,6 +1,7 @@
 #include "qt/ReportCommand.h"
 
 #include <QJsonDocument>
+#include <QStringList>
 
 #include <fcntl.h>
 #include <getopt.h>
@@ -17,6 +18,7 @@
 #include <regex>
 
 #include "controls/Forms.h"
+#include "l10n/Translations.h"
 #include "qt/FontReport.h"
 #include "qt/QtBackend.h"
 #include "report/Report.h"
@@ -45,34 +47,45 @@ bool IsOurs(const std::string& argument) {
     return false;
 }
 
+// Text to a stream, as UTF-8 whatever the locale (the report's text is UTF-8 too).
+void Put(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+}
+
+// A failure of the command: one line on standard error, after the program's name.
+void Complain(const std::string& program, const QString& message) {
+    Put(stderr, QString::fromStdString(program) + QStringLiteral(": ") + message + QLatin1Char('\n'));
+}
+
 void PrintHelp(const std::string& program) {
-    std::string text(
-        "Usage: {program}\n"
-        "  or:  {program} --report [--json] [--locale NAME]...\n"
-        "Show one multilingual sample on six buttons, each caption labelled with the\n"
-        "button's class and font; or, with --report, print what draws each caption.\n"
-        "\n"
-        "      --report       print the window's report and exit: for each button the\n"
-        "                       font it asks for and what stands in for it, the faces\n"
-        "                       that draw its caption with their characters, the\n"
-        "                       characters no installed font has; needs no display\n"
-        "      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead\n"
-        "                       of the current one; may be given several times; 'all'\n"
-        "                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW\n"
-        "      --json         print the report as one JSON document\n"
-        "      --help         display this help and exit\n"
-        "      --version      output version information and exit\n"
-        "\n"
-        "Without options the window opens, and other arguments make no difference.\n"
-        "\n"
-        "Exit status of --report:\n"
-        "  0  every character of every caption has an installed font,\n"
-        "  1  some character has none,\n"
-        "  2  usage error, or the report could not be made.\n"
-        "\n"
-        "See {program}(1) for the report's fields.\n");
-    for (std::size_t at; (at = text.find("{program}")) != std::string::npos;) text.replace(at, 9, program);
-    std::fputs(text.c_str(), stdout);
+    const l10n::Catalogue& m = l10n::Messages();
+    const QStringList paragraphs = {
+        //: %1: the program's name. The options and their forms stay as they are.
+        m.Translate("Command", "Usage: %1\n"
+                            "  or:  %1 --report [--json] [--locale NAME]..."),
+        m.Translate("Command", "Show one multilingual sample on six buttons, each caption labelled with the\n"
+                            "button's class and font; or, with --report, print what draws each caption."),
+        //: The options stay as they are; their descriptions begin in the same column.
+        m.Translate("Command", "      --report       print the window's report and exit: for each button the\n"
+                            "                       font it asks for and what stands in for it, the faces\n"
+                            "                       that draw its caption with their characters, the\n"
+                            "                       characters no installed font has; needs no display\n"
+                            "      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead\n"
+                            "                       of the current one; may be given several times; 'all'\n"
+                            "                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW\n"
+                            "      --json         print the report as one JSON document\n"
+                            "      --help         display this help and exit\n"
+                            "      --version      output version information and exit"),
+        m.Translate("Command", "Without options the window opens, and other arguments make no difference."),
+        m.Translate("Command", "Exit status of --report:\n"
+                            "  0  every character of every caption has an installed font,\n"
+                            "  1  some character has none,\n"
+                            "  2  usage error, or the report could not be made."),
+        //: %1: the program's name; %1(1) is its manual page.
+        m.Translate("Command", "See %1(1) for the report's fields."),
+    };
+    Put(stdout, paragraphs.join(QStringLiteral("\n\n")).arg(QString::fromStdString(program)) + QLatin1Char('\n'));
 }
 
 void PrintVersion(const std::string& program) {
@@ -133,7 +146,7 @@ int ReportHere(const CommandLine& command, const std::string& program, const std
         failed = backend.failed;
     }
     if (failed || !report) {
-        if (!failed) std::fprintf(stderr, "%s: the window was never shown, so there is nothing to report\n", program.c_str());
+        if (!failed) Complain(program, l10n::Messages().Translate("Command", "the window was never shown, so there is nothing to report"));
         return 2;
     }
     Print(*report, command.json);
@@ -220,7 +233,8 @@ int ReportInChildren(const CommandLine& command, const std::string& program,
         }
         const QJsonDocument document = QJsonDocument::fromJson(children[i].json);
         if (!WIFEXITED(wait) || WEXITSTATUS(wait) > 1 || !document.isObject()) {
-            std::fprintf(stderr, "%s: no report under %s\n", program.c_str(), command.locales[i].c_str());
+            //: %1: a locale name, "ja_JP.UTF-8".
+            Complain(program, l10n::Messages().Translate("Command", "no report under %1").arg(QString::fromStdString(command.locales[i])));
             status = 2;
             continue;
         }
@@ -229,7 +243,10 @@ int ReportInChildren(const CommandLine& command, const std::string& program,
         report.locales += one.locales;
     }
     if (status != 0) {
-        if (children.size() != command.locales.size()) std::fprintf(stderr, "%s: cannot start a process: %s\n", program.c_str(), std::strerror(errno));
+        if (children.size() != command.locales.size()) {
+            //: %1: the system's reason.
+            Complain(program, l10n::Messages().Translate("Command", "cannot start a process: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        }
         return status;
     }
     Print(report, command.json);
@@ -256,11 +273,13 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) ours = ours || IsOurs(argv[i]);
     if (!ours) return command;
 
-    const auto usage = [&](std::string error) {
+    const l10n::Catalogue& m = l10n::Messages();
+    const auto usage = [&](const QString& error) {
         command.action = Action::UsageError;
-        command.error = std::move(error);
+        command.error = error.toStdString();
         return command;
     };
+    const auto text = [](const std::string& argument) { return QString::fromLocal8Bit(argument.c_str()); };
     bool report = false, help = false, version = false;
     opterr = 0;  // the messages are ours, one line each
     optind = 0;  // GNU getopt starts afresh, at the first argument
@@ -276,22 +295,27 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                 } else if (IsLocaleName(optarg)) {
                     command.locales.emplace_back(optarg);
                 } else {
-                    return usage("'" + std::string(optarg) + "' is not a locale name (such as ja_JP.UTF-8, or all)");
+                    //: %1: what was given as a locale name.
+                    return usage(m.Translate("Command", "'%1' is not a locale name (such as ja_JP.UTF-8, or all)").arg(text(optarg)));
                 }
                 break;
-            case ':': return usage("option '" + std::string(argv[optind - 1]) + "' needs a value");
+            //: %1: an option, "--locale".
+            case ':': return usage(m.Translate("Command", "option '%1' needs a value").arg(text(argv[optind - 1])));
             default:
-                return usage(optopt != 0 ? "unknown option '-" + std::string(1, char(optopt)) + "'"
-                                         : "unknown option '" + std::string(argv[optind - 1]) + "'");
+                //: %1: an option, "--jsno".
+                return usage(m.Translate("Command", "unknown option '%1'")
+                                 .arg(text(optopt != 0 ? "-" + std::string(1, char(optopt)) : std::string(argv[optind - 1]))));
         }
     }
-    if (optind < argc) return usage("unexpected argument '" + std::string(argv[optind]) + "'");
+    //: %1: an argument that is no option.
+    if (optind < argc) return usage(m.Translate("Command", "unexpected argument '%1'").arg(text(argv[optind])));
     if (help) {
         command.action = Action::Help;
     } else if (version) {
         command.action = Action::Version;
     } else if (!report) {
-        return usage(command.json ? "--json goes with --report" : "--locale goes with --report");
+        //: %1: an option, --json or --locale, given without --report.
+        return usage(m.Translate("Command", "%1 goes with --report").arg(QLatin1String(command.json ? "--json" : "--locale")));
     } else {
         command.action = Action::Report;
     }
@@ -303,7 +327,11 @@ int RunCommand(const CommandLine& command, const std::string& program, const std
         case CommandLine::Action::Help: PrintHelp(program); return 0;
         case CommandLine::Action::Version: PrintVersion(program); return 0;
         case CommandLine::Action::UsageError:
-            std::fprintf(stderr, "%s: %s; see '%s --help'\n", program.c_str(), command.error.c_str(), program.c_str());
+            //: %1: the program's name; %2: what is wrong with its command line.
+            Put(stderr, l10n::Messages()
+                            .Translate("Command", "%1: %2; see '%1 --help'")
+                            .arg(QString::fromStdString(program), QString::fromStdString(command.error)) +
+                            QLatin1Char('\n'));
             return 2;
         case CommandLine::Action::Report:
             return command.locales.size() > 1 ? ReportInChildren(command, program, runProgram)

@@ -24,7 +24,8 @@ struct CommandLine {
     Action action = Action::Window;
     bool json = false;
     std::vector<std::string> locales;  // as given, "all" expanded
-    std::string error;                 // for a usage error: what is wrong, naming the argument
+    std::string error;                 // for a usage error: what is wrong, naming the argument, in
+                                       // the messages' language (UTF-8)
 
     static CommandLine Parse(int argc, char** argv);
 };
