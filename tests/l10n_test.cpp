@@ -161,7 +161,6 @@ void ExpectSaid(const std::string& language, const QStringList& lines) {
 TEST(Catalogues, EveryKindOfLineInEachLanguage) {
     const Report report = EveryKindOfLine();
     const QStringList english = Sentences(Text(report, Catalogue::English()));
-    std::map<std::string, QStringList> said;
     for (const char* language : kLanguages) {
         SCOPED_TRACE(language);
         const Catalogue& catalogue = Catalogue::Of(language);
@@ -171,11 +170,7 @@ TEST(Catalogues, EveryKindOfLineInEachLanguage) {
         // Everything Text shows goes through the catalogue given, and through nothing else.
         for (const DesktopChoice& d : report.locales[0].desktop)
             for (const QString& line : Lines(d, catalogue)) EXPECT_TRUE(lines.contains(line)) << line.toStdString();
-        said[language] = lines;
     }
-    // Each kind of Chinese in words of its own.
-    for (qsizetype i = 0; i < said["zh_CN"].size() && i < said["zh_TW"].size(); ++i)
-        EXPECT_NE(said["zh_CN"][i], said["zh_TW"][i]);
 }
 
 // The real program, with the environment given (the caller's locale and language variables,

@@ -153,11 +153,11 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <name>Language</name>
     <message>
         <source>Japanese</source>
-        <translation>日语</translation>
+        <translation>日文</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation>韩语</translation>
+        <translation>韩文</translation>
     </message>
     <message>
         <source>Chinese</source>
@@ -177,14 +177,14 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>English</source>
-        <translation>英语</translation>
+        <translation>英文</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>no locale set</source>
-        <translation>未设置区域设置</translation>
+        <translation>无区域设置</translation>
     </message>
     <message>
         <source>the program&apos;s own choice</source>

@@ -184,7 +184,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <name>Report</name>
     <message>
         <source>no locale set</source>
-        <translation>未指定地區設定</translation>
+        <translation>無地區設定</translation>
     </message>
     <message>
         <source>the program&apos;s own choice</source>
