@@ -10,6 +10,8 @@
 //   named <TAB> name <TAB> installed, or what stands in for it
 //   match <TAB> name <TAB> family                     fontconfig's best match for the name under
 //                                                     the program's rules (what fc-match says)
+//   source <TAB> family <TAB> where its language came from, for each face a button draws with
+//                                                     (once each, "" when unknown)
 //
 // A line break inside a report is printed as "\n".
 #include <QAction>
@@ -70,11 +72,17 @@ int main() {
             const QList<pf::report::ButtonReport> reports = pf::qt::FontReport::OfWindow(window).locales.value(0).buttons;
             const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
             if (buttons.size() != reports.size()) throw std::runtime_error("a button without a report");
+            QStringList sourced;
             for (qsizetype i = 0; i < buttons.size(); ++i) {
                 Print("button", reports[i].caption, buttons[i]->toolTip());
                 QStringList items;
                 for (const QAction* action : buttons[i]->actions()) items << action->text();
                 Print("menu", reports[i].caption, items.join(QLatin1Char('\n')));
+                for (const pf::report::FaceUse& face : reports[i].faces) {
+                    if (sourced.contains(face.family)) continue;
+                    sourced << face.family;
+                    Print("source", face.family, face.languageSource);
+                }
             }
         }
         const QMessageBox box(QMessageBox::Critical, QString(), QString(), QMessageBox::Ok);

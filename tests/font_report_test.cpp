@@ -24,6 +24,7 @@ struct ProbeOutput {
     std::map<std::string, std::string> matches; // font name -> fontconfig's best match
     std::vector<std::string> menus;             // each button's context menu, in form order
     std::string ok;                             // the error box's button
+    std::map<std::string, std::string> sources; // face family -> where its language came from
 };
 
 // Runs the probe with LANG set to locale (no LC_ALL, LC_CTYPE or FC_LANG to override it) and
@@ -49,6 +50,7 @@ ProbeOutput Probe(const std::string& locale, const std::string& setup, bool engl
         if (kind == "match") out.matches[key] = line.substr(second + 1);
         if (kind == "menu") out.menus.push_back(line.substr(second + 1));
         if (kind == "box") out.ok = line.substr(second + 1);
+        if (kind == "source") out.sources[key] = line.substr(second + 1);
     }
     EXPECT_EQ(pclose(pipe), 0) << command;
     return out;
@@ -239,6 +241,15 @@ const LocaleCase kLocales[] = {
       "MS UI Gothic is not installed; WenQuanYi Zen Hei stands in for it\\nWenQuanYi Zen Hei Regular (Chinese): 48 glyphs: 한 글 漢 字 あ ず ま ん が and 39 ASCII\\n漢 字 are drawn in a Chinese face under a Korean locale; their forms may not be the Korean ones",
       "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nWenQuanYi Zen Hei Regular (Chinese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\\n한 글 are drawn in a Chinese face, not a Korean one\\n漢 字 are drawn in a Chinese face under a Korean locale; their forms may not be the Korean ones\\nあ ず ま ん が are drawn in a Chinese face, not a Japanese one",
       "굴림 is not installed; WenQuanYi Zen Hei stands in for it\\nWenQuanYi Zen Hei Regular (Chinese): 38 glyphs: 한 글 漢 字 あ ず ま ん が 굴 림 and 27 ASCII\\n漢 字 are drawn in a Chinese face under a Korean locale; their forms may not be the Korean ones"}},
+    // faces that no list names: their languages from their names (LXGW WenKai) and code pages
+    // (D2Coding), with the notes that follow
+    {"unlisted", "ja_JP.UTF-8",
+     {"Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 32 glyphs, all ASCII\\nLXGW WenKai Regular (Simplified Chinese): 7 glyphs: 漢 字 あ ず ま ん が\\n漢 字 are drawn in a Simplified Chinese face under a Japanese locale; their forms may not be the Japanese ones\\nあ ず ま ん が are drawn in a Simplified Chinese face, not a Japanese one\\ncode page 932, from LANG=ja_JP.UTF-8; 2 characters it could not hold",
+      "Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 33 glyphs, all ASCII\\nD2Coding Regular (Korean): 2 glyphs: 한 글\\nLXGW WenKai Regular (Simplified Chinese): 7 glyphs: 漢 字 あ ず ま ん が\\n漢 字 are drawn in a Simplified Chinese face under a Japanese locale; their forms may not be the Japanese ones\\nあ ず ま ん が are drawn in a Simplified Chinese face, not a Japanese one",
+      "Arial is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 32 glyphs, all ASCII\\nD2Coding Regular (Korean): 2 glyphs: 한 글\\nLXGW WenKai Regular (Simplified Chinese): 7 glyphs: 漢 字 あ ず ま ん が\\n漢 字 are drawn in a Simplified Chinese face under a Japanese locale; their forms may not be the Japanese ones\\nあ ず ま ん が are drawn in a Simplified Chinese face, not a Japanese one",
+      "MS UI Gothic is not installed; LXGW WenKai stands in for it\\nLXGW WenKai Regular (Simplified Chinese): 48 glyphs: 한 글 漢 字 あ ず ま ん が and 39 ASCII\\n漢 字 are drawn in a Simplified Chinese face under a Japanese locale; their forms may not be the Japanese ones",
+      "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nD2Coding Regular (Korean): 2 glyphs: 한 글\\nLXGW WenKai Regular (Simplified Chinese): 7 glyphs: 漢 字 あ ず ま ん が\\n漢 字 are drawn in a Simplified Chinese face under a Japanese locale; their forms may not be the Japanese ones\\nあ ず ま ん が are drawn in a Simplified Chinese face, not a Japanese one",
+      "?? is not installed; LXGW WenKai stands in for it\\nLXGW WenKai Regular (Simplified Chinese): 35 glyphs: 漢 字 あ ず ま ん が and 28 ASCII\\nD2Coding Regular (Korean): 3 glyphs: 한 글 and 1 ASCII\\n漢 字 are drawn in a Simplified Chinese face under a Japanese locale; their forms may not be the Japanese ones"}},
 };
 
 class LocaleReports : public ::testing::TestWithParam<LocaleCase> {};
@@ -256,6 +267,53 @@ INSTANTIATE_TEST_SUITE_P(Setups, LocaleReports, ::testing::ValuesIn(kLocales), [
         if (c == '-') c = '_';
     return name;
 });
+
+// Faces that no list names, each package alone beside DejaVu (its rules included): the language
+// comes from the font itself, by its localized names, its code pages or its coverage, in that
+// order, and the notes follow from it as for any face. A face made for every CJK language alike
+// gets none, and no notes. The report of the Unicode button in Tahoma: DejaVu Sans for the
+// Latin letters, the package's face for the rest.
+struct FaceLanguageCase {
+    const char* setup;
+    const char* locale;
+    const char* family;
+    const char* source;  // as the JSON's language_source
+    const char* report;
+};
+
+const FaceLanguageCase kFaceLanguages[] = {
+    {"fonts-klee", "zh_CN.UTF-8", "Klee One", "names",
+     "Klee One Regular (Japanese): 7 glyphs: 漢 字 あ ず ま ん が\nno installed font has 2 characters: 한 글 (U+D55C U+AE00)\n漢 字 are drawn in a Japanese face under a Simplified Chinese locale; their forms may not be the Simplified Chinese ones"},
+    {"fonts-klee", "ko_KR.UTF-8", "Klee One", "names",
+     "Klee One Regular (Japanese): 7 glyphs: 漢 字 あ ず ま ん が\nno installed font has 2 characters: 한 글 (U+D55C U+AE00)\n漢 字 are drawn in a Japanese face under a Korean locale; their forms may not be the Korean ones"},
+    {"fonts-klee", "ja_JP.UTF-8", "Klee One", "names",
+     "Klee One Regular (Japanese): 7 glyphs: 漢 字 あ ず ま ん が\nno installed font has 2 characters: 한 글 (U+D55C U+AE00)"},
+    {"fonts-naver-d2coding", "ja_JP.UTF-8", "D2Coding", "code_pages",
+     "D2Coding Regular (Korean): 9 glyphs: 한 글 漢 字 あ ず ま ん が\n漢 字 are drawn in a Korean face under a Japanese locale; their forms may not be the Japanese ones\nあ ず ま ん が are drawn in a Korean face, not a Japanese one"},
+    {"fonts-lxgw-wenkai", "ja_JP.UTF-8", "LXGW WenKai", "names",
+     "LXGW WenKai Regular (Simplified Chinese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\n한 글 are drawn in a Simplified Chinese face, not a Korean one\n漢 字 are drawn in a Simplified Chinese face under a Japanese locale; their forms may not be the Japanese ones\nあ ず ま ん が are drawn in a Simplified Chinese face, not a Japanese one"},
+    {"fonts-lxgw-wenkai", "zh_CN.UTF-8", "LXGW WenKai", "names",
+     "LXGW WenKai Regular (Simplified Chinese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\n한 글 are drawn in a Simplified Chinese face, not a Korean one\nあ ず ま ん が are drawn in a Simplified Chinese face, not a Japanese one"},
+    {"fonts-cwtex-ming", "ja_JP.UTF-8", "cwTeXMing", "names",
+     "cwTeXMing Medium (Traditional Chinese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\n한 글 are drawn in a Traditional Chinese face, not a Korean one\n漢 字 are drawn in a Traditional Chinese face under a Japanese locale; their forms may not be the Japanese ones\nあ ず ま ん が are drawn in a Traditional Chinese face, not a Japanese one"},
+    {"fonts-mplus", "zh_CN.UTF-8", "M PLUS 1 Code", "coverage",
+     "M PLUS 1 Code Regular (Japanese): 7 glyphs: 漢 字 あ ず ま ん が\nno installed font has 2 characters: 한 글 (U+D55C U+AE00)\n漢 字 are drawn in a Japanese face under a Simplified Chinese locale; their forms may not be the Simplified Chinese ones"},
+    {"fonts-unifont", "ja_JP.UTF-8", "Unifont", "",
+     "Unifont Regular: 9 glyphs: 한 글 漢 字 あ ず ま ん が"},
+};
+
+TEST(FaceLanguages, ComeFromTheFontWhereNoListNamesIt) {
+    for (const FaceLanguageCase& c : kFaceLanguages) {
+        SCOPED_TRACE(std::string(c.setup) + " " + c.locale);
+        const ProbeOutput out = Probe(c.locale, c.setup);
+        ASSERT_EQ(out.buttons.size(), 6u);
+        std::string report = out.buttons[1];
+        for (std::size_t at; (at = report.find("\\n")) != std::string::npos;) report.replace(at, 2, "\n");
+        EXPECT_EQ(report, std::string("Tahoma is not installed; DejaVu Sans stands in for it\nDejaVu Sans Book: 33 glyphs, all ASCII\n") + c.report);
+        EXPECT_EQ(out.sources.count(c.family) ? out.sources.at(c.family) : "(not drawn)", c.source);
+        EXPECT_EQ(out.sources.count("DejaVu Sans") ? out.sources.at("DejaVu Sans") : "(not drawn)", "");
+    }
+}
 
 // With none of a named font's stand-ins installed, a face that covers the font's language comes
 // before the generic default (DejaVu Sans, Liberation Sans), whatever the locale.

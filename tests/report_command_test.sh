@@ -87,6 +87,28 @@ grep -q '^    no installed font has 9 characters: 한 글 漢 字 あ ず ま �
 grep -q '^window system: none, scale 1$' "$work/out" || fail "no 'window system: none' line"
 echo "Latin-only fonts: exit 1"
 
+# 3b. What other programs draw each language in, under the system's rules alone: WenQuanYi Zen
+# Hei's rules put it first for Japanese and Korean, even where the window's own rules draw with
+# the Japanese faces installed (IPAPGothic); AR PL UMing's put its Simplified Chinese face first
+# for Traditional Chinese. Each line as the report says it, after the buttons.
+while IFS='|' read -r setup locale line; do
+  report "$setup" --report --locale "$locale"
+  [ "$status" = 0 ] || fail "$setup $locale: exit $status: $(cat "$work/err")"
+  grep -qxF "    $line" "$work/out" || fail "$setup $locale: no line '$line':"$'\n'"$(cat "$work/out")"
+done <<'EOF'
+chinese|ja_JP.UTF-8|Japanese sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; no installed face is made for Japanese
+chinese|ko_KR.UTF-8|Korean sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; no installed face is made for Korean
+other-cjk|ja_JP.UTF-8|Japanese sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; installed Japanese faces: IPAGothic, IPAPGothic
+other-cjk|ja_JP.UTF-8|IPAPGothic Regular (Japanese): 7 glyphs: 漢 字 あ ず ま ん が
+local-names|zh_TW.UTF-8|Traditional Chinese sans-serif text in other programs is drawn in AR PL UMing CN, a Simplified Chinese face; installed Traditional Chinese faces: AR PL UMing TW
+plain|ja_JP.UTF-8|Japanese sans-serif: Noto Sans CJK JP Regular (Japanese)
+plain|en_US.UTF-8|English sans-serif: DejaVu Sans Book
+EOF
+report plain --report --locale ja_JP.UTF-8
+[ "$(sed -n '/^TntButton5: /,$p' "$work/out" | grep -c '^other programs (the system.s font rules alone):$')" = 1 ] ||
+  fail "the desktop's section does not follow the buttons: $(cat "$work/out")"
+echo "the desktop's choices"
+
 # 4. Usage errors: exit 2, one line on standard error naming the argument, nothing on standard
 # output.
 for arguments in "--report --bogus|'--bogus'" "--report --locale ja_JP;touch|'ja_JP;touch'" \

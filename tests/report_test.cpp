@@ -59,6 +59,12 @@ TEST(Report, LinesSayEveryPartInWords) {
     installed.installed = true;
     installed.faces = {{"Tahoma", "Regular", "", "", 1, 1, {}}};
     EXPECT_EQ(Lines(installed).join('\n'), "Tahoma is installed\nTahoma Regular: 1 glyph, all ASCII");
+    DesktopChoice none{"ko", "serif", "", "", "", "", false, {}};
+    EXPECT_EQ(Lines(none), QStringList{"Korean serif: no installed face has its characters"});
+    DesktopChoice wanting{"zh-tw", "serif", "AR PL UMing CN", "Light", "zh-Hans", "lists", true, {}};
+    EXPECT_EQ(Lines(wanting).join('\n'), "Traditional Chinese serif: AR PL UMing CN Light (Simplified Chinese)\n"
+                                         "Traditional Chinese serif text in other programs is drawn in AR PL UMing CN, a "
+                                         "Simplified Chinese face; no installed face is made for Traditional Chinese");
     ButtonReport nothing;  // no font at all on the machine
     nothing.font = "Arial";
     EXPECT_EQ(Lines(nothing).join('\n'), "Arial is not installed, and no installed font stands in for it");
@@ -76,7 +82,9 @@ Report Sample() {
     plain.caption = "TTntButton - x  (Arial)";
     plain.font = "Arial";
     plain.installed = true;
-    report.locales = {{"ja_JP.UTF-8", "LANG=ja_JP.UTF-8", "ja", 932, {standard, plain}, {}},
+    const DesktopChoice chinese{"ja", "sans-serif", "WenQuanYi Zen Hei", "Regular", "zh", "lists", true, {"IPAGothic", "IPAPGothic"}};
+    const DesktopChoice none{"ja", "monospace", "", "", "", "", false, {}};
+    report.locales = {{"ja_JP.UTF-8", "LANG=ja_JP.UTF-8", "ja", 932, {standard, plain}, {chinese, none}},
                       {"", "no locale set", "en", 1252, {plain}, {}}};
     return report;
 }
@@ -96,6 +104,13 @@ TEST(Report, JsonCarriesEverythingAndTheTextRendersIt) {
                                 "locale: ja_JP.UTF-8; code page 932, from LANG=ja_JP.UTF-8; fonts for language ja\n"
                                 "Button1: " +
                                 EveryLine().caption + "\n    Tahoma is not installed; DejaVu Sans stands in for it\n"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("\nTntButton2: TTntButton - x  (Arial)\n    Arial is installed\n"
+                              "other programs (the system's font rules alone):\n"
+                              "    Japanese sans-serif: WenQuanYi Zen Hei Regular (Chinese)\n"
+                              "    Japanese sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; "
+                              "installed Japanese faces: IPAGothic, IPAPGothic\n"
+                              "    Japanese monospace: no installed face has its characters\n\n"))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith("\nlocale: not set; code page 1252, from no locale set; fonts for language en\n"
                               "TntButton2: TTntButton - x  (Arial)\n    Arial is installed\n"))

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "report/Desktop.h"
 #include "report/FaceLanguage.h"
 #include "report/Faces.h"
 #include "system/CodePage.h"
@@ -230,7 +231,7 @@ ButtonReport FontReport::Analyze(const QString& text, const QFont& font) {
     return report;
 }
 
-Report FontReport::OfWindow(QWidget* window) {
+Report FontReport::OfWindow(QWidget* window, bool desktop) {
     Report report;
     report.environment = {QCoreApplication::applicationName(), QStringLiteral(PF_PROGRAM_VERSION), QString::fromLatin1(qVersion()),
                           FontconfigVersion(), FreetypeVersion(), WindowSystem(), window->devicePixelRatioF()};
@@ -243,6 +244,8 @@ Report FontReport::OfWindow(QWidget* window) {
             if (auto* fonts = dynamic_cast<FontReport*>(child)) locale.buttons.append(fonts->Current());
         }
     }
+    // What other programs draw the locale's language in: only asked for with the whole report.
+    if (desktop) locale.desktop = DesktopChoices({DefaultLanguage()}, SystemRules::ForTheCall).value(0);
     report.locales.append(locale);
     return report;
 }

@@ -47,8 +47,9 @@ public:
     static report::ButtonReport Analyze(const QString& text, const QFont& font);
 
     // The report of a form window: the program and the versions, the window system, the locale,
-    // and each of its buttons' reports in order.
-    static report::Report OfWindow(QWidget* window);
+    // each of its buttons' reports in order, and unless told not to, what other programs draw
+    // the locale's language in (report/Desktop.h).
+    static report::Report OfWindow(QWidget* window, bool desktop = true);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -21,6 +21,7 @@
 #include "l10n/Translations.h"
 #include "qt/FontReport.h"
 #include "qt/QtBackend.h"
+#include "report/Desktop.h"
 #include "report/Report.h"
 #include "system/CodePage.h"
 
@@ -102,13 +103,14 @@ public:
         QWidget* window = Application && Application->MainForm() && Application->MainForm()->Handle()
                               ? WidgetOf(*Application->MainForm()->Handle())
                               : nullptr;
-        if (window) report = FontReport::OfWindow(window);
+        if (window) report = FontReport::OfWindow(window, desktop);
     }
     void ShowError(const AnsiString& title, const AnsiString& message) override {
         std::fprintf(stderr, "%s: %s\n", title.c_str(), pf::WideToUtf8(pf::Widen(message)).c_str());
         failed = true;
     }
 
+    bool desktop = true;  // the desktop's choices too
     std::optional<Report> report;
     bool failed = false;
 };
@@ -127,8 +129,10 @@ void Print(const Report& report, bool json) {
 
 int Status(const Report& report) { return report.Missing() ? 1 : 0; }
 
-// The report under the current locale, or under one given, in this process.
-int ReportHere(const CommandLine& command, const std::string& program, const std::function<int(QtBackend&)>& runProgram) {
+// The report under the current locale, or under one given, in this process; with the desktop's
+// choices unless told not to.
+int ReportHere(const CommandLine& command, const std::string& program, const std::function<int(QtBackend&)>& runProgram,
+               bool desktop = true) {
     if (!command.locales.empty()) {
         // As under that locale alone: nothing else of the environment chooses the code page
         // or the language of the fonts.
@@ -141,6 +145,7 @@ int ReportHere(const CommandLine& command, const std::string& program, const std
     bool failed = false;
     {
         ReportBackend backend(program);
+        backend.desktop = desktop;
         runProgram(backend);
         report = std::move(backend.report);
         failed = backend.failed;
@@ -195,7 +200,7 @@ int ReportInChildren(const CommandLine& command, const std::string& program,
             CommandLine one = command;
             one.json = true;
             one.locales = {locale};
-            const int status = ReportHere(one, program, runProgram);
+            const int status = ReportHere(one, program, runProgram, false);
             std::fflush(stdout);
             std::fflush(stderr);
             _exit(status);
@@ -207,6 +212,12 @@ int ReportInChildren(const CommandLine& command, const std::string& program,
         }
         children.push_back({pid, fds[0], {}});
     }
+    // Meanwhile, what other programs draw each locale's language in, here, where the program's
+    // rules are never loaded: one configuration of the system's for all of them, where each child
+    // would load its own.
+    std::vector<std::string> languages;
+    for (const std::string& locale : command.locales) languages.push_back(report::LocaleLanguage(locale));
+    const QList<QList<report::DesktopChoice>> desktop = report::DesktopChoices(languages, report::SystemRules::AsCurrent);
     // Their outputs, read as they come: a child blocked on a full pipe would never end.
     std::vector<pollfd> open;
     for (const Child& child : children) open.push_back({child.output, POLLIN, 0});
@@ -238,10 +249,17 @@ int ReportInChildren(const CommandLine& command, const std::string& program,
             status = 2;
             continue;
         }
-        const Report one = report::ReportFromJson(document.object());
+        Report one = report::ReportFromJson(document.object());
+        for (report::LocaleReport& locale : one.locales) {
+            const std::string language = locale.language.toStdString();
+            locale.desktop = language == languages[i]
+                                 ? desktop.value(qsizetype(i))
+                                 : report::DesktopChoices({language}, report::SystemRules::AsCurrent).value(0);
+        }
         if (report.locales.isEmpty()) report.environment = one.environment;
         report.locales += one.locales;
     }
+    report::ReleaseSystemRules();
     if (status != 0) {
         if (children.size() != command.locales.size()) {
             //: %1: the system's reason.

@@ -3,6 +3,9 @@
 #include <QJsonArray>
 #include <QJsonValue>
 
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 namespace pf::report {
 namespace {
 
@@ -189,7 +192,12 @@ QString LanguageName(const QString& language, const Catalogue& m) {
                  {"en", QT_TRANSLATE_NOOP("Language", "English")}};
     for (const auto& n : names)
         if (language == QLatin1String(n.code)) return m.Translate("Language", n.name);
-    return language;
+    // Any other language by its name in the catalogue's language, as the locale data has it
+    // ("de": German, ドイツ語); a code it does not know as it is.
+    icu::UnicodeString name;
+    icu::Locale(language.toStdString().c_str())
+        .getDisplayLanguage(icu::Locale(m.Language().empty() ? "en" : m.Language().c_str()), name);
+    return name.isEmpty() ? language : QString::fromUtf16(reinterpret_cast<const char16_t*>(name.getBuffer()), name.length());
 }
 
 QStringList Lines(const ButtonReport& b, const Catalogue& m) {

@@ -282,7 +282,7 @@ copy_report() {
         ;;
     esac
     read_clipboard 'nothing copied'
-    check_copy "$program" "$out" "$work/copy" X11 "$locale" "$way"
+    check_copy "$program" "$out" "$work/copy" X11 "$locale" Japanese "$way"
   done
   close_form1
 }

@@ -245,7 +245,7 @@ copy_report() {
         ;;
     esac
     copied 'nothing copied' || fail "$way: nothing was copied to the clipboard"
-    check_copy "$program" "$out" "$work/copy" Wayland "$locale" "$way"
+    check_copy "$program" "$out" "$work/copy" Wayland "$locale" Japanese "$way"
   done
   kill -TERM "$pid"
   finish

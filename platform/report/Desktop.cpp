@@ -1,0 +1,148 @@
+#include "report/Desktop.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <QStringList>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "report/FaceLanguage.h"
+#include "report/Faces.h"
+
+namespace pf::report {
+namespace {
+
+template <typename T, void (*Free)(T*)>
+struct Deleter {
+    void operator()(T* p) const { Free(p); }
+};
+using Config = std::unique_ptr<FcConfig, Deleter<FcConfig, FcConfigDestroy>>;
+using Pattern = std::unique_ptr<FcPattern, Deleter<FcPattern, FcPatternDestroy>>;
+using FontSet = std::unique_ptr<FcFontSet, Deleter<FcFontSet, FcFontSetDestroy>>;
+using CharSet = std::unique_ptr<FcCharSet, Deleter<FcCharSet, FcCharSetDestroy>>;
+
+// The system's configuration as a program without rules of its own loads it; null when it
+// cannot be loaded.
+Config SystemConfig() {
+    Config config(FcConfigCreate());
+    if (!config || !FcConfigParseAndLoad(config.get(), nullptr, FcTrue) || !FcConfigBuildFonts(config.get()))
+        return nullptr;
+    return config;
+}
+
+// The characters of the sample a language's text is written in.
+CharSet SampleCharacters(const std::string& language) {
+    std::vector<FcChar32> characters;
+    const std::vector<FcChar32> ideographs = {0x6F22, 0x5B57}, kana = {0x3042, 0x305A, 0x307E, 0x3093, 0x304C};
+    if (language == "ja") {
+        characters = ideographs;
+        characters.insert(characters.end(), kana.begin(), kana.end());
+    } else if (language == "ko") {
+        characters = {0xD55C, 0xAE00};
+    } else if (language.rfind("zh", 0) == 0) {
+        characters = ideographs;
+    } else {
+        for (char c : std::string("English")) characters.push_back(FcChar32(c));
+    }
+    CharSet set(FcCharSetCreate());
+    for (FcChar32 c : characters) FcCharSetAddChar(set.get(), c);
+    return set;
+}
+
+std::string StringOf(FcPattern* font, const char* object) {
+    FcChar8* text = nullptr;
+    return FcPatternGetString(font, object, 0, &text) == FcResultMatch ? reinterpret_cast<const char*>(text) : "";
+}
+
+// The installed families made for a language, by their English names, sorted: the faces among
+// those with its characters that are judged to be made for it.
+QStringList MadeFor(FcConfig* config, const std::string& language, FcCharSet* characters) {
+    Pattern pattern(FcPatternCreate());
+    FcPatternAddCharSet(pattern.get(), FC_CHARSET, characters);
+    std::unique_ptr<FcObjectSet, Deleter<FcObjectSet, FcObjectSetDestroy>> objects(FcObjectSetBuild(FC_FAMILY, nullptr));
+    FontSet fonts(FcFontList(config, pattern.get(), objects.get()));
+    QStringList families;
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        const std::string family = EnglishFamily(StringOf(fonts->fonts[i], FC_FAMILY));
+        const QString name = QString::fromStdString(family);
+        if (!families.contains(name) && LanguageOfFamily(family).MadeFor(language)) families << name;
+    }
+    families.sort(Qt::CaseInsensitive);
+    return families;
+}
+
+DesktopChoice Choose(FcConfig* config, const std::string& language, const char* generic, FcCharSet* characters) {
+    DesktopChoice choice;
+    choice.language = QString::fromStdString(language);
+    choice.generic = QLatin1String(generic);
+    Pattern pattern(FcPatternCreate());
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(generic));
+    FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>(language.c_str()));
+    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    FontSet sorted(FcFontSort(config, pattern.get(), FcFalse, nullptr, &result));
+    for (int i = 0; sorted && i < sorted->nfont; ++i) {
+        FcPattern* font = sorted->fonts[i];
+        FcCharSet* has = nullptr;
+        if (FcPatternGetCharSet(font, FC_CHARSET, 0, &has) != FcResultMatch || !FcCharSetIsSubset(characters, has))
+            continue;
+        const std::string family = EnglishFamily(StringOf(font, FC_FAMILY));
+        choice.family = QString::fromStdString(family);
+        choice.style = QString::fromStdString(EnglishStyle(family, StringOf(font, FC_STYLE)));
+        const FaceLanguage& made = LanguageOfFamily(family);
+        choice.faceLanguage = made.Kind();
+        choice.languageSource = SourceName(made.source);
+        choice.otherLanguage = made.Known() && !made.MadeFor(language) && LanguageKind({language}) != QString();
+        if (choice.otherLanguage) choice.installed = MadeFor(config, language, characters);
+        break;
+    }
+    return choice;
+}
+
+}  // namespace
+
+QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& languages, SystemRules rules) {
+    QList<QList<DesktopChoice>> choices;
+    Config loaded;
+    FcConfig* config = nullptr;
+    if (rules == SystemRules::ForTheCall) {
+        loaded = SystemConfig();
+        config = loaded.get();
+    } else {
+        // Loaded as the program's own is (FcInit would also parse every configuration template
+        // on the system only to describe them, twice the work).
+        static bool current = false;
+        if (!current) {
+            if (Config system = SystemConfig()) {
+                FcConfigSetRescanInterval(system.get(), 0);
+                FcConfigSetCurrent(system.get());  // which keeps a reference of its own
+            }
+            current = true;
+        }
+        config = FcConfigGetCurrent();
+    }
+    for (const std::string& language : languages) {
+        QList<DesktopChoice>& these = choices.emplace_back();
+        if (!config) continue;
+        const CharSet characters = SampleCharacters(language);
+        for (const char* generic : {"sans-serif", "serif", "monospace"})
+            these.append(Choose(config, language, generic, characters.get()));
+    }
+    return choices;
+}
+
+void ReleaseSystemRules() { FcFini(); }
+
+std::string LocaleLanguage(const std::string& locale) {
+    const std::string name = locale.substr(0, locale.find_first_of(".@"));
+    if (name.empty() || name == "C" || name == "POSIX") return "en";
+    std::unique_ptr<FcChar8, Deleter<void, free>> normal(
+        FcLangNormalize(reinterpret_cast<const FcChar8*>(locale.c_str())));
+    return normal ? FoldName(reinterpret_cast<const char*>(normal.get())) : "en";
+}
+
+}  // namespace pf::report
