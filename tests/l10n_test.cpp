@@ -131,7 +131,8 @@ Report EveryKindOfLine() {
         {"ko", "serif", "Noto Serif CJK KR", "Regular", "ko", "lists", false, {}},
         {"zh-tw", "monospace", "WenQuanYi Zen Hei Mono", "Regular", "zh", "lists", true, {}},
         {"zh-cn", "sans-serif", "Noto Sans CJK JP", "Regular", "ja", "lists", true, {"AR PL UMing CN", "WenQuanYi Zen Hei"}},
-        {"en", "sans-serif", "DejaVu Sans", "Book", "", "", false, {}}};
+        {"en", "sans-serif", "DejaVu Sans", "Book", "", "", false, {}},
+        {"de", "serif", "DejaVu Serif", "Book", "", "", false, {}}};  // a language of the locale data only
     Report report;
     report.environment = {"captiontest", "1.0.0", "6.4.2", "2.14.1", "2.12.1", "X11", 1.5};
     report.locales = {{"ja_JP.UTF-8", "LANG=ja_JP.UTF-8", "ja", 932, {standIn, installed, nothing}, desktop},
@@ -159,6 +160,11 @@ void ExpectSaid(const std::string& language, const QStringList& lines) {
 }
 
 TEST(Catalogues, EveryKindOfLineInEachLanguage) {
+    // Languages beyond the program's own by the locale data's names, in the catalogue's language.
+    EXPECT_EQ(LanguageName("de", Catalogue::English()), "German");
+    EXPECT_EQ(LanguageName("de", Catalogue::Of("ja")), QString::fromUtf8("ドイツ語"));
+    EXPECT_EQ(LanguageName("qaa", Catalogue::Of("ko")), "qaa");  // none: the code as it is
+
     const Report report = EveryKindOfLine();
     const QStringList english = Sentences(Text(report, Catalogue::English()));
     for (const char* language : kLanguages) {
