@@ -1,20 +1,13 @@
 #pragma once
-// What the fuzz targets share: reporting a broken property, and the text form's round trip.
-#include <cstdio>
-#include <cstdlib>
+// What the form targets share: the text form's round trip.
 #include <string>
 #include <vector>
 
+#include "Finding.h"
 #include "classes/FormStream.h"
 #include "system/Exception.h"
 
 namespace fuzz {
-
-// A property that does not hold: says which and aborts, so libFuzzer keeps the input.
-[[noreturn]] inline void Finding(const char* property, const std::string& detail = {}) {
-    std::fprintf(stderr, "\nFINDING: %s\n%s\n", property, detail.c_str());
-    std::abort();
-}
 
 // Prints a node the reader accepted (or the parser produced), compiles the text and prints the
 // stream it gives: every step must succeed and both texts must be the same. Returns the stream

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # captiontest --report as scripts and CI jobs use it: what it prints equals what the window
-# reports on the same fonts and locale; its JSON; its exit status; its usage errors. The window
+# reports on the same fonts and locale; its JSON; its exit status; its usage errors; a report
+# compared with one made earlier on other fonts, and files that are not a report. The window
 # runs on the virtual display ctest starts this under; every report runs with no display at all.
 #
 #   report_command_test.sh CAPTIONTEST XPROBE FONT_SETUPS_DIR BADFORM
@@ -138,3 +139,69 @@ report plain --help
 report plain --version
 [ "$status" = 0 ] && head -1 "$work/out" | grep -qE '^captiontest [0-9]+\.[0-9]+\.[0-9]+$' || fail "--version"
 echo "--help and --version"
+
+# 7. Before and after a font package: a report made on the plain setup, compared on the
+# Chinese-only one (WenQuanYi Zen Hei with its rules), differs and says where characters went;
+# compared on the same setup, from a file or from standard input, nothing differs.
+report plain --report --json --locale all
+cp "$work/out" "$work/before.json"
+report chinese --report --compare "$work/before.json"
+[ "$status" = 1 ] || fail "--compare on other fonts: exit $status, expected 1: $(cat "$work/err")"
+[ ! -s "$work/err" ] || fail "--compare wrote to standard error: $(cat "$work/err")"
+grep -qx '    TntButton3: TTntButton - 한글 English 漢字 あずまんが  (MS UI Gothic)' "$work/out" &&
+  grep -qx '        stand-in for MS UI Gothic: Noto Sans CJK JP → WenQuanYi Zen Hei' "$work/out" &&
+  grep -qx '        한 글 漢 字 あ ず ま ん が: Noto Sans CJK JP → WenQuanYi Zen Hei' "$work/out" ||
+  fail "--compare does not say what moved to WenQuanYi Zen Hei: $(cat "$work/out")"
+# ... and that other programs now draw Japanese and Korean in it.
+for language in Japanese:JP Korean:KR; do
+  grep -qx "    other programs, ${language%:*} sans-serif: Noto Sans CJK ${language#*:} Regular → WenQuanYi Zen Hei Regular, made for Chinese" "$work/out" ||
+    fail "--compare does not say other programs draw ${language%:*} in WenQuanYi Zen Hei: $(cat "$work/out")"
+done
+report chinese --report --json --compare "$work/before.json"
+[ "$status" = 1 ] || fail "--compare --json: exit $status, expected 1"
+python3 - "$work/out" <<'EOF' || exit 1
+import json, sys
+d = json.load(open(sys.argv[1], encoding="utf-8"))
+if not d["differ"] or d["context"] or len(d["locales"]) != 5:
+    sys.exit(f"FAIL: --compare --json: differ {d['differ']}, context {d['context']}, {len(d['locales'])} locales")
+moved = {(m["from"]["family"], m["to"]["family"]) for l in d["locales"] for b in l["buttons"] for m in b["moved"]}
+if ("Noto Sans CJK KR", "WenQuanYi Zen Hei") not in moved:
+    sys.exit(f"FAIL: --compare --json: moved {moved}")
+EOF
+report plain --report --compare "$work/before.json"
+[ "$status" = 0 ] || fail "--compare on the same fonts: exit $status, expected 0: $(cat "$work/out" "$work/err")"
+[ "$(cat "$work/out")" = "no differences; locales compared: en_US.UTF-8, ja_JP.UTF-8, ko_KR.UTF-8, zh_CN.UTF-8, zh_TW.UTF-8" ] ||
+  fail "--compare on the same fonts: $(cat "$work/out")"
+report plain --report --compare - <"$work/before.json"
+[ "$status" = 0 ] || fail "--compare - on the same fonts: exit $status, expected 0"
+# A report made with no locale set is made again with none set, whatever the locale now.
+LANG= report latin --report --json
+cp "$work/out" "$work/none.json"
+grep -q '"locale": null' "$work/none.json" || fail "no locale set, yet the report names one"
+LANG=ja_JP.UTF-8 report latin --report --compare "$work/none.json"
+[ "$status" = 0 ] && [ "$(cat "$work/out")" = "no differences; locales compared: not set" ] ||
+  fail "--compare with no locale set: exit $status: $(cat "$work/out" "$work/err")"
+LANG= report plain --report --compare "$work/none.json"
+[ "$status" = 1 ] && grep -qx '        newly found: 한 글 漢 字 あ ず ま ん が' "$work/out" ||
+  fail "--compare of the Latin-only report on the plain setup: exit $status: $(cat "$work/out" "$work/err")"
+echo "--compare: exit 1 on other fonts, 0 on the same"
+
+# 8. A file that is not a report: exit 2, one line on standard error naming the file and what is
+# wrong, nothing on standard output.
+printf 'captiontest 1.1.0\n' >"$work/text.json"
+head -c 3000 "$work/before.json" >"$work/truncated.json"
+sed 's/"format_version": 1,/"format_version": 2,/' "$work/before.json" >"$work/later.json"
+for case in "$work/none-such.json|$work/none-such.json: cannot open: No such file or directory" \
+            "$work|$work: cannot open: file to open is a directory" \
+            "$work/text.json|$work/text.json: not JSON: illegal value at byte 1" \
+            "$work/truncated.json|$work/truncated.json: not JSON: " \
+            "$work/later.json|$work/later.json: format_version 2 is not one this program reads (it reads 1)" \
+            "-|standard input: not JSON: illegal value at byte 1"; do
+  file=${case%%|*}
+  report plain --report --compare "$file" <"$work/text.json"
+  [ "$status" = 2 ] || fail "--compare $file: exit $status, expected 2"
+  [ "$(wc -l <"$work/err")" = 1 ] && grep -qF -- "captiontest: ${case#*|}" "$work/err" ||
+    fail "--compare $file: standard error is not the one line '${case#*|}': $(cat "$work/err")"
+  [ ! -s "$work/out" ] || fail "--compare $file: wrote to standard output"
+done
+echo "files that are not a report: exit 2"

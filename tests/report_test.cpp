@@ -2,13 +2,21 @@
 // fonts. What the reports say on real fonts is pinned in font_report_test.cpp.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "report/Report.h"
+#include "report/ReportJson.h"
 #include "qt/ReportCommand.h"
+#include "system/Exception.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
@@ -89,11 +97,12 @@ Report Sample() {
     return report;
 }
 
+QByteArray SampleJson() { return QJsonDocument(Json(Sample())).toJson(); }
+
 // The report made in another process reaches this one as JSON: nothing may be lost on the way.
 TEST(Report, JsonCarriesEverythingAndTheTextRendersIt) {
     const Report report = Sample();
-    const QByteArray json = QJsonDocument(Json(report)).toJson();
-    const Report back = ReportFromJson(QJsonDocument::fromJson(json).object());
+    const Report back = ReadReport(SampleJson());
     EXPECT_EQ(back, report);
     EXPECT_TRUE(Sample().Missing());
     EXPECT_EQ(Text(back), Text(report));
@@ -123,12 +132,165 @@ TEST(Report, JsonCarriesEverythingAndTheTextRendersIt) {
     EXPECT_FALSE(Json(complete)["missing_characters"].toBool());
 }
 
+// The sample's JSON with the value at a path ("locales[0].buttons[1].faces") replaced, or
+// removed when the value is undefined.
+QJsonValue Replaced(const QJsonValue& at, const QStringList& steps, const QJsonValue& value) {
+    if (steps.isEmpty()) return value;
+    const QString& step = steps.front();
+    if (step.startsWith('[')) {
+        QJsonArray array = at.toArray();
+        const int i = step.mid(1, step.size() - 2).toInt();
+        array[i] = Replaced(array[i], steps.mid(1), value);
+        return array;
+    }
+    QJsonObject object = at.toObject();
+    if (steps.size() == 1 && value.isUndefined()) {
+        object.remove(step);
+    } else {
+        object[step] = Replaced(object[step], steps.mid(1), value);
+    }
+    return object;
+}
+
+QJsonObject Changed(const QJsonObject& document, const QString& path, const QJsonValue& value) {
+    static const QRegularExpression step("[^.\\[]+|\\[\\d+\\]");
+    QStringList steps;
+    for (const QRegularExpressionMatch& m : step.globalMatch(path)) steps << m.captured();
+    return Replaced(document, steps, value).toObject();
+}
+
+QByteArray SampleWith(const QString& path, const QJsonValue& value) {
+    return QJsonDocument(Changed(Json(Sample()), path, value)).toJson();
+}
+
+QByteArray Nested(int depth) { return QByteArray(depth, '[') + QByteArray(depth, ']'); }
+
+QByteArray ManyLocales(int n) {
+    QJsonArray locales;
+    for (int i = 0; i < n; ++i) locales.append(Json(Sample())["locales"][1]);
+    return SampleWith("locales", locales);
+}
+
+struct Damage {
+    const char* what;
+    QByteArray json;
+    std::string message;
+};
+
+// Files that are not a report, each with the one line that says why.
+std::vector<Damage> Damages() {
+    const QByteArray sample = SampleJson();
+    const QJsonValue none(QJsonValue::Undefined);
+    const std::string maxInt = "from 0 to 2147483647";
+    return {
+        {"empty", "", "empty, not a report"},
+        {"blank", " \n\t", "empty, not a report"},
+        {"not JSON", "captiontest 1.1.0\n", "not JSON: illegal value at byte 1"},
+        {"cut in a string", "{\"program\": \"captiontest", "not JSON: unterminated string at byte 25"},
+        {"cut after a value", "{\"format_version\": 1", "not JSON: invalid termination by number at byte 20"},
+        {"cut after a list", "{\"locales\": []", "not JSON: unterminated object at byte 14"},
+        {"more after the document", sample + "{}",
+         "not JSON: garbage at the end of the document at byte " + std::to_string(sample.size())},
+        {"not UTF-8", "{\"program\": \"\xff\"}", "not JSON: invalid UTF8 string at byte 13"},
+        {"nested too deep", Nested(100000), "not JSON: too deeply nested document at byte 1025"},
+        {"an array", "[{\"format_version\": 1}]", "not a report: the JSON is not an object"},
+        {"another program's JSON", "{\"name\": \"x\", \"version\": \"1.0\"}", "not a report: it has no format_version"},
+        {"a later format", SampleWith("format_version", 2), "format_version 2 is not one this program reads (it reads 1)"},
+        {"a format as text", SampleWith("format_version", "1"), "format_version: expected a number"},
+        {"a fractional format", SampleWith("format_version", 1.5), "format_version: expected a whole number " + maxInt},
+        {"no program", SampleWith("program", none), "program: missing"},
+        {"scale 0", SampleWith("scale", 0), "scale: expected a number above 0"},
+        {"no locales", SampleWith("locales", none), "locales: missing"},
+        {"locales not a list", SampleWith("locales", QJsonObject()), "locales: expected an array"},
+        {"locales empty", SampleWith("locales", QJsonArray()), "locales: no locale"},
+        {"too many locales", ManyLocales(33), "locales: 33 locales, more than the 32 a report may hold"},
+        {"a locale not an object", SampleWith("locales[1]", "en_US"), "locales[1]: expected an object"},
+        {"a locale name of a number", SampleWith("locales[0].locale", 1), "locales[0].locale: expected a string or null"},
+        {"a locale name that is none", SampleWith("locales[1].locale", "../../etc/passwd"),
+         "locales[1].locale: not a locale name (such as ja_JP.UTF-8 or C)"},
+        {"a code page out of range", SampleWith("locales[0].code_page", 65536),
+         "locales[0].code_page: expected a whole number from 0 to 65535"},
+        {"no buttons", SampleWith("locales[1].buttons", none), "locales[1].buttons: missing"},
+        {"installed as text", SampleWith("locales[0].buttons[1].installed", "yes"),
+         "locales[0].buttons[1].installed: expected true or false"},
+        {"a stand-in of a number", SampleWith("locales[0].buttons[0].stand_in", 3),
+         "locales[0].buttons[0].stand_in: expected a string or null"},
+        {"glyphs as text", SampleWith("locales[0].buttons[0].faces[1].glyphs", "9"),
+         "locales[0].buttons[0].faces[1].glyphs: expected a number"},
+        {"glyphs below 0", SampleWith("locales[0].buttons[0].faces[1].glyphs", -1),
+         "locales[0].buttons[0].faces[1].glyphs: expected a whole number " + maxInt},
+        {"glyphs beyond int", SampleWith("locales[0].buttons[0].faces[1].glyphs", 1e12),
+         "locales[0].buttons[0].faces[1].glyphs: expected a whole number " + maxInt},
+        {"a character of a number", SampleWith("locales[0].buttons[0].faces[2].characters[0]", 28450),
+         "locales[0].buttons[0].faces[2].characters[0]: expected a string"},
+        {"a face's language missing", SampleWith("locales[0].buttons[0].faces[0].language", none),
+         "locales[0].buttons[0].faces[0].language: missing"},
+        {"a note without its script", SampleWith("locales[0].buttons[0].language_notes[3].script", none),
+         "locales[0].buttons[0].language_notes[3].script: missing"},
+        {"a code page of a number", SampleWith("locales[0].buttons[0].code_page", 932),
+         "locales[0].buttons[0].code_page: expected an object"},
+        {"a code page without unheld", SampleWith("locales[0].buttons[0].code_page.unheld", none),
+         "locales[0].buttons[0].code_page.unheld: missing"},
+        {"no desktop", SampleWith("locales[1].desktop", none), "locales[1].desktop: missing"},
+        {"other_language as a number", SampleWith("locales[0].desktop[0].other_language", 1),
+         "locales[0].desktop[0].other_language: expected true or false"},
+        {"larger than the cap", QByteArray(kMaxReportBytes + 1, ' '), "larger than 16 MiB, which no report is"},
+    };
+}
+
+TEST(ReportJson, RefusesWhatIsNotAReportInOneLineNamingWhereAndWhy) {
+    for (const Damage& d : Damages()) {
+        SCOPED_TRACE(d.what);
+        try {
+            ReadReport(d.json);
+            ADD_FAILURE() << "read";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.what(), d.message);
+        }
+    }
+}
+
+// Fields a later version may add are ignored; the renderings are not read but made again.
+TEST(ReportJson, IgnoresUnknownFieldsAndRenderings) {
+    QJsonObject json = Changed(Json(Sample()), "comment", "made by hand");
+    json = Changed(json, "locales[0].buttons[0].faces[0].weight", 400);
+    json = Changed(json, "locales[0].buttons[0].lines", QJsonValue(QJsonValue::Undefined));
+    json = Changed(json, "locales[0].buttons[0].language_notes[0].text", 0);
+    json = Changed(json, "missing_characters", "who knows");
+    EXPECT_EQ(ReadReport(QJsonDocument(json).toJson()), Sample());
+}
+
+TEST(ReportJson, ReadsFilesAndStandardInputUpToTheCap) {
+    const QString dir = QDir::tempPath() + "/report_test_" + QString::number(QCoreApplication::applicationPid());
+    ASSERT_TRUE(QDir().mkpath(dir));
+    QFile file(dir + "/before.json");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(SampleJson());
+    file.close();
+    EXPECT_EQ(ReadReport(ReadReportFile(file.fileName())), Sample());
+
+    const auto message = [](const QString& path) {
+        try {
+            ReadReportFile(path);
+        } catch (const Exception& e) {
+            return std::string(e.what());
+        }
+        return std::string("read");
+    };
+    EXPECT_EQ(message(dir + "/none.json"), "cannot open: No such file or directory");
+    EXPECT_EQ(message(dir), "cannot open: file to open is a directory");
+    EXPECT_EQ(message("/dev/zero"), "larger than 16 MiB, which no report is");  // never ends
+    EXPECT_EQ(ReadReportFile("/dev/null"), QByteArray());
+    QDir(dir).removeRecursively();
+}
+
 struct CommandCase {
     std::vector<const char*> arguments;
     CommandLine::Action action;
     bool json;
     std::vector<std::string> locales;
     const char* error;  // for a usage error
+    std::optional<std::string> compare = std::nullopt;
 };
 
 const std::vector<std::string> kAll = {"en_US.UTF-8", "ja_JP.UTF-8", "ko_KR.UTF-8", "zh_CN.UTF-8", "zh_TW.UTF-8"};
@@ -154,6 +316,16 @@ const CommandCase kCommands[] = {
     {{"--report", "--locale", "../../etc/passwd"}, CommandLine::Action::UsageError, false, {},
      "'../../etc/passwd' is not a locale name (such as ja_JP.UTF-8, or all)"},
     {{"--report", "--locale="}, CommandLine::Action::UsageError, false, {}, "'' is not a locale name (such as ja_JP.UTF-8, or all)"},
+    {{"--report", "--compare", "before.json"}, CommandLine::Action::Report, false, {}, "", "before.json"},
+    {{"--compare=-", "--json", "--report"}, CommandLine::Action::Report, true, {}, "", "-"},
+    {{"--report", "--compare"}, CommandLine::Action::UsageError, false, {}, "option '--compare' needs a value"},
+    {{"--report", "--compare="}, CommandLine::Action::UsageError, false, {}, "option '--compare' needs a file name"},
+    {{"--compare", "before.json"}, CommandLine::Action::UsageError, false, {}, "--compare goes with --report"},
+    {{"--report", "--compare", "before.json", "--locale", "all"}, CommandLine::Action::UsageError, false, {},
+     "--locale does not go with --compare, which reports under the file's locales"},
+    {{"--report", "--locale", "all", "--locale", "all", "--locale", "all", "--locale", "all", "--locale", "all", "--locale",
+      "all", "--locale", "all"},
+     CommandLine::Action::UsageError, false, {}, "more than 32 locales"},
     {{"--json"}, CommandLine::Action::UsageError, true, {}, "--json goes with --report"},
     {{"--locale", "ja_JP"}, CommandLine::Action::UsageError, false, {"ja_JP"}, "--locale goes with --report"},
 };
@@ -174,6 +346,7 @@ TEST(CommandLine, ReadsTheReportsOptionsAndNothingElse) {
         if (c.action != CommandLine::Action::UsageError) {
             EXPECT_EQ(command.json, c.json);
             EXPECT_EQ(command.locales, c.locales);
+            EXPECT_EQ(command.compare, c.compare);
         }
     }
 }

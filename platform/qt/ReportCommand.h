@@ -4,14 +4,18 @@
 // the whole command line is read, GNU style, and an argument it does not know is a usage error:
 //
 //   PROGRAM --report [--json] [--locale NAME]...   what the window would draw, then exit
+//   PROGRAM --report [--json] --compare FILE       the same under the locales of a report
+//                                                  written earlier, and what differs from it
 //   PROGRAM --help | --version
 //
 // The report needs no display: the program's form is built and shown on Qt's offscreen
 // platform, with the same fonts, rules and shaping as the window, and the report of its buttons
 // is printed as text (what Ctrl+C copies in the window) or JSON. Exit status: 0 when every
 // character of every caption has a font, 1 when some character has none, 2 for a usage error
-// or a report that could not be made.
+// or a report that could not be made; with --compare, as diff's: 0 when nothing differs, 1 when
+// something does, 2 for trouble (a file that is not a report included).
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +28,7 @@ struct CommandLine {
     Action action = Action::Window;
     bool json = false;
     std::vector<std::string> locales;  // as given, "all" expanded
+    std::optional<std::string> compare;  // the file of --compare, "-" for standard input
     std::string error;                 // for a usage error: what is wrong, naming the argument, in
                                        // the messages' language (UTF-8)
 
@@ -32,9 +37,6 @@ struct CommandLine {
 
 // The locales of "--locale all".
 const std::vector<std::string>& AllReportLocales();
-
-// Whether name is a locale name: language[_territory][.codeset][@modifier], C or POSIX.
-bool IsLocaleName(const std::string& name);
 
 // Does what a command line other than the window's asks for and returns the exit status.
 // runProgram runs the program's entry on the backend it is given.

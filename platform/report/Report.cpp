@@ -13,13 +13,16 @@ using l10n::Catalogue;
 
 QString Joined(const QStringList& characters) { return characters.join(QLatin1Char(' ')); }
 
-// "U+D55C U+AE00": where no font has the characters, the literal ones show only as boxes.
+}  // namespace
+
 QString CodePoints(const QStringList& characters) {
     QStringList points;
     for (const QString& character : characters)
         points << QStringLiteral("U+%1").arg(character.toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
     return points.join(QLatin1Char(' '));
 }
+
+namespace {
 
 // Where a code page came from, as AnsiCodePageOrigin() says it: a variable with its value, or
 // one of its two sentences.
@@ -55,7 +58,9 @@ QString FaceLine(const FaceUse& face, const Catalogue& m) {
         .arg(name, Joined(face.characters), QString::number(face.asciiGlyphs));
 }
 
-QString NoteLine(const LanguageNote& note, const Catalogue& m) {
+}  // namespace
+
+QString Line(const LanguageNote& note, const Catalogue& m) {
     const int n = int(note.characters.size());
     const QString characters = Joined(note.characters);
     const QString faceLanguage = LanguageName(note.faceLanguage, m);
@@ -73,39 +78,41 @@ QString NoteLine(const LanguageNote& note, const Catalogue& m) {
     return m.Translate("Report", "%1 are drawn in a %2 face, not a %3 one", nullptr, n).arg(characters, faceLanguage, wanted);
 }
 
-QJsonArray Strings(const QStringList& list) { return QJsonArray::fromStringList(list); }
+namespace {
 
-QStringList Strings(const QJsonValue& value) {
-    QStringList list;
-    for (const QJsonValue& item : value.toArray()) list << item.toString();
-    return list;
-}
+QJsonArray Strings(const QStringList& list) { return QJsonArray::fromStringList(list); }
 
 QJsonValue OrNull(const QString& text) { return text.isEmpty() ? QJsonValue() : QJsonValue(text); }
 
+}  // namespace
+
+QJsonObject Json(const FaceUse& f) {
+    return QJsonObject{{"family", f.family},
+                       {"style", f.style},
+                       {"language", OrNull(f.language)},
+                       {"language_source", OrNull(f.languageSource)},
+                       {"glyphs", f.glyphs},
+                       {"ascii_glyphs", f.asciiGlyphs},
+                       {"characters", Strings(f.characters)}};
+}
+
+QJsonObject Json(const LanguageNote& n) {
+    return QJsonObject{{"script", n.script},
+                       {"characters", Strings(n.characters)},
+                       {"face_language", n.faceLanguage},
+                       {"wanted_language", n.wantedLanguage},
+                       {"text", Line(n, Catalogue::English())}};
+}
+
+QJsonObject Json(const CodePageUse& c) {
+    return QJsonObject{{"code_page", c.codePage}, {"origin", c.origin}, {"unheld", c.unheld}};
+}
+
 QJsonObject Json(const ButtonReport& b) {
     QJsonArray faces;
-    for (const FaceUse& f : b.faces) {
-        faces.append(QJsonObject{{"family", f.family},
-                                 {"style", f.style},
-                                 {"language", OrNull(f.language)},
-                                 {"language_source", OrNull(f.languageSource)},
-                                 {"glyphs", f.glyphs},
-                                 {"ascii_glyphs", f.asciiGlyphs},
-                                 {"characters", Strings(f.characters)}});
-    }
+    for (const FaceUse& f : b.faces) faces.append(Json(f));
     QJsonArray notes;
-    for (const LanguageNote& n : b.notes) {
-        notes.append(QJsonObject{{"script", n.script},
-                                 {"characters", Strings(n.characters)},
-                                 {"face_language", n.faceLanguage},
-                                 {"wanted_language", n.wantedLanguage},
-                                 {"text", NoteLine(n, Catalogue::English())}});
-    }
-    QJsonValue narrow;
-    if (b.narrow) {
-        narrow = QJsonObject{{"code_page", b.narrow->codePage}, {"origin", b.narrow->origin}, {"unheld", b.narrow->unheld}};
-    }
+    for (const LanguageNote& n : b.notes) notes.append(Json(n));
     return QJsonObject{{"name", b.name},
                        {"class", b.className},
                        {"caption", b.caption},
@@ -115,35 +122,8 @@ QJsonObject Json(const ButtonReport& b) {
                        {"faces", faces},
                        {"missing", Strings(b.missing)},
                        {"language_notes", notes},
-                       {"code_page", narrow},
+                       {"code_page", b.narrow ? QJsonValue(Json(*b.narrow)) : QJsonValue()},
                        {"lines", Strings(Lines(b, Catalogue::English()))}};
-}
-
-ButtonReport ButtonFromJson(const QJsonObject& o) {
-    ButtonReport b;
-    b.name = o["name"].toString();
-    b.className = o["class"].toString();
-    b.caption = o["caption"].toString();
-    b.font = o["font"].toString();
-    b.installed = o["installed"].toBool();
-    b.standIn = o["stand_in"].toString();
-    for (const QJsonValue& v : o["faces"].toArray()) {
-        const QJsonObject f = v.toObject();
-        b.faces.append(FaceUse{f["family"].toString(), f["style"].toString(), f["language"].toString(),
-                               f["language_source"].toString(), f["glyphs"].toInteger(), f["ascii_glyphs"].toInteger(),
-                               Strings(f["characters"])});
-    }
-    b.missing = Strings(o["missing"]);
-    for (const QJsonValue& v : o["language_notes"].toArray()) {
-        const QJsonObject n = v.toObject();
-        b.notes.append(LanguageNote{n["script"].toString(), Strings(n["characters"]), n["face_language"].toString(),
-                                    n["wanted_language"].toString()});
-    }
-    if (o["code_page"].isObject()) {
-        const QJsonObject n = o["code_page"].toObject();
-        b.narrow = CodePageUse{n["code_page"].toInt(), n["origin"].toString(), n["unheld"].toInt()};
-    }
-    return b;
 }
 
 QJsonObject Json(const DesktopChoice& d) {
@@ -157,15 +137,6 @@ QJsonObject Json(const DesktopChoice& d) {
                        {"installed", Strings(d.installed)},
                        {"lines", Strings(Lines(d, Catalogue::English()))}};
 }
-
-DesktopChoice DesktopFromJson(const QJsonObject& o) {
-    return DesktopChoice{o["language"].toString(),       o["generic"].toString(),
-                         o["family"].toString(),         o["style"].toString(),
-                         o["face_language"].toString(),  o["language_source"].toString(),
-                         o["other_language"].toBool(),   Strings(o["installed"])};
-}
-
-}  // namespace
 
 bool Report::Missing() const {
     for (const LocaleReport& locale : locales)
@@ -219,7 +190,7 @@ QStringList Lines(const ButtonReport& b, const Catalogue& m) {
         lines << m.Translate("Report", "no installed font has %n character(s): %1 (%2)", nullptr, int(b.missing.size()))
                      .arg(Joined(b.missing), CodePoints(b.missing));
     }
-    for (const LanguageNote& note : b.notes) lines << NoteLine(note, m);
+    for (const LanguageNote& note : b.notes) lines << Line(note, m);
     if (b.narrow) {
         //: %1: the number of a code page (932); %2: where it came from, "LANG=ja_JP.UTF-8" or
         //: "no locale set"; %n: the characters of the caption it could not hold (each shown as '?').
@@ -321,27 +292,6 @@ QJsonObject Json(const Report& report) {
                        {"freetype", e.freetype},     {"window_system", e.windowSystem},
                        {"scale", e.scale},           {"missing_characters", report.Missing()},
                        {"locales", locales}};
-}
-
-Report ReportFromJson(const QJsonObject& o) {
-    Report report;
-    Environment& e = report.environment;
-    e.program = o["program"].toString();
-    e.version = o["version"].toString();
-    e.qt = o["qt"].toString();
-    e.fontconfig = o["fontconfig"].toString();
-    e.freetype = o["freetype"].toString();
-    e.windowSystem = o["window_system"].toString();
-    e.scale = o["scale"].toDouble(1);
-    for (const QJsonValue& v : o["locales"].toArray()) {
-        const QJsonObject l = v.toObject();
-        LocaleReport locale{l["locale"].toString(), l["origin"].toString(), l["language"].toString(),
-                            l["code_page"].toInt(), {}, {}};
-        for (const QJsonValue& b : l["buttons"].toArray()) locale.buttons.append(ButtonFromJson(b.toObject()));
-        for (const QJsonValue& d : l["desktop"].toArray()) locale.desktop.append(DesktopFromJson(d.toObject()));
-        report.locales.append(locale);
-    }
-    return report;
 }
 
 }  // namespace pf::report

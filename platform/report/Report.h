@@ -122,6 +122,13 @@ QString LanguageName(const QString& language, const l10n::Catalogue& messages = 
 // it draws, the characters no font has, the language notes, the code page of a narrow caption.
 QStringList Lines(const ButtonReport& report, const l10n::Catalogue& messages = l10n::Messages());
 
+// A language note as the report says it: "漢 字 are drawn in a Chinese face under a Japanese
+// locale; their forms may not be the Japanese ones".
+QString Line(const LanguageNote& note, const l10n::Catalogue& messages = l10n::Messages());
+
+// "U+D55C U+AE00": where no font has the characters, the literal ones show only as boxes.
+QString CodePoints(const QStringList& characters);
+
 // What the desktop chooses for a language and generic family: the face, and when it was made
 // for another language, a line saying so and what is installed for the language.
 QStringList Lines(const DesktopChoice& choice, const l10n::Catalogue& messages = l10n::Messages());
@@ -130,10 +137,16 @@ QStringList Lines(const DesktopChoice& choice, const l10n::Catalogue& messages =
 // locale the locale and code page, then per button its caption, its font and its lines.
 QString Text(const Report& report, const l10n::Catalogue& messages = l10n::Messages());
 
-// The same as one JSON document, and back (for reports made in other processes). Names and
-// layout are documented in the manual page and stay stable; its texts ("lines", a note's
-// "text") are English whatever the user's language, so that reports compare across machines.
+// The same as one JSON document (read back by ReadReport, ReportJson.h). Names and layout are
+// documented in the manual page and stay stable; a change of layout changes kFormatVersion. Its
+// texts ("lines", a note's "text") are English whatever the user's language, so that reports
+// compare across machines.
 QJsonObject Json(const Report& report);
-Report ReportFromJson(const QJsonObject& json);
+// Its parts, as the report's JSON has them.
+QJsonObject Json(const ButtonReport& button);
+QJsonObject Json(const FaceUse& face);
+QJsonObject Json(const LanguageNote& note);
+QJsonObject Json(const CodePageUse& codePage);
+QJsonObject Json(const DesktopChoice& choice);
 
 }  // namespace pf::report

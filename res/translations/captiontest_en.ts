@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Command</name>
+    <message numerus="yes">
+        <source>more than %n locale(s)</source>
+        <extracomment>%n: how many locales one report may be made under at most.</extracomment>
+        <translation>
+            <numerusform>more than %n locale</numerusform>
+            <numerusform>more than %n locales</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message numerus="yes">
         <source>%1: %n glyph(s), all ASCII</source>

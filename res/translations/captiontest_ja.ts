@@ -4,40 +4,10 @@
 <context>
     <name>Command</name>
     <message>
-        <source>Usage: %1
-  or:  %1 --report [--json] [--locale NAME]...</source>
-        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>使い方: %1
-  または: %1 --report [--json] [--locale 名前]...</translation>
-    </message>
-    <message>
         <source>Show one multilingual sample on six buttons, each caption labelled with the
 button&apos;s class and font; or, with --report, print what draws each caption.</source>
         <translation>多言語の見本を 6 つのボタンに表示し、各キャプションにボタンのクラスとフォントを
 添えます。--report を付けると、各キャプションを何が描画するかを出力します。</translation>
-    </message>
-    <message>
-        <source>      --report       print the window&apos;s report and exit: for each button the
-                       font it asks for and what stands in for it, the faces
-                       that draw its caption with their characters, the
-                       characters no installed font has; needs no display
-      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead
-                       of the current one; may be given several times; &apos;all&apos;
-                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW
-      --json         print the report as one JSON document
-      --help         display this help and exit
-      --version      output version information and exit</source>
-        <extracomment>The options stay as they are; their descriptions begin in the same column.</extracomment>
-        <translation>      --report       ウィンドウのレポートを出力して終了する。ボタンごとに、
-                       要求するフォントとその代わりに使われる書体、キャプ
-                       ションを描画する書体とその文字、インストールされた
-                       どのフォントにもない文字。ディスプレイは不要
-      --locale 名前  現在のロケールの代わりに、ロケール「名前」（例:
-                       ja_JP.UTF-8）のもとでレポートする。複数回指定できる。
-                       &apos;all&apos; は en_US、ja_JP、ko_KR、zh_CN、zh_TW を表す
-      --json         レポートを一つの JSON 文書として出力する
-      --help         このヘルプを表示して終了する
-      --version      バージョン情報を出力して終了する</translation>
     </message>
     <message>
         <source>Without options the window opens, and other arguments make no difference.</source>
@@ -94,13 +64,84 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>%1 goes with --report</source>
-        <extracomment>%1: an option, --json or --locale, given without --report.</extracomment>
+        <extracomment>%1: an option, --json, --compare or --locale, given without --report.</extracomment>
         <translation>%1 は --report と一緒に指定します</translation>
     </message>
     <message>
         <source>%1: %2; see &apos;%1 --help&apos;</source>
         <extracomment>%1: the program&apos;s name; %2: what is wrong with its command line.</extracomment>
         <translation>%1: %2。詳しくは「%1 --help」を参照してください</translation>
+    </message>
+    <message>
+        <source>Usage: %1
+  or:  %1 --report [--json] [--locale NAME]...
+  or:  %1 --report [--json] --compare FILE</source>
+        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
+        <translation>使い方: %1
+  または: %1 --report [--json] [--locale 名前]...
+  または: %1 --report [--json] --compare ファイル</translation>
+    </message>
+    <message>
+        <source>      --report       print the window&apos;s report and exit: for each button the
+                       font it asks for and what stands in for it, the faces
+                       that draw its caption with their characters, the
+                       characters no installed font has; needs no display
+      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead
+                       of the current one; may be given several times; &apos;all&apos;
+                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW
+      --compare FILE make the report again under the locales of FILE, a report
+                       written earlier by --report --json (&apos;-&apos;: standard
+                       input), and print what differs
+      --json         print the report, or what differs, as one JSON document
+      --help         display this help and exit
+      --version      output version information and exit</source>
+        <extracomment>The options stay as they are; their descriptions begin in the same column.</extracomment>
+        <translation>      --report       ウィンドウのレポートを出力して終了する。ボタンごとに、
+                       要求するフォントとその代わりに使われる書体、キャプ
+                       ションを描画する書体とその文字、インストールされた
+                       どのフォントにもない文字。ディスプレイは不要
+      --locale 名前  現在のロケールの代わりに、ロケール「名前」（例:
+                       ja_JP.UTF-8）のもとでレポートする。複数回指定できる。
+                       &apos;all&apos; は en_US、ja_JP、ko_KR、zh_CN、zh_TW を表す
+      --compare ファイル
+                     ファイル（以前に --report --json で書き出したレポート。
+                       &apos;-&apos; は標準入力）のロケールのもとでレポートを作り直し、
+                       違いを出力する
+      --json         レポート、または違いを、一つの JSON 文書として出力する
+      --help         このヘルプを表示して終了する
+      --version      バージョン情報を出力して終了する</translation>
+    </message>
+    <message>
+        <source>With --compare: 0 when nothing differs, 1 when something does, 2 for trouble
+(FILE unreadable or not a report, or the report could not be made).</source>
+        <translation>--compare のとき: 違いがなければ 0、あれば 1、問題があれば 2
+（ファイルが読めない、レポートでない、またはレポートを作成できなかった）。</translation>
+    </message>
+    <message>
+        <source>no report under %1: %2</source>
+        <extracomment>%1: a locale name, &quot;ja_JP.UTF-8&quot;; %2: what is wrong with the report its process wrote.</extracomment>
+        <translation>%1 のもとでのレポートがありません: %2</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <extracomment>Where --compare - reads the earlier report from.</extracomment>
+        <translation>標準入力</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a file name</source>
+        <extracomment>%1: an option, &quot;--compare&quot;.</extracomment>
+        <translation>オプション「%1」にはファイル名が必要です</translation>
+    </message>
+    <message>
+        <source>--locale does not go with --compare, which reports under the file&apos;s locales</source>
+        <translation>--locale は --compare と一緒に指定できません（--compare はファイルのロケールのもとでレポートします）</translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %n locale(s)</source>
+        <extracomment>%n: how many locales one report may be made under at most.</extracomment>
+        <translation>
+            <numerusform>ロケールが %n 個を超えています</numerusform>
+        </translation>
     </message>
 </context>
 <context>

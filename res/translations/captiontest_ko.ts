@@ -4,40 +4,10 @@
 <context>
     <name>Command</name>
     <message>
-        <source>Usage: %1
-  or:  %1 --report [--json] [--locale NAME]...</source>
-        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>사용법: %1
-  또는: %1 --report [--json] [--locale 이름]...</translation>
-    </message>
-    <message>
         <source>Show one multilingual sample on six buttons, each caption labelled with the
 button&apos;s class and font; or, with --report, print what draws each caption.</source>
         <translation>여러 언어로 된 견본 하나를 버튼 여섯 개에 표시하고, 각 캡션에 버튼의 클래스와
 글꼴을 붙입니다. --report를 주면 각 캡션을 무엇이 그리는지 출력합니다.</translation>
-    </message>
-    <message>
-        <source>      --report       print the window&apos;s report and exit: for each button the
-                       font it asks for and what stands in for it, the faces
-                       that draw its caption with their characters, the
-                       characters no installed font has; needs no display
-      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead
-                       of the current one; may be given several times; &apos;all&apos;
-                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW
-      --json         print the report as one JSON document
-      --help         display this help and exit
-      --version      output version information and exit</source>
-        <extracomment>The options stay as they are; their descriptions begin in the same column.</extracomment>
-        <translation>      --report       창의 보고서를 출력하고 끝냄. 버튼마다 요청한 글꼴과
-                       그 대신 쓰이는 서체, 캡션을 그리는 서체와 그 문자,
-                       설치된 어떤 글꼴에도 없는 문자를 알림. 디스플레이가
-                       필요 없음
-      --locale 이름  현재 로캘 대신 로캘 &apos;이름&apos;에서처럼 보고함(예:
-                       ja_JP.UTF-8). 여러 번 지정할 수 있음. &apos;all&apos;은 en_US,
-                       ja_JP, ko_KR, zh_CN, zh_TW를 뜻함
-      --json         보고서를 JSON 문서 하나로 출력
-      --help         이 도움말을 표시하고 끝냄
-      --version      버전 정보를 출력하고 끝냄</translation>
     </message>
     <message>
         <source>Without options the window opens, and other arguments make no difference.</source>
@@ -94,13 +64,82 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>%1 goes with --report</source>
-        <extracomment>%1: an option, --json or --locale, given without --report.</extracomment>
+        <extracomment>%1: an option, --json, --compare or --locale, given without --report.</extracomment>
         <translation>%1 옵션은 --report와 함께 써야 합니다</translation>
     </message>
     <message>
         <source>%1: %2; see &apos;%1 --help&apos;</source>
         <extracomment>%1: the program&apos;s name; %2: what is wrong with its command line.</extracomment>
         <translation>%1: %2. &apos;%1 --help&apos;를 참고하십시오</translation>
+    </message>
+    <message>
+        <source>Usage: %1
+  or:  %1 --report [--json] [--locale NAME]...
+  or:  %1 --report [--json] --compare FILE</source>
+        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
+        <translation>사용법: %1
+  또는: %1 --report [--json] [--locale 이름]...
+  또는: %1 --report [--json] --compare 파일</translation>
+    </message>
+    <message>
+        <source>      --report       print the window&apos;s report and exit: for each button the
+                       font it asks for and what stands in for it, the faces
+                       that draw its caption with their characters, the
+                       characters no installed font has; needs no display
+      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead
+                       of the current one; may be given several times; &apos;all&apos;
+                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW
+      --compare FILE make the report again under the locales of FILE, a report
+                       written earlier by --report --json (&apos;-&apos;: standard
+                       input), and print what differs
+      --json         print the report, or what differs, as one JSON document
+      --help         display this help and exit
+      --version      output version information and exit</source>
+        <extracomment>The options stay as they are; their descriptions begin in the same column.</extracomment>
+        <translation>      --report       창의 보고서를 출력하고 끝냄. 버튼마다 요청한 글꼴과
+                       그 대신 쓰이는 서체, 캡션을 그리는 서체와 그 문자,
+                       설치된 어떤 글꼴에도 없는 문자를 알림. 디스플레이가
+                       필요 없음
+      --locale 이름  현재 로캘 대신 로캘 &apos;이름&apos;에서처럼 보고함(예:
+                       ja_JP.UTF-8). 여러 번 지정할 수 있음. &apos;all&apos;은 en_US,
+                       ja_JP, ko_KR, zh_CN, zh_TW를 뜻함
+      --compare 파일 &apos;파일&apos;(앞서 --report --json으로 쓴 보고서, &apos;-&apos;는 표준
+                       입력)의 로캘에서 보고서를 다시 만들고 달라진 점을 출력
+      --json         보고서나 달라진 점을 JSON 문서 하나로 출력
+      --help         이 도움말을 표시하고 끝냄
+      --version      버전 정보를 출력하고 끝냄</translation>
+    </message>
+    <message>
+        <source>With --compare: 0 when nothing differs, 1 when something does, 2 for trouble
+(FILE unreadable or not a report, or the report could not be made).</source>
+        <translation>--compare일 때: 달라진 점이 없으면 0, 있으면 1, 문제가 있으면 2
+(파일을 읽을 수 없거나 보고서가 아닌 경우, 또는 보고서를 만들지 못한 경우).</translation>
+    </message>
+    <message>
+        <source>no report under %1: %2</source>
+        <extracomment>%1: a locale name, &quot;ja_JP.UTF-8&quot;; %2: what is wrong with the report its process wrote.</extracomment>
+        <translation>%1 로캘의 보고서가 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <extracomment>Where --compare - reads the earlier report from.</extracomment>
+        <translation>표준 입력</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a file name</source>
+        <extracomment>%1: an option, &quot;--compare&quot;.</extracomment>
+        <translation>&apos;%1&apos; 옵션에는 파일 이름이 필요합니다</translation>
+    </message>
+    <message>
+        <source>--locale does not go with --compare, which reports under the file&apos;s locales</source>
+        <translation>--locale 옵션은 --compare와 함께 쓸 수 없습니다. --compare는 파일의 로캘에서 보고합니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %n locale(s)</source>
+        <extracomment>%n: how many locales one report may be made under at most.</extracomment>
+        <translation>
+            <numerusform>로캘이 %n개를 넘습니다</numerusform>
+        </translation>
     </message>
 </context>
 <context>

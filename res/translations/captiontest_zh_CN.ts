@@ -4,39 +4,10 @@
 <context>
     <name>Command</name>
     <message>
-        <source>Usage: %1
-  or:  %1 --report [--json] [--locale NAME]...</source>
-        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>用法：%1
-  或：  %1 --report [--json] [--locale 名称]...</translation>
-    </message>
-    <message>
         <source>Show one multilingual sample on six buttons, each caption labelled with the
 button&apos;s class and font; or, with --report, print what draws each caption.</source>
         <translation>在六个按钮上显示同一段多语言示例文本，每个标题都注明按钮的类和字体；
 或者使用 --report 输出每个标题由什么绘制。</translation>
-    </message>
-    <message>
-        <source>      --report       print the window&apos;s report and exit: for each button the
-                       font it asks for and what stands in for it, the faces
-                       that draw its caption with their characters, the
-                       characters no installed font has; needs no display
-      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead
-                       of the current one; may be given several times; &apos;all&apos;
-                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW
-      --json         print the report as one JSON document
-      --help         display this help and exit
-      --version      output version information and exit</source>
-        <extracomment>The options stay as they are; their descriptions begin in the same column.</extracomment>
-        <translation>      --report       输出窗口的报告并退出：对每个按钮，列出它请求的字体
-                       及替代它的字体、绘制其标题的字体及所绘字符、任何
-                       已安装字体都没有的字符；无需图形显示
-      --locale 名称  按区域设置“名称”（如 ja_JP.UTF-8）而非当前区域
-                       设置报告；可多次指定；“all”表示 en_US、ja_JP、
-                       ko_KR、zh_CN 和 zh_TW
-      --json         以一个 JSON 文档输出报告
-      --help         显示此帮助并退出
-      --version      输出版本信息并退出</translation>
     </message>
     <message>
         <source>Without options the window opens, and other arguments make no difference.</source>
@@ -93,13 +64,81 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>%1 goes with --report</source>
-        <extracomment>%1: an option, --json or --locale, given without --report.</extracomment>
+        <extracomment>%1: an option, --json, --compare or --locale, given without --report.</extracomment>
         <translation>%1 须与 --report 一起使用</translation>
     </message>
     <message>
         <source>%1: %2; see &apos;%1 --help&apos;</source>
         <extracomment>%1: the program&apos;s name; %2: what is wrong with its command line.</extracomment>
         <translation>%1: %2；请参阅“%1 --help”</translation>
+    </message>
+    <message>
+        <source>Usage: %1
+  or:  %1 --report [--json] [--locale NAME]...
+  or:  %1 --report [--json] --compare FILE</source>
+        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
+        <translation>用法：%1
+  或：  %1 --report [--json] [--locale 名称]...
+  或：  %1 --report [--json] --compare 文件</translation>
+    </message>
+    <message>
+        <source>      --report       print the window&apos;s report and exit: for each button the
+                       font it asks for and what stands in for it, the faces
+                       that draw its caption with their characters, the
+                       characters no installed font has; needs no display
+      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead
+                       of the current one; may be given several times; &apos;all&apos;
+                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW
+      --compare FILE make the report again under the locales of FILE, a report
+                       written earlier by --report --json (&apos;-&apos;: standard
+                       input), and print what differs
+      --json         print the report, or what differs, as one JSON document
+      --help         display this help and exit
+      --version      output version information and exit</source>
+        <extracomment>The options stay as they are; their descriptions begin in the same column.</extracomment>
+        <translation>      --report       输出窗口的报告并退出：对每个按钮，列出它请求的字体
+                       及替代它的字体、绘制其标题的字体及所绘字符、任何
+                       已安装字体都没有的字符；无需图形显示
+      --locale 名称  按区域设置“名称”（如 ja_JP.UTF-8）而非当前区域
+                       设置报告；可多次指定；“all”表示 en_US、ja_JP、
+                       ko_KR、zh_CN 和 zh_TW
+      --compare 文件 按“文件”（之前用 --report --json 写出的报告，“-”
+                       表示标准输入）中的区域设置重新生成报告，并输出差异
+      --json         以一个 JSON 文档输出报告或差异
+      --help         显示此帮助并退出
+      --version      输出版本信息并退出</translation>
+    </message>
+    <message>
+        <source>With --compare: 0 when nothing differs, 1 when something does, 2 for trouble
+(FILE unreadable or not a report, or the report could not be made).</source>
+        <translation>使用 --compare 时：没有差异为 0，有差异为 1，出现问题为 2
+（文件无法读取或不是报告，或无法生成报告）。</translation>
+    </message>
+    <message>
+        <source>no report under %1: %2</source>
+        <extracomment>%1: a locale name, &quot;ja_JP.UTF-8&quot;; %2: what is wrong with the report its process wrote.</extracomment>
+        <translation>没有 %1 下的报告：%2</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <extracomment>Where --compare - reads the earlier report from.</extracomment>
+        <translation>标准输入</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a file name</source>
+        <extracomment>%1: an option, &quot;--compare&quot;.</extracomment>
+        <translation>选项“%1”需要一个文件名</translation>
+    </message>
+    <message>
+        <source>--locale does not go with --compare, which reports under the file&apos;s locales</source>
+        <translation>--locale 不能与 --compare 一起使用，--compare 按文件中的区域设置报告</translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %n locale(s)</source>
+        <extracomment>%n: how many locales one report may be made under at most.</extracomment>
+        <translation>
+            <numerusform>区域设置超过 %n 个</numerusform>
+        </translation>
     </message>
 </context>
 <context>

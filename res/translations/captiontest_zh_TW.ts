@@ -4,39 +4,10 @@
 <context>
     <name>Command</name>
     <message>
-        <source>Usage: %1
-  or:  %1 --report [--json] [--locale NAME]...</source>
-        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>用法：%1
-  或：  %1 --report [--json] [--locale 名稱]...</translation>
-    </message>
-    <message>
         <source>Show one multilingual sample on six buttons, each caption labelled with the
 button&apos;s class and font; or, with --report, print what draws each caption.</source>
         <translation>在六個按鈕上顯示同一段多語言範例文字，每個標題都註明按鈕的類別與字型；
 或者使用 --report 輸出每個標題由什麼繪製。</translation>
-    </message>
-    <message>
-        <source>      --report       print the window&apos;s report and exit: for each button the
-                       font it asks for and what stands in for it, the faces
-                       that draw its caption with their characters, the
-                       characters no installed font has; needs no display
-      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead
-                       of the current one; may be given several times; &apos;all&apos;
-                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW
-      --json         print the report as one JSON document
-      --help         display this help and exit
-      --version      output version information and exit</source>
-        <extracomment>The options stay as they are; their descriptions begin in the same column.</extracomment>
-        <translation>      --report       輸出視窗的報告並結束：對每個按鈕，列出它要求的字型
-                       及替代它的字型、繪製其標題的字型及所繪字元、任何
-                       已安裝字型都沒有的字元；不需要圖形顯示
-      --locale 名稱  以地區設定「名稱」（如 ja_JP.UTF-8）而非目前的地區
-                       設定報告；可多次指定；「all」表示 en_US、ja_JP、
-                       ko_KR、zh_CN 與 zh_TW
-      --json         以單一 JSON 文件輸出報告
-      --help         顯示此說明並結束
-      --version      輸出版本資訊並結束</translation>
     </message>
     <message>
         <source>Without options the window opens, and other arguments make no difference.</source>
@@ -93,13 +64,81 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>%1 goes with --report</source>
-        <extracomment>%1: an option, --json or --locale, given without --report.</extracomment>
+        <extracomment>%1: an option, --json, --compare or --locale, given without --report.</extracomment>
         <translation>%1 須與 --report 一起使用</translation>
     </message>
     <message>
         <source>%1: %2; see &apos;%1 --help&apos;</source>
         <extracomment>%1: the program&apos;s name; %2: what is wrong with its command line.</extracomment>
         <translation>%1: %2；請參閱「%1 --help」</translation>
+    </message>
+    <message>
+        <source>Usage: %1
+  or:  %1 --report [--json] [--locale NAME]...
+  or:  %1 --report [--json] --compare FILE</source>
+        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
+        <translation>用法：%1
+  或：  %1 --report [--json] [--locale 名稱]...
+  或：  %1 --report [--json] --compare 檔案</translation>
+    </message>
+    <message>
+        <source>      --report       print the window&apos;s report and exit: for each button the
+                       font it asks for and what stands in for it, the faces
+                       that draw its caption with their characters, the
+                       characters no installed font has; needs no display
+      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead
+                       of the current one; may be given several times; &apos;all&apos;
+                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW
+      --compare FILE make the report again under the locales of FILE, a report
+                       written earlier by --report --json (&apos;-&apos;: standard
+                       input), and print what differs
+      --json         print the report, or what differs, as one JSON document
+      --help         display this help and exit
+      --version      output version information and exit</source>
+        <extracomment>The options stay as they are; their descriptions begin in the same column.</extracomment>
+        <translation>      --report       輸出視窗的報告並結束：對每個按鈕，列出它要求的字型
+                       及替代它的字型、繪製其標題的字型及所繪字元、任何
+                       已安裝字型都沒有的字元；不需要圖形顯示
+      --locale 名稱  以地區設定「名稱」（如 ja_JP.UTF-8）而非目前的地區
+                       設定報告；可多次指定；「all」表示 en_US、ja_JP、
+                       ko_KR、zh_CN 與 zh_TW
+      --compare 檔案 依「檔案」（先前以 --report --json 寫出的報告，「-」
+                       表示標準輸入）中的地區設定重新產生報告，並輸出差異
+      --json         以單一 JSON 文件輸出報告或差異
+      --help         顯示此說明並結束
+      --version      輸出版本資訊並結束</translation>
+    </message>
+    <message>
+        <source>With --compare: 0 when nothing differs, 1 when something does, 2 for trouble
+(FILE unreadable or not a report, or the report could not be made).</source>
+        <translation>使用 --compare 時：沒有差異為 0，有差異為 1，發生問題為 2
+（檔案無法讀取或不是報告，或無法產生報告）。</translation>
+    </message>
+    <message>
+        <source>no report under %1: %2</source>
+        <extracomment>%1: a locale name, &quot;ja_JP.UTF-8&quot;; %2: what is wrong with the report its process wrote.</extracomment>
+        <translation>沒有 %1 下的報告：%2</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <extracomment>Where --compare - reads the earlier report from.</extracomment>
+        <translation>標準輸入</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a file name</source>
+        <extracomment>%1: an option, &quot;--compare&quot;.</extracomment>
+        <translation>選項「%1」需要一個檔案名稱</translation>
+    </message>
+    <message>
+        <source>--locale does not go with --compare, which reports under the file&apos;s locales</source>
+        <translation>--locale 不能與 --compare 一起使用，--compare 依檔案中的地區設定報告</translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %n locale(s)</source>
+        <extracomment>%n: how many locales one report may be made under at most.</extracomment>
+        <translation>
+            <numerusform>地區設定超過 %n 個</numerusform>
+        </translation>
     </message>
 </context>
 <context>

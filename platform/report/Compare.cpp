@@ -1,0 +1,431 @@
+#include "report/Compare.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QSet>
+
+#include <utility>
+
+namespace pf::report {
+namespace {
+
+// ---- Comparing ----
+
+// The items of two lists paired by a key: the k-th item of a key before with the k-th of that
+// key after; in the earlier list's order, then the items only the later one has.
+template <typename T, typename Key>
+QList<std::pair<const T*, const T*>> Pair(const QList<T>& before, const QList<T>& after, Key key) {
+    QHash<QString, QList<qsizetype>> later;
+    for (qsizetype i = 0; i < after.size(); ++i) later[key(after[i])].append(i);
+    QHash<QString, qsizetype> taken;
+    QList<bool> paired(after.size(), false);
+    QList<std::pair<const T*, const T*>> pairs;
+    for (const T& item : before) {
+        const QString k = key(item);
+        const auto candidates = later.constFind(k);
+        qsizetype& n = taken[k];
+        const T* match = nullptr;
+        if (candidates != later.cend() && n < candidates->size()) {
+            paired[candidates->at(n)] = true;
+            match = &after[candidates->at(n++)];
+        }
+        pairs.append(std::pair(&item, match));
+    }
+    for (qsizetype i = 0; i < after.size(); ++i)
+        if (!paired[i]) pairs.append(std::pair<const T*, const T*>(nullptr, &after[i]));
+    return pairs;
+}
+
+// The items of list that other does not have, each item of other matching one of list once.
+template <typename T, typename Key>
+QList<T> Without(const QList<T>& list, const QList<T>& other, Key key) {
+    QHash<QString, qsizetype> left;
+    for (const T& item : other) ++left[key(item)];
+    QList<T> rest;
+    for (const T& item : list) {
+        qsizetype& n = left[key(item)];
+        if (n > 0) {
+            --n;
+        } else {
+            rest << item;
+        }
+    }
+    return rest;
+}
+
+QString Itself(const QString& text) { return text; }
+
+// Fields as one key that no other fields make, whatever characters they hold: a JSON array.
+QString KeyOf(const QJsonArray& fields) { return QString::fromUtf8(QJsonDocument(fields).toJson(QJsonDocument::Compact)); }
+
+// What identifies a language note, a face as compared, and a desktop choice.
+QString Key(const LanguageNote& n) {
+    return KeyOf({n.script, QJsonArray::fromStringList(n.characters), n.faceLanguage, n.wantedLanguage});
+}
+QString Key(const FaceUse& f) { return KeyOf({f.family, f.style, f.language}); }
+QString Key(const DesktopChoice& d) { return KeyOf({d.language, d.generic}); }
+
+template <typename T>
+std::optional<Change<T>> ChangeOf(const T& before, const T& after) {
+    if (before == after) return std::nullopt;
+    return Change<T>{before, after};
+}
+
+bool SameFaces(const QList<FaceUse>& before, const QList<FaceUse>& after) {
+    if (before.size() != after.size()) return false;
+    for (qsizetype i = 0; i < before.size(); ++i)
+        if (Key(before[i]) != Key(after[i])) return false;
+    return true;
+}
+
+// Each character outside ASCII and the face that draws it (the first, should two list it).
+QHash<QString, const FaceUse*> FaceOfCharacter(const ButtonReport& b) {
+    QHash<QString, const FaceUse*> faces;
+    for (const FaceUse& face : b.faces)
+        for (const QString& character : face.characters) faces.insert(character, faces.value(character, &face));
+    return faces;
+}
+
+QList<Move> Moves(const ButtonReport& before, const ButtonReport& after) {
+    const QHash<QString, const FaceUse*> now = FaceOfCharacter(after);
+    QList<Move> moves;
+    QHash<QString, qsizetype> moveOf;  // from and to -> index in moves
+    QSet<QString> seen;                // a character counts in the first face that lists it
+    for (const FaceUse& from : before.faces) {
+        for (const QString& character : from.characters) {
+            if (seen.contains(character)) continue;
+            seen.insert(character);
+            const FaceUse* to = now.value(character);
+            if (!to || (to->family == from.family && to->style == from.style)) continue;
+            const QString key = KeyOf({from.family, from.style, to->family, to->style});
+            const auto found = moveOf.constFind(key);
+            if (found == moveOf.cend()) {
+                moveOf.insert(key, moves.size());
+                moves << Move{{character}, {from.family, from.style}, {to->family, to->style}};
+            } else {
+                moves[*found].characters << character;
+            }
+        }
+    }
+    return moves;
+}
+
+std::optional<CodePageUse> Compared(const std::optional<CodePageUse>& c) {
+    if (!c) return std::nullopt;
+    return CodePageUse{c->codePage, QString(), c->unheld};  // where it came from is not compared
+}
+
+ButtonDifferences CompareButtons(const ButtonReport& before, const ButtonReport& after) {
+    ButtonDifferences d;
+    d.name = after.name;
+    d.caption = after.caption;
+    d.font = after.font;
+    d.captionChange = ChangeOf(before.caption, after.caption);
+    d.installed = ChangeOf(before.installed, after.installed);
+    d.standIn = ChangeOf(before.standIn, after.standIn);
+    if (!SameFaces(before.faces, after.faces)) d.faces = Change<QList<FaceUse>>{before.faces, after.faces};
+    d.moved = Moves(before, after);
+    d.newlyMissing = Without(after.missing, before.missing, Itself);
+    d.newlyFound = Without(before.missing, after.missing, Itself);
+    d.notesCame = Without(after.notes, before.notes, [](const LanguageNote& n) { return Key(n); });
+    d.notesWent = Without(before.notes, after.notes, [](const LanguageNote& n) { return Key(n); });
+    d.codePage = ChangeOf(Compared(before.narrow), Compared(after.narrow));
+    return d;
+}
+
+bool SameChoice(const DesktopChoice& a, const DesktopChoice& b) {
+    return a.family == b.family && a.style == b.style && a.otherLanguage == b.otherLanguage;
+}
+
+template <typename T>
+std::optional<T> Optional(const T* item) {
+    return item ? std::optional<T>(*item) : std::nullopt;
+}
+
+LocaleDifferences CompareLocales(const LocaleReport* before, const LocaleReport* after) {
+    LocaleDifferences d;
+    d.locale = (after ? after : before)->locale;
+    if (!before || !after) {
+        d.side = before ? Side::Before : Side::After;
+        return d;
+    }
+    d.codePage = ChangeOf(before->codePage, after->codePage);
+    d.language = ChangeOf(before->language, after->language);
+    for (const auto& [b, a] : Pair(before->buttons, after->buttons, [](const ButtonReport& b) { return b.name; })) {
+        ButtonDifferences button;
+        if (b && a) {
+            button = CompareButtons(*b, *a);
+        } else {
+            button.name = (a ? a : b)->name;
+            button.caption = (a ? a : b)->caption;
+            button.font = (a ? a : b)->font;
+            button.side = b ? Side::Before : Side::After;
+        }
+        if (button.Differ()) d.buttons << button;
+    }
+    for (const auto& [b, a] : Pair(before->desktop, after->desktop, [](const DesktopChoice& c) { return Key(c); })) {
+        if (b && a && SameChoice(*b, *a)) continue;
+        const DesktopChoice& either = a ? *a : *b;
+        d.desktop << DesktopDifference{either.language, either.generic, Optional(b), Optional(a)};
+    }
+    return d;
+}
+
+// ---- The text: every sentence it says, in one place ----
+
+// The comparison's text is English for now, its language names and notes too: its sentences
+// are not in the message catalogues yet.
+const l10n::Catalogue& English() { return l10n::Catalogue::English(); }
+
+QString ContextLabel(const QString& field) {
+    if (field == QLatin1String("qt")) return QStringLiteral("Qt");
+    if (field == QLatin1String("freetype")) return QStringLiteral("FreeType");
+    if (field == QLatin1String("window_system")) return QStringLiteral("window system");
+    return field;  // program, version, fontconfig, scale
+}
+
+QString LocaleName(const QString& locale) { return locale.isEmpty() ? QStringLiteral("not set") : locale; }
+
+QString LocaleHeading(const LocaleDifferences& l) {
+    switch (l.side) {
+        case Side::Before: return QStringLiteral("locale %1: only in the earlier report").arg(LocaleName(l.locale));
+        case Side::After: return QStringLiteral("locale %1: only in this report").arg(LocaleName(l.locale));
+        case Side::Both: break;
+    }
+    return QStringLiteral("locale %1:").arg(LocaleName(l.locale));
+}
+
+QString ButtonHeading(const ButtonDifferences& b) {
+    switch (b.side) {
+        case Side::Before: return QStringLiteral("%1: %2: only in the earlier report").arg(b.name, b.caption);
+        case Side::After: return QStringLiteral("%1: %2: only in this report").arg(b.name, b.caption);
+        case Side::Both: break;
+    }
+    return QStringLiteral("%1: %2").arg(b.name, b.caption);
+}
+
+QString Face(const QString& family, const QString& style) { return QStringLiteral("%1 %2").arg(family, style); }
+
+QString Faces(const QList<FaceUse>& faces) {
+    if (faces.isEmpty()) return QStringLiteral("none");
+    QStringList names;
+    for (const FaceUse& f : faces) {
+        names << (f.language.isEmpty() ? Face(f.family, f.style)
+                                       : QStringLiteral("%1 %2 (%3)").arg(f.family, f.style, LanguageName(f.language, English())));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+// The faces of a move by family, and by style too where the family is the same.
+QString MoveLine(const Move& m) {
+    const bool sameFamily = m.from.family == m.to.family;
+    return QStringLiteral("%1: %2 → %3")
+        .arg(m.characters.join(QLatin1Char(' ')), sameFamily ? Face(m.from.family, m.from.style) : m.from.family,
+             sameFamily ? Face(m.to.family, m.to.style) : m.to.family);
+}
+
+QString StandIn(const QString& standIn) { return standIn.isEmpty() ? QStringLiteral("none") : standIn; }
+
+QString Narrow(const std::optional<CodePageUse>& c) {
+    if (!c) return QStringLiteral("none, the caption is Unicode");
+    if (c->unheld == 1) return QStringLiteral("%1, 1 character it could not hold").arg(c->codePage);
+    return QStringLiteral("%1, %2 characters it could not hold").arg(c->codePage).arg(c->unheld);
+}
+
+QString Choice(const std::optional<DesktopChoice>& d) {
+    if (!d) return QStringLiteral("not in the report");
+    if (d->family.isEmpty()) return QStringLiteral("no face");
+    if (!d->otherLanguage) return Face(d->family, d->style);
+    if (d->faceLanguage.isEmpty()) return QStringLiteral("%1 %2, made for another language").arg(d->family, d->style);
+    return QStringLiteral("%1 %2, made for %3").arg(d->family, d->style, LanguageName(d->faceLanguage, English()));
+}
+
+QStringList ButtonLines(const ButtonDifferences& b) {
+    QStringList lines;
+    if (b.captionChange) lines << QStringLiteral("caption: %1 → %2").arg(b.captionChange->before, b.captionChange->after);
+    if (b.installed) {
+        lines << (b.installed->after ? QStringLiteral("%1 is installed now") : QStringLiteral("%1 is not installed any more"))
+                     .arg(b.font);
+    }
+    if (b.standIn) {
+        lines << QStringLiteral("stand-in for %1: %2 → %3").arg(b.font, StandIn(b.standIn->before), StandIn(b.standIn->after));
+    }
+    if (b.faces) lines << QStringLiteral("faces: %1 → %2").arg(Faces(b.faces->before), Faces(b.faces->after));
+    for (const Move& m : b.moved) lines << MoveLine(m);
+    if (!b.newlyMissing.isEmpty()) {
+        lines << QStringLiteral("newly missing: %1 (%2)").arg(b.newlyMissing.join(QLatin1Char(' ')), CodePoints(b.newlyMissing));
+    }
+    if (!b.newlyFound.isEmpty()) lines << QStringLiteral("newly found: %1").arg(b.newlyFound.join(QLatin1Char(' ')));
+    for (const LanguageNote& n : b.notesWent) lines << QStringLiteral("note gone: %1").arg(Line(n, English()));
+    for (const LanguageNote& n : b.notesCame) lines << QStringLiteral("new note: %1").arg(Line(n, English()));
+    if (b.codePage) lines << QStringLiteral("code page: %1 → %2").arg(Narrow(b.codePage->before), Narrow(b.codePage->after));
+    return lines;
+}
+
+QStringList LocaleLines(const LocaleDifferences& l) {
+    QStringList lines;
+    if (l.codePage) lines << QStringLiteral("code page: %1 → %2").arg(l.codePage->before).arg(l.codePage->after);
+    if (l.language) lines << QStringLiteral("fonts for language: %1 → %2").arg(l.language->before, l.language->after);
+    for (const ButtonDifferences& b : l.buttons) {
+        lines << ButtonHeading(b);
+        for (const QString& line : ButtonLines(b)) lines << QStringLiteral("    ") + line;
+    }
+    for (const DesktopDifference& d : l.desktop) {
+        lines << QStringLiteral("other programs, %1 %2: %3 → %4")
+                     .arg(LanguageName(d.language, English()), d.generic, Choice(d.before), Choice(d.after));
+    }
+    return lines;
+}
+
+QStringList ContextLines(const QList<ContextChange>& context) {
+    if (context.isEmpty()) return {};
+    QStringList lines{QStringLiteral("not counted as differences:")};
+    for (const ContextChange& c : context)
+        lines << QStringLiteral("    %1: %2 → %3").arg(ContextLabel(c.field), c.before, c.after);
+    return lines;
+}
+
+QString NothingDiffers(const QList<LocaleDifferences>& locales) {
+    QStringList names;
+    for (const LocaleDifferences& l : locales) names << LocaleName(l.locale);
+    return QStringLiteral("no differences; locales compared: %1").arg(names.join(QStringLiteral(", ")));
+}
+
+// ---- JSON ----
+
+template <typename T, typename ToJson>
+QJsonValue ChangeJson(const std::optional<Change<T>>& change, ToJson json) {
+    if (!change) return QJsonValue();
+    return QJsonObject{{"before", json(change->before)}, {"after", json(change->after)}};
+}
+
+QJsonValue OrNull(const QString& text) { return text.isEmpty() ? QJsonValue() : QJsonValue(text); }
+
+QJsonValue SideJson(Side side) {
+    switch (side) {
+        case Side::Before: return QStringLiteral("before");
+        case Side::After: return QStringLiteral("after");
+        case Side::Both: break;
+    }
+    return QJsonValue();
+}
+
+QJsonObject FaceJson(const FaceName& f) { return QJsonObject{{"family", f.family}, {"style", f.style}}; }
+
+template <typename T>
+QJsonArray Array(const QList<T>& items) {
+    QJsonArray array;
+    for (const T& item : items) array.append(Json(item));
+    return array;
+}
+
+QJsonValue OptionalJson(const auto& item) { return item ? QJsonValue(Json(*item)) : QJsonValue(); }
+
+QJsonObject ButtonJson(const ButtonDifferences& b) {
+    QJsonArray moved;
+    for (const Move& m : b.moved) {
+        moved.append(QJsonObject{{"characters", QJsonArray::fromStringList(m.characters)},
+                                 {"from", FaceJson(m.from)},
+                                 {"to", FaceJson(m.to)}});
+    }
+    return QJsonObject{
+        {"name", b.name},
+        {"only", SideJson(b.side)},
+        {"caption", ChangeJson(b.captionChange, [](const QString& s) { return QJsonValue(s); })},
+        {"installed", ChangeJson(b.installed, [](bool installed) { return QJsonValue(installed); })},
+        {"stand_in", ChangeJson(b.standIn, [](const QString& s) { return OrNull(s); })},
+        {"faces", ChangeJson(b.faces, [](const QList<FaceUse>& faces) { return QJsonValue(Array(faces)); })},
+        {"moved", moved},
+        {"newly_missing", QJsonArray::fromStringList(b.newlyMissing)},
+        {"newly_found", QJsonArray::fromStringList(b.newlyFound)},
+        {"notes_came", Array(b.notesCame)},
+        {"notes_went", Array(b.notesWent)},
+        {"code_page", ChangeJson(b.codePage, [](const std::optional<CodePageUse>& c) {
+             return c ? QJsonValue(QJsonObject{{"code_page", c->codePage}, {"unheld", c->unheld}}) : QJsonValue();
+         })}};
+}
+
+QJsonObject LocaleJson(const LocaleDifferences& l) {
+    QJsonArray buttons;
+    for (const ButtonDifferences& b : l.buttons) buttons.append(ButtonJson(b));
+    QJsonArray desktop;
+    for (const DesktopDifference& d : l.desktop) {
+        desktop.append(QJsonObject{{"language", d.language},
+                                   {"generic", d.generic},
+                                   {"before", OptionalJson(d.before)},
+                                   {"after", OptionalJson(d.after)}});
+    }
+    return QJsonObject{{"locale", OrNull(l.locale)},
+                       {"only", SideJson(l.side)},
+                       {"differ", l.Differ()},
+                       {"code_page", ChangeJson(l.codePage, [](int page) { return QJsonValue(page); })},
+                       {"language", ChangeJson(l.language, [](const QString& s) { return QJsonValue(s); })},
+                       {"buttons", buttons},
+                       {"desktop", desktop}};
+}
+
+}  // namespace
+
+bool ButtonDifferences::Differ() const {
+    return side != Side::Both || captionChange || installed || standIn || faces || !moved.isEmpty() ||
+           !newlyMissing.isEmpty() || !newlyFound.isEmpty() || !notesCame.isEmpty() || !notesWent.isEmpty() || codePage;
+}
+
+bool LocaleDifferences::Differ() const {
+    return side != Side::Both || codePage || language || !buttons.isEmpty() || !desktop.isEmpty();
+}
+
+bool Differences::Differ() const {
+    for (const LocaleDifferences& l : locales)
+        if (l.Differ()) return true;
+    return false;
+}
+
+Differences Compare(const Report& before, const Report& after) {
+    Differences d;
+    const Environment& b = before.environment;
+    const Environment& a = after.environment;
+    const std::pair<const char*, std::pair<QString, QString>> context[] = {
+        {"program", {b.program, a.program}},
+        {"version", {b.version, a.version}},
+        {"qt", {b.qt, a.qt}},
+        {"fontconfig", {b.fontconfig, a.fontconfig}},
+        {"freetype", {b.freetype, a.freetype}},
+        {"window_system", {b.windowSystem, a.windowSystem}},
+        {"scale", {QString::number(b.scale), QString::number(a.scale)}}};
+    for (const auto& [field, values] : context)
+        if (values.first != values.second) d.context << ContextChange{QLatin1String(field), values.first, values.second};
+    for (const auto& [l, m] : Pair(before.locales, after.locales, [](const LocaleReport& l) { return l.locale; }))
+        d.locales << CompareLocales(l, m);
+    return d;
+}
+
+QString Text(const Differences& d) {
+    QStringList lines = ContextLines(d.context);
+    if (!d.Differ()) {
+        lines << NothingDiffers(d.locales);
+    } else {
+        for (const LocaleDifferences& l : d.locales) {
+            if (!l.Differ()) continue;
+            lines << LocaleHeading(l);
+            for (const QString& line : LocaleLines(l)) lines << QStringLiteral("    ") + line;
+        }
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QJsonObject Json(const Differences& d) {
+    QJsonArray context;
+    for (const ContextChange& c : d.context)
+        context.append(QJsonObject{{"field", c.field}, {"before", c.before}, {"after", c.after}});
+    QJsonArray locales;
+    for (const LocaleDifferences& l : d.locales) locales.append(LocaleJson(l));
+    return QJsonObject{{"format_version", kDifferencesFormatVersion},
+                       {"differ", d.Differ()},
+                       {"context", context},
+                       {"locales", locales}};
+}
+
+}  // namespace pf::report

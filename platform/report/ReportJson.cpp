@@ -1,0 +1,205 @@
+#include "report/ReportJson.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QRegularExpression>
+
+#include <unistd.h>
+
+#include <climits>
+#include <cmath>
+
+#include "system/Exception.h"
+
+namespace pf::report {
+namespace {
+
+[[noreturn]] void Fail(const QString& message) { throw Exception(AnsiString(message.toStdString())); }
+
+[[noreturn]] void TooLarge() { Fail(QStringLiteral("larger than %1 MiB, which no report is").arg(kMaxReportBytes >> 20)); }
+
+// A value of the document and where it is: its path from the root, as "locales[2].buttons[0]".
+// Reading it as what it is not fails with that path; so does reading a field that is not there.
+class Field {
+public:
+    Field(QJsonValue value, QString path) : value_(std::move(value)), path_(std::move(path)) {}
+
+    bool Missing() const { return value_.isUndefined(); }
+    bool IsNull() const { return value_.isNull(); }
+    const QString& Path() const { return path_; }
+
+    // A field of an object.
+    Field operator[](const char* key) const {
+        if (!value_.isObject()) Wrong("%1: expected an object");
+        const QString name = QLatin1String(key);
+        return Field(value_.toObject().value(name), path_.isEmpty() ? name : path_ + QLatin1Char('.') + name);
+    }
+
+    // Each item of an array, in order.
+    template <typename Read>
+    void Each(Read read) const {
+        if (!value_.isArray()) Wrong("%1: expected an array");
+        const QJsonArray array = value_.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i) read(Field(array.at(i), QStringLiteral("%1[%2]").arg(path_).arg(i)));
+    }
+    qsizetype Size() const {
+        if (!value_.isArray()) Wrong("%1: expected an array");
+        return value_.toArray().size();
+    }
+
+    QString String() const {
+        if (!value_.isString()) Wrong("%1: expected a string");
+        return value_.toString();
+    }
+    // Empty for null, as the report writes an empty name.
+    QString StringOrNull() const {
+        if (!value_.isString() && !value_.isNull()) Wrong("%1: expected a string or null");
+        return value_.toString();
+    }
+    QStringList Strings() const {
+        QStringList list;
+        Each([&](const Field& item) { list << item.String(); });
+        return list;
+    }
+    bool Bool() const {
+        if (!value_.isBool()) Wrong("%1: expected true or false");
+        return value_.toBool();
+    }
+    double Positive() const {
+        if (!value_.isDouble()) Wrong("%1: expected a number");
+        if (!(value_.toDouble() > 0)) Wrong("%1: expected a number above 0");
+        return value_.toDouble();
+    }
+    int Integer(int least, int most) const {
+        if (!value_.isDouble()) Wrong("%1: expected a number");
+        const double number = value_.toDouble();
+        if (number != std::trunc(number) || number < least || number > most) {
+            Fail(QStringLiteral("%1: expected a whole number from %2 to %3").arg(path_).arg(least).arg(most));
+        }
+        return int(number);
+    }
+
+private:
+    [[noreturn]] void Wrong(const char* expected) const {
+        Fail(Missing() ? QStringLiteral("%1: missing").arg(path_) : QString::fromUtf8(expected).arg(path_));
+    }
+
+    QJsonValue value_;
+    QString path_;
+};
+
+FaceUse ReadFace(const Field& f) {
+    return FaceUse{f["family"].String(),
+                   f["style"].String(),
+                   f["language"].StringOrNull(),
+                   f["language_source"].StringOrNull(),
+                   f["glyphs"].Integer(0, INT_MAX),
+                   f["ascii_glyphs"].Integer(0, INT_MAX),
+                   f["characters"].Strings()};
+}
+
+LanguageNote ReadNote(const Field& n) {
+    return LanguageNote{n["script"].String(), n["characters"].Strings(), n["face_language"].String(),
+                        n["wanted_language"].String()};
+}
+
+ButtonReport ReadButton(const Field& b) {
+    ButtonReport button;
+    button.name = b["name"].String();
+    button.className = b["class"].String();
+    button.caption = b["caption"].String();
+    button.font = b["font"].String();
+    button.installed = b["installed"].Bool();
+    button.standIn = b["stand_in"].StringOrNull();
+    b["faces"].Each([&](const Field& f) { button.faces << ReadFace(f); });
+    button.missing = b["missing"].Strings();
+    b["language_notes"].Each([&](const Field& n) { button.notes << ReadNote(n); });
+    const Field narrow = b["code_page"];
+    if (!narrow.IsNull()) {
+        button.narrow = CodePageUse{narrow["code_page"].Integer(0, 65535), narrow["origin"].String(),
+                                    narrow["unheld"].Integer(0, INT_MAX)};
+    }
+    return button;
+}
+
+DesktopChoice ReadDesktop(const Field& d) {
+    return DesktopChoice{d["language"].String(),          d["generic"].String(),
+                         d["family"].StringOrNull(),      d["style"].StringOrNull(),
+                         d["face_language"].StringOrNull(), d["language_source"].StringOrNull(),
+                         d["other_language"].Bool(),      d["installed"].Strings()};
+}
+
+LocaleReport ReadLocale(const Field& l) {
+    LocaleReport locale;
+    const Field name = l["locale"];
+    locale.locale = name.StringOrNull();
+    if (!name.IsNull() && !IsLocaleName(locale.locale))
+        Fail(QStringLiteral("%1: not a locale name (such as ja_JP.UTF-8 or C)").arg(name.Path()));
+    locale.origin = l["origin"].String();
+    locale.language = l["language"].String();
+    locale.codePage = l["code_page"].Integer(0, 65535);
+    l["buttons"].Each([&](const Field& b) { locale.buttons << ReadButton(b); });
+    l["desktop"].Each([&](const Field& d) { locale.desktop << ReadDesktop(d); });
+    return locale;
+}
+
+}  // namespace
+
+bool IsLocaleName(const QString& name) {
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        "(C|POSIX)(\\.[A-Za-z0-9_-]+)?|[A-Za-z]{2,3}(_([A-Za-z]{2}|[0-9]{3}))?(\\.[A-Za-z0-9_-]+)?(@[A-Za-z0-9_]+)?"));
+    return pattern.match(name).hasMatch();
+}
+
+Report ReadReport(const QByteArray& json) {
+    if (json.size() > kMaxReportBytes) TooLarge();
+    if (json.trimmed().isEmpty()) Fail(QStringLiteral("empty, not a report"));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        Fail(QStringLiteral("not JSON: %1 at byte %2").arg(error.errorString()).arg(error.offset));
+    if (!document.isObject()) Fail(QStringLiteral("not a report: the JSON is not an object"));
+
+    const Field root(document.object(), QString());
+    const Field version = root["format_version"];
+    if (version.Missing()) Fail(QStringLiteral("not a report: it has no format_version"));
+    const int format = version.Integer(0, INT_MAX);
+    if (format != Report::kFormatVersion) {
+        Fail(QStringLiteral("format_version %1 is not one this program reads (it reads %2)")
+                 .arg(format)
+                 .arg(Report::kFormatVersion));
+    }
+
+    Report report;
+    report.environment = Environment{root["program"].String(),    root["version"].String(),
+                                     root["qt"].String(),         root["fontconfig"].String(),
+                                     root["freetype"].String(),   root["window_system"].String(),
+                                     root["scale"].Positive()};
+    const Field locales = root["locales"];
+    if (locales.Size() == 0) Fail(QStringLiteral("locales: no locale"));
+    if (locales.Size() > kMaxReportLocales)
+        Fail(QStringLiteral("locales: %1 locales, more than the %2 a report may hold").arg(locales.Size()).arg(kMaxReportLocales));
+    locales.Each([&](const Field& l) { report.locales << ReadLocale(l); });
+    return report;
+}
+
+QByteArray ReadReportFile(const QString& path) {
+    QFile file(path);
+    const bool open = path == QLatin1String("-") ? file.open(STDIN_FILENO, QIODevice::ReadOnly)
+                                                 : file.open(QIODevice::ReadOnly);
+    if (!open) Fail(QStringLiteral("cannot open: %1").arg(file.errorString()));
+    QByteArray bytes;
+    for (;;) {
+        char chunk[65536];
+        const qint64 n = file.read(chunk, sizeof chunk);
+        if (n < 0) Fail(QStringLiteral("cannot read: %1").arg(file.errorString()));
+        if (n == 0) return bytes;
+        if (bytes.size() + n > kMaxReportBytes) TooLarge();
+        bytes.append(chunk, n);
+    }
+}
+
+}  // namespace pf::report

@@ -1,0 +1,39 @@
+#pragma once
+// The report's JSON (Json() in Report.h) read back, strictly: a report made in another process,
+// or a file written earlier and given back to compare against. Everything read is outside
+// input, so nothing is taken on trust: the size is capped, the nesting is capped (Qt's JSON
+// parser refuses documents nested deeper than 1024), the format version must be one this
+// program writes, and every field the report is made of must be there with its type. Fields
+// that are only renderings of the others ("lines", "text", "missing_characters") are not read,
+// and fields this program does not know are ignored, so a later version may add some.
+//
+// A failure throws Exception with one line saying what is wrong and where: the parser's error
+// and its byte offset, or the field's path, e.g.
+//   locales[2].buttons[0].faces[1].glyphs: expected a number
+#include <QByteArray>
+#include <QString>
+
+#include "report/Report.h"
+
+namespace pf::report {
+
+// The largest report read: a report of every locale the program knows takes some tens of
+// kilobytes.
+inline constexpr qsizetype kMaxReportBytes = 16 * 1024 * 1024;
+
+// The most locales one report may hold: each is reported in a process of its own, all at once.
+inline constexpr qsizetype kMaxReportLocales = 32;
+
+// Whether name is a locale name: language[_territory][.codeset][@modifier], C or POSIX. A
+// report's locales are set as LANG when it is made again, so no other text may be.
+bool IsLocaleName(const QString& name);
+
+// A report from its JSON, as Json() wrote it.
+Report ReadReport(const QByteArray& json);
+
+// The bytes of a file ("-": standard input), read in chunks and refused once there are more
+// than kMaxReportBytes of them (a device that never ends, such as /dev/zero, included). The
+// message does not name the file: the caller does.
+QByteArray ReadReportFile(const QString& path);
+
+}  // namespace pf::report
