@@ -54,13 +54,15 @@ set(PF_PACKAGE_DEPENDS
     qt6-qpa-plugins
     qt6-wayland)
 # The fonts the embedded font rules put first (the program runs without them, and its reports
-# say what draws each caption whatever is installed), and the desktop's own theme on GNOME and
-# other GTK desktops, dark included.
+# say what draws each caption whatever is installed), the desktop's own theme on GNOME and
+# other GTK desktops, dark included, and Qt's own words (the error box's button, the names of
+# keys) in the user's language; the program's own messages travel inside it.
 set(PF_PACKAGE_RECOMMENDS
     fonts-dejavu-core
     fonts-liberation2
     fonts-noto-cjk
-    qt6-gtk-platformtheme)
+    qt6-gtk-platformtheme
+    qt6-translations-l10n)
 
 set(CPACK_PACKAGE_NAME captiontest)
 set(CPACK_PACKAGE_VENDOR "The Caption Test developers")

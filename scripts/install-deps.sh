@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, and only those.
 #
-#   install-deps.sh run    what building and running need, and fonts only where no installed
-#                          face covers the sample (a Latin sans-serif face, Hangul, kana,
-#                          ideographs)
+#   install-deps.sh run    what building and running need (lupdate and lrelease for the
+#                          message catalogues; Qt's own translations, which the program does
+#                          without), and fonts only where no installed face covers the sample
+#                          (a Latin sans-serif face, Hangul, kana, ideographs)
 #   install-deps.sh test   the same, and the test tools; never a font package: the tests bring
 #                          their own fonts (tests/fonts)
 set -euo pipefail
@@ -12,6 +13,7 @@ what=${1:-run}
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev libqt6opengl6-dev libgl-dev qt6-qpa-plugins qt6-wayland qt6-gtk-platformtheme
+  qt6-l10n-tools qt6-translations-l10n
   libicu-dev libfontconfig-dev fontconfig libx11-dev
   xvfb xauth x11-utils imagemagick
 )

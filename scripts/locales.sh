@@ -2,7 +2,7 @@
 # Pictures the window under en_US, ja_JP, ko_KR, zh_CN and zh_TW in one PNG: each window titled
 # with its locale and the code page of its standard button, shown again in a dark desktop theme,
 # and under it the six buttons' reports (which faces draw each caption, what stands in for a
-# missing font, what no font has).
+# missing font, what no font has), in English under every locale, so they read side by side.
 # Installs what is missing and builds, as run.sh does. The windows run on a private virtual
 # display, whether or not there is a desktop; no locale needs to be generated, since the program
 # reads LANG itself. The machine's own fonts are pictured, or a font setup of the tests' own
@@ -60,7 +60,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 shoot() {  # shoot LOCALE NAME [VAR=VALUE...]: writes $work/NAME.png and $work/NAME.txt
   local locale=$1 name=$2 id pid
   shift 2
-  env -u LC_ALL -u LC_CTYPE -u LANGUAGE -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" LANG="$locale.UTF-8" \
+  env -u LC_ALL -u LC_CTYPE -u LANGUAGE -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" LANG="$locale.UTF-8" LC_MESSAGES=C \
     PF_PRINT_FONT_REPORTS=1 NO_AT_BRIDGE=1 "$build/src/captiontest" >"$work/$name.txt" 2>"$work/$name.err" &
   pid=$!
   id=$("$build/tools/xprobe/xprobe" wait Form1 30 | cut -d' ' -f1)

@@ -1,8 +1,11 @@
 // Prints what renders the main form's buttons and the sample in each of the program's font
-// names, under the locale and font setup of the environment it is started in; the font tests
-// start it once per locale and setup (fontconfig and Qt read both once per process).
+// names, under the locale, font setup and language of the environment it is started in; the font
+// tests start it once per locale and setup (fontconfig and Qt read both once per process).
 //
-//   button <TAB> caption <TAB> report                one line per button, in form order
+//   button <TAB> caption <TAB> report                one line per button, in form order: its
+//                                                     tooltip, which is its report
+//   menu <TAB> caption <TAB> items                    the items of its context menu
+//   box <TAB> button <TAB> text                       the error box's own button, in Qt's words
 //   font <TAB> name <TAB> faces of the sample         one line per font name
 //   named <TAB> name <TAB> installed, or what stands in for it
 //   match <TAB> name <TAB> family                     fontconfig's best match for the name under
@@ -11,14 +14,17 @@
 //                                                     (once each, "" when unknown)
 //
 // A line break inside a report is printed as "\n".
+#include <QAction>
 #include <QApplication>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "Unit1.h"
 #include "qt/FontReport.h"
@@ -62,16 +68,25 @@ int main() {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* window = qobject_cast<QMainWindow*>(w);
             if (!window || !window->isVisible()) continue;
+            // Brings each report up to date first, its tooltip with it.
+            const QList<pf::report::ButtonReport> reports = pf::qt::FontReport::OfWindow(window).locales.value(0).buttons;
+            const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+            if (buttons.size() != reports.size()) throw std::runtime_error("a button without a report");
             QStringList sourced;
-            for (const pf::report::ButtonReport& b : pf::qt::FontReport::OfWindow(window).locales.value(0).buttons) {
-                Print("button", b.caption, pf::report::Lines(b).join(QLatin1Char('\n')));
-                for (const pf::report::FaceUse& face : b.faces) {
+            for (qsizetype i = 0; i < buttons.size(); ++i) {
+                Print("button", reports[i].caption, buttons[i]->toolTip());
+                QStringList items;
+                for (const QAction* action : buttons[i]->actions()) items << action->text();
+                Print("menu", reports[i].caption, items.join(QLatin1Char('\n')));
+                for (const pf::report::FaceUse& face : reports[i].faces) {
                     if (sourced.contains(face.family)) continue;
                     sourced << face.family;
                     Print("source", face.family, face.languageSource);
                 }
             }
         }
+        const QMessageBox box(QMessageBox::Critical, QString(), QString(), QMessageBox::Ok);
+        Print("box", QStringLiteral("OK"), box.button(QMessageBox::Ok)->text());
         const QString sample = QString::fromUtf8("한글 English 漢字 あずまんが");
         for (const char* name : {"Tahoma", "Arial", "MS Sans Serif", "MS UI Gothic", "굴림", "Gulim"}) {
             QFont font(QString::fromUtf8(name));

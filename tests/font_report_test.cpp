@@ -6,10 +6,14 @@
 // user has installed plays no part.
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "LanguageCheck.h"
 
 namespace {
 
@@ -18,14 +22,18 @@ struct ProbeOutput {
     std::map<std::string, std::string> fonts;   // font name -> faces of the sample in it
     std::map<std::string, std::string> named;   // font name -> installed, or what stands in
     std::map<std::string, std::string> matches; // font name -> fontconfig's best match
+    std::vector<std::string> menus;             // each button's context menu, in form order
+    std::string ok;                             // the error box's button
     std::map<std::string, std::string> sources; // face family -> where its language came from
 };
 
 // Runs the probe with LANG set to locale (no LC_ALL, LC_CTYPE or FC_LANG to override it) and
-// the font setup of the given name.
-ProbeOutput Probe(const std::string& locale, const std::string& setup) {
-    const std::string command = "env -u LC_ALL -u LC_CTYPE -u FC_LANG LANG='" + locale + "' FONTCONFIG_FILE='" +
-                                PF_TEST_FONTS_DIR "/" + setup + ".conf' '" FONT_PROBE "' 2>/dev/null";
+// the font setup of the given name; its messages in English (LC_MESSAGES=C), or in the locale's
+// language.
+ProbeOutput Probe(const std::string& locale, const std::string& setup, bool english = true) {
+    const std::string command = "env -u LC_ALL -u LC_CTYPE -u FC_LANG -u LANGUAGE -u LC_MESSAGES " +
+                                std::string(english ? "LC_MESSAGES=C " : "") + "LANG='" + locale +
+                                "' FONTCONFIG_FILE='" + PF_TEST_FONTS_DIR "/" + setup + ".conf' '" FONT_PROBE "' 2>/dev/null";
     ProbeOutput out;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return out;
@@ -40,6 +48,8 @@ ProbeOutput Probe(const std::string& locale, const std::string& setup) {
         if (kind == "font") out.fonts[key] = line.substr(second + 1);
         if (kind == "named") out.named[key] = line.substr(second + 1);
         if (kind == "match") out.matches[key] = line.substr(second + 1);
+        if (kind == "menu") out.menus.push_back(line.substr(second + 1));
+        if (kind == "box") out.ok = line.substr(second + 1);
         if (kind == "source") out.sources[key] = line.substr(second + 1);
     }
     EXPECT_EQ(pclose(pipe), 0) << command;
@@ -378,6 +388,30 @@ TEST(RealFonts, TheButtonsAskingForThemAreDrawnInThem) {
         "굴림 is installed\\n굴림 Book: 27 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 11 glyphs: 한 글 漢 字 あ ず ま ん が 굴 림\\nあ ず ま ん が are drawn in a Korean face, not a Japanese one",
     };
     for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(real.buttons[i], expected[i]) << "button " << i;
+}
+
+// The window in its user's language: the tooltips (each button's report) and the context menu
+// in the locale's language, the error box's button in Qt's own words for it.
+TEST(Language, TheWindowSpeaksTheLocalesLanguage) {
+    const struct {
+        const char* locale;
+        const char* language;
+        const char* ok;
+    } cases[] = {{"ja_JP.UTF-8", "ja", "OK"}, {"ko_KR.UTF-8", "ko", "확인"}, {"zh_CN.UTF-8", "zh_CN", "确定"},
+                 {"zh_TW.UTF-8", "zh_TW", "確定"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const ProbeOutput out = Probe(c.locale, "chinese", false);
+        ASSERT_EQ(out.buttons.size(), 6u);
+        ASSERT_EQ(out.menus.size(), 6u);
+        for (std::size_t i = 0; i < 6; ++i) {
+            for (const std::string& said : {out.buttons[i], out.menus[i]}) {
+                for (const QString& line : QString::fromStdString(said).split(QStringLiteral("\\n")))
+                    EXPECT_EQ(language_check::WrongWith(c.language, line), "") << line.toStdString();
+            }
+        }
+        EXPECT_EQ(out.ok, c.ok);
+    }
 }
 
 }  // namespace

@@ -27,8 +27,9 @@ info=$(dpkg-deb --info "$deb")
 for dep in 'libc6 (>=' 'libqt6widgets6 (>=' 'libicu72 (>=' 'libfontconfig1 (>=' qt6-qpa-plugins qt6-wayland; do
   grep -q "^ Depends:.*$dep" <<<"$info" || { echo "the package does not depend on $dep"; exit 1; }
 done
-# The fonts are recommended, never required: the program runs and reports truly without them.
-for rec in fonts-dejavu-core fonts-liberation2 fonts-noto-cjk qt6-gtk-platformtheme; do
+# The fonts are recommended, never required: the program runs and reports truly without them;
+# so are Qt's own translations, without which only Qt's own words stay English.
+for rec in fonts-dejavu-core fonts-liberation2 fonts-noto-cjk qt6-gtk-platformtheme qt6-translations-l10n; do
   grep -q "^ Recommends:.*$rec" <<<"$info" || { echo "the package does not recommend $rec"; exit 1; }
 done
 ! grep -q "^ Depends:.*fonts-" <<<"$info" || { echo "the package depends on a font: $(grep '^ Depends:' <<<"$info")"; exit 1; }

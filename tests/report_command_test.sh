@@ -18,6 +18,7 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 unset LC_ALL LC_CTYPE LANGUAGE FC_LANG QT_QPA_PLATFORM PF_PRINT_FONT_REPORTS
+export LC_MESSAGES=C  # the messages in English whatever the locale (l10n_tests has the others)
 export XDG_RUNTIME_DIR=$work/runtime DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus NO_AT_BRIDGE=1
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 

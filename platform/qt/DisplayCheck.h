@@ -16,7 +16,8 @@ public:
     //   (WAYLAND_DISPLAY set, or XDG_SESSION_TYPE=wayland), else X11 alone; and when X11 does
     //   not answer either, Wayland at libwayland's default socket (wayland-0 in XDG_RUNTIME_DIR),
     //   the display every Wayland client of this user's session connects to.
-    // Throws EDisplayError, saying what was tried, when no display answers.
+    // Throws EDisplayError, saying what was tried (in the messages' language, l10n/Translations.h,
+    // where the ANSI code page holds it), when no display answers.
     static std::string ChoosePlatform() { return Choose().platform; }
 
     // The same, with the connection that found the X server answering still open: an X server
@@ -27,13 +28,6 @@ public:
         std::shared_ptr<void> connection;
     };
     static Choice Choose();
-
-private:
-    // Why the display of a platform cannot be reached; empty when it answers. An X connection
-    // that answered is handed to `connection`.
-    static std::string X11Failure(std::shared_ptr<void>& connection);
-    static std::string WaylandFailure();
-    static std::string Failure(const std::string& platform, std::shared_ptr<void>& connection);
 };
 
 }  // namespace pf::qt

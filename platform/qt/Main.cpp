@@ -1,6 +1,7 @@
 // The process entry of a program built on the layer: sets up the application object and the
 // Qt backend, calls the program's GuiMain, then tears everything down in order (the forms and
 // their windows first, Qt last).
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -8,9 +9,11 @@
 
 #include "controls/Entry.h"
 #include "controls/Forms.h"
+#include "l10n/Translations.h"
 #include "qt/QtBackend.h"
 #include "qt/ReportCommand.h"
 #include "qt/StartupProbe.h"
+#include "system/Exception.h"
 
 namespace {
 
@@ -52,6 +55,14 @@ int RunProgram(pf::qt::QtBackend& backend, const std::string& name, pf::ShowComm
 int main(int argc, char** argv) {
     pf::qt::StartupProbe::Mark("main");
     const std::string name = ProgramName(argc > 0 ? argv[0] : nullptr);
+    // The messages' language, from the environment as it was given: the report command sets the
+    // locale it reports on, which must not change the language it speaks.
+    try {
+        pf::l10n::InstallTranslations();
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());
+        return 2;
+    }
     const pf::qt::CommandLine command = pf::qt::CommandLine::Parse(argc, argv);
     if (command.action != pf::qt::CommandLine::Action::Window) {
         return pf::qt::RunCommand(command, name, [&](pf::qt::QtBackend& backend) {

@@ -17,6 +17,7 @@
 
 #include "controls/Forms.h"
 #include "controls/StdCtrls.h"
+#include "l10n/Translations.h"
 #include "qt/AppIcon.h"
 #include "qt/DisplayCheck.h"
 #include "qt/FontConfig.h"
@@ -135,7 +136,10 @@ public:
     // Ctrl+C, whichever control has the focus, and "Copy report" in each button's context menu
     // put the whole window's report on the clipboard, as plain text for a bug report. The menu
     // bar stays as the form describes it.
-    explicit FormWindow(TForm& form) : WidgetWindow(new FormWidget(form)), copyReport_(new QAction(QStringLiteral("Copy report"), widget_)) {
+    explicit FormWindow(TForm& form)
+        : WidgetWindow(new FormWidget(form)),
+          //: The item of each button's context menu that copies the whole window's report.
+          copyReport_(new QAction(l10n::Messages().Translate("Window", "Copy report"), widget_)) {
         copyReport_->setShortcut(QKeySequence::Copy);
         copyReport_->setShortcutContext(Qt::WindowShortcut);
         widget_->addAction(copyReport_);
@@ -324,6 +328,8 @@ void QtBackend::Initialize() {
     display.connection.reset();  // Qt has its own connection now
     StartupProbe::Mark("qapp");
     app_->setQuitOnLastWindowClosed(false);
+    // Qt's own words (the error box's buttons, the names of keys) in the messages' language.
+    l10n::InstallTranslations();
     // Visual styles: the style Qt picks for the desktop, following the user's settings.
     // Without them, the classic look.
     if (!visualStyles_) QApplication::setStyle(QStringLiteral("Windows"));

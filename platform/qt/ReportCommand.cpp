@@ -1,6 +1,7 @@
 #include "qt/ReportCommand.h"
 
 #include <QJsonDocument>
+#include <QStringList>
 
 #include <fcntl.h>
 #include <getopt.h>
@@ -16,6 +17,7 @@
 #include <optional>
 
 #include "controls/Forms.h"
+#include "l10n/Translations.h"
 #include "qt/FontReport.h"
 #include "qt/QtBackend.h"
 #include "report/Compare.h"
@@ -49,40 +51,51 @@ bool IsOurs(const std::string& argument) {
     return false;
 }
 
+// Text to a stream, as UTF-8 whatever the locale (the report's text is UTF-8 too).
+void Put(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+}
+
+// A failure of the command: one line on standard error, after the program's name.
+void Complain(const std::string& program, const QString& message) {
+    Put(stderr, QString::fromStdString(program) + QStringLiteral(": ") + message + QLatin1Char('\n'));
+}
+
 void PrintHelp(const std::string& program) {
-    std::string text(
-        "Usage: {program}\n"
-        "  or:  {program} --report [--json] [--locale NAME]...\n"
-        "  or:  {program} --report [--json] --compare FILE\n"
-        "Show one multilingual sample on six buttons, each caption labelled with the\n"
-        "button's class and font; or, with --report, print what draws each caption.\n"
-        "\n"
-        "      --report       print the window's report and exit: for each button the\n"
-        "                       font it asks for and what stands in for it, the faces\n"
-        "                       that draw its caption with their characters, the\n"
-        "                       characters no installed font has; needs no display\n"
-        "      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead\n"
-        "                       of the current one; may be given several times; 'all'\n"
-        "                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW\n"
-        "      --compare FILE make the report again under the locales of FILE, a report\n"
-        "                       written earlier by --report --json ('-': standard\n"
-        "                       input), and print what differs\n"
-        "      --json         print the report, or what differs, as one JSON document\n"
-        "      --help         display this help and exit\n"
-        "      --version      output version information and exit\n"
-        "\n"
-        "Without options the window opens, and other arguments make no difference.\n"
-        "\n"
-        "Exit status of --report:\n"
-        "  0  every character of every caption has an installed font,\n"
-        "  1  some character has none,\n"
-        "  2  usage error, or the report could not be made.\n"
-        "With --compare: 0 when nothing differs, 1 when something does, 2 for trouble\n"
-        "(FILE unreadable or not a report, or the report could not be made).\n"
-        "\n"
-        "See {program}(1) for the report's fields.\n");
-    for (std::size_t at; (at = text.find("{program}")) != std::string::npos;) text.replace(at, 9, program);
-    std::fputs(text.c_str(), stdout);
+    const l10n::Catalogue& m = l10n::Messages();
+    //: %1: the program's name. The options and their forms stay as they are.
+    const QString usage = m.Translate("Command", "Usage: %1\n"
+                                                 "  or:  %1 --report [--json] [--locale NAME]...\n"
+                                                 "  or:  %1 --report [--json] --compare FILE");
+    const QString about = m.Translate("Command", "Show one multilingual sample on six buttons, each caption labelled with the\n"
+                                                 "button's class and font; or, with --report, print what draws each caption.");
+    //: The options stay as they are; their descriptions begin in the same column.
+    const QString options = m.Translate("Command", "      --report       print the window's report and exit: for each button the\n"
+                                                   "                       font it asks for and what stands in for it, the faces\n"
+                                                   "                       that draw its caption with their characters, the\n"
+                                                   "                       characters no installed font has; needs no display\n"
+                                                   "      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead\n"
+                                                   "                       of the current one; may be given several times; 'all'\n"
+                                                   "                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW\n"
+                                                   "      --compare FILE make the report again under the locales of FILE, a report\n"
+                                                   "                       written earlier by --report --json ('-': standard\n"
+                                                   "                       input), and print what differs\n"
+                                                   "      --json         print the report, or what differs, as one JSON document\n"
+                                                   "      --help         display this help and exit\n"
+                                                   "      --version      output version information and exit");
+    const QString window = m.Translate("Command", "Without options the window opens, and other arguments make no difference.");
+    const QString status = m.Translate("Command", "Exit status of --report:\n"
+                                                  "  0  every character of every caption has an installed font,\n"
+                                                  "  1  some character has none,\n"
+                                                  "  2  usage error, or the report could not be made.");
+    const QString compared = m.Translate("Command", "With --compare: 0 when nothing differs, 1 when something does, 2 for trouble\n"
+                                                    "(FILE unreadable or not a report, or the report could not be made).");
+    //: %1: the program's name; %1(1) is its manual page.
+    const QString see = m.Translate("Command", "See %1(1) for the report's fields.");
+    const QString text = usage + QLatin1Char('\n') + about + QStringLiteral("\n\n") + options + QStringLiteral("\n\n") + window +
+                         QStringLiteral("\n\n") + status + QLatin1Char('\n') + compared + QStringLiteral("\n\n") + see;
+    Put(stdout, text.arg(QString::fromStdString(program)) + QLatin1Char('\n'));
 }
 
 void PrintVersion(const std::string& program) {
@@ -123,7 +136,9 @@ void Print(const QByteArray& out) {
 }
 
 // A locale as messages name it: an empty one is none set.
-std::string Shown(const std::string& locale) { return locale.empty() ? "no locale set" : locale; }
+QString Shown(const std::string& locale) {
+    return locale.empty() ? l10n::Messages().Translate("Report", "no locale set") : QString::fromStdString(locale);
+}
 
 // The report under the current locale, or under the one given (empty: none set), in this
 // process, with the desktop's choices unless told not to; nothing when it cannot be made, which
@@ -142,7 +157,7 @@ std::optional<Report> ReportHere(const std::vector<std::string>& locales, const 
     backend.desktop = desktop;
     runProgram(backend);
     if (!backend.failed && !backend.report)
-        std::fprintf(stderr, "%s: the window was never shown, so there is nothing to report\n", program.c_str());
+        Complain(program, l10n::Messages().Translate("Command", "the window was never shown, so there is nothing to report"));
     if (backend.failed) return std::nullopt;
     return std::move(backend.report);
 }
@@ -229,14 +244,18 @@ std::optional<Report> ReportInChildren(const std::vector<std::string>& locales, 
     }
     Report report;
     bool complete = children.size() == locales.size();
-    if (!complete) std::fprintf(stderr, "%s: cannot start a process: %s\n", program.c_str(), std::strerror(startError));
+    if (!complete) {
+        //: %1: the system's reason.
+        Complain(program, l10n::Messages().Translate("Command", "cannot start a process: %1").arg(QString::fromLocal8Bit(std::strerror(startError))));
+    }
     for (std::size_t i = 0; i < children.size(); ++i) {
         int wait = 0;
         while (waitpid(children[i].pid, &wait, 0) < 0 && errno == EINTR) {
         }
-        const std::string locale = Shown(locales[i]);
+        const QString locale = Shown(locales[i]);
         if (!WIFEXITED(wait) || WEXITSTATUS(wait) != 0) {
-            std::fprintf(stderr, "%s: no report under %s\n", program.c_str(), locale.c_str());
+            //: %1: a locale name, "ja_JP.UTF-8".
+            Complain(program, l10n::Messages().Translate("Command", "no report under %1").arg(locale));
             complete = false;
             continue;
         }
@@ -251,7 +270,8 @@ std::optional<Report> ReportInChildren(const std::vector<std::string>& locales, 
             if (report.locales.isEmpty()) report.environment = one.environment;
             report.locales += one.locales;
         } catch (const Exception& e) {
-            std::fprintf(stderr, "%s: no report under %s: %s\n", program.c_str(), locale.c_str(), e.what());
+            //: %1: a locale name, "ja_JP.UTF-8"; %2: what is wrong with the report its process wrote.
+            Complain(program, l10n::Messages().Translate("Command", "no report under %1: %2").arg(locale, QString::fromUtf8(e.what())));
             complete = false;
         }
     }
@@ -270,12 +290,14 @@ std::optional<Report> MakeReport(const std::vector<std::string>& locales, const 
 // The report made again under the locales of a report read from a file, and what differs.
 int CompareWith(const CommandLine& command, const std::string& program,
                 const std::function<int(QtBackend&)>& runProgram) {
-    const std::string shown = *command.compare == "-" ? "standard input" : *command.compare;
+    const QString file = QString::fromLocal8Bit(command.compare->c_str());
     Report before;
     try {
-        before = report::ReadReport(report::ReadReportFile(QString::fromLocal8Bit(command.compare->c_str())));
+        before = report::ReadReport(report::ReadReportFile(file));
     } catch (const Exception& e) {
-        std::fprintf(stderr, "%s: %s: %s\n", program.c_str(), shown.c_str(), e.what());
+        //: Where --compare - reads the earlier report from.
+        const QString shown = *command.compare == "-" ? l10n::Messages().Translate("Command", "standard input") : file;
+        Complain(program, shown + QStringLiteral(": ") + QString::fromUtf8(e.what()));
         return 2;
     }
     std::vector<std::string> locales;
@@ -301,11 +323,13 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) ours = ours || IsOurs(argv[i]);
     if (!ours) return command;
 
-    const auto usage = [&](std::string error) {
+    const l10n::Catalogue& m = l10n::Messages();
+    const auto usage = [&](const QString& error) {
         command.action = Action::UsageError;
-        command.error = std::move(error);
+        command.error = error.toStdString();
         return command;
     };
+    const auto text = [](const std::string& argument) { return QString::fromLocal8Bit(argument.c_str()); };
     bool report = false, help = false, version = false;
     opterr = 0;  // the messages are ours, one line each
     optind = 0;  // GNU getopt starts afresh, at the first argument
@@ -321,32 +345,40 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                 } else if (report::IsLocaleName(QString::fromLocal8Bit(optarg))) {
                     command.locales.emplace_back(optarg);
                 } else {
-                    return usage("'" + std::string(optarg) + "' is not a locale name (such as ja_JP.UTF-8, or all)");
+                    //: %1: what was given as a locale name.
+                    return usage(m.Translate("Command", "'%1' is not a locale name (such as ja_JP.UTF-8, or all)").arg(text(optarg)));
                 }
                 break;
             case kCompare:
-                if (*optarg == '\0') return usage("option '--compare' needs a file name");
+                //: %1: an option, "--compare".
+                if (*optarg == '\0') return usage(m.Translate("Command", "option '%1' needs a file name").arg(QLatin1String("--compare")));
                 command.compare = optarg;
                 break;
-            case ':': return usage("option '" + std::string(argv[optind - 1]) + "' needs a value");
+            //: %1: an option, "--locale".
+            case ':': return usage(m.Translate("Command", "option '%1' needs a value").arg(text(argv[optind - 1])));
             default:
-                return usage(optopt != 0 ? "unknown option '-" + std::string(1, char(optopt)) + "'"
-                                         : "unknown option '" + std::string(argv[optind - 1]) + "'");
+                //: %1: an option, "--jsno".
+                return usage(m.Translate("Command", "unknown option '%1'")
+                                 .arg(text(optopt != 0 ? "-" + std::string(1, char(optopt)) : std::string(argv[optind - 1]))));
         }
     }
-    if (optind < argc) return usage("unexpected argument '" + std::string(argv[optind]) + "'");
+    //: %1: an argument that is no option.
+    if (optind < argc) return usage(m.Translate("Command", "unexpected argument '%1'").arg(text(argv[optind])));
     if (help) {
         command.action = Action::Help;
     } else if (version) {
         command.action = Action::Version;
     } else if (!report) {
-        return usage(command.json ? "--json goes with --report"
-                     : command.compare ? "--compare goes with --report"
-                                       : "--locale goes with --report");
+        //: %1: an option, --json, --compare or --locale, given without --report.
+        return usage(m.Translate("Command", "%1 goes with --report")
+                         .arg(QLatin1String(command.json ? "--json" : command.compare ? "--compare" : "--locale")));
     } else if (command.compare && !command.locales.empty()) {
-        return usage("--locale does not go with --compare, which reports under the file's locales");
+        return usage(m.Translate("Command", "--locale does not go with --compare, which reports under the file's locales"));
     } else if (command.locales.size() > std::size_t(report::kMaxReportLocales)) {
-        return usage("more than " + std::to_string(report::kMaxReportLocales) + " locales");
+        // (The count is worked out apart: lupdate does not read a cast with a scope in its place.)
+        const int most = int(report::kMaxReportLocales);
+        //: %n: how many locales one report may be made under at most.
+        return usage(m.Translate("Command", "more than %n locale(s)", nullptr, most));
     } else {
         command.action = Action::Report;
     }
@@ -358,7 +390,11 @@ int RunCommand(const CommandLine& command, const std::string& program, const std
         case CommandLine::Action::Help: PrintHelp(program); return 0;
         case CommandLine::Action::Version: PrintVersion(program); return 0;
         case CommandLine::Action::UsageError:
-            std::fprintf(stderr, "%s: %s; see '%s --help'\n", program.c_str(), command.error.c_str(), program.c_str());
+            //: %1: the program's name; %2: what is wrong with its command line.
+            Put(stderr, l10n::Messages()
+                            .Translate("Command", "%1: %2; see '%1 --help'")
+                            .arg(QString::fromStdString(program), QString::fromStdString(command.error)) +
+                            QLatin1Char('\n'));
             return 2;
         case CommandLine::Action::Report: {
             if (command.compare) return CompareWith(command, program, runProgram);

@@ -29,7 +29,8 @@ struct CommandLine {
     bool json = false;
     std::vector<std::string> locales;  // as given, "all" expanded
     std::optional<std::string> compare;  // the file of --compare, "-" for standard input
-    std::string error;                 // for a usage error: what is wrong, naming the argument
+    std::string error;                 // for a usage error: what is wrong, naming the argument, in
+                                       // the messages' language (UTF-8)
 
     static CommandLine Parse(int argc, char** argv);
 };

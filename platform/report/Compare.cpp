@@ -175,6 +175,10 @@ LocaleDifferences CompareLocales(const LocaleReport* before, const LocaleReport*
 
 // ---- The text: every sentence it says, in one place ----
 
+// The comparison's text is English for now, its language names and notes too: its sentences
+// are not in the message catalogues yet.
+const l10n::Catalogue& English() { return l10n::Catalogue::English(); }
+
 QString ContextLabel(const QString& field) {
     if (field == QLatin1String("qt")) return QStringLiteral("Qt");
     if (field == QLatin1String("freetype")) return QStringLiteral("FreeType");
@@ -209,7 +213,7 @@ QString Faces(const QList<FaceUse>& faces) {
     QStringList names;
     for (const FaceUse& f : faces) {
         names << (f.language.isEmpty() ? Face(f.family, f.style)
-                                       : QStringLiteral("%1 %2 (%3)").arg(f.family, f.style, LanguageName(f.language)));
+                                       : QStringLiteral("%1 %2 (%3)").arg(f.family, f.style, LanguageName(f.language, English())));
     }
     return names.join(QStringLiteral(", "));
 }
@@ -235,7 +239,7 @@ QString Choice(const std::optional<DesktopChoice>& d) {
     if (d->family.isEmpty()) return QStringLiteral("no face");
     if (!d->otherLanguage) return Face(d->family, d->style);
     if (d->faceLanguage.isEmpty()) return QStringLiteral("%1 %2, made for another language").arg(d->family, d->style);
-    return QStringLiteral("%1 %2, made for %3").arg(d->family, d->style, LanguageName(d->faceLanguage));
+    return QStringLiteral("%1 %2, made for %3").arg(d->family, d->style, LanguageName(d->faceLanguage, English()));
 }
 
 QStringList ButtonLines(const ButtonDifferences& b) {
@@ -254,8 +258,8 @@ QStringList ButtonLines(const ButtonDifferences& b) {
         lines << QStringLiteral("newly missing: %1 (%2)").arg(b.newlyMissing.join(QLatin1Char(' ')), CodePoints(b.newlyMissing));
     }
     if (!b.newlyFound.isEmpty()) lines << QStringLiteral("newly found: %1").arg(b.newlyFound.join(QLatin1Char(' ')));
-    for (const LanguageNote& n : b.notesWent) lines << QStringLiteral("note gone: %1").arg(Line(n));
-    for (const LanguageNote& n : b.notesCame) lines << QStringLiteral("new note: %1").arg(Line(n));
+    for (const LanguageNote& n : b.notesWent) lines << QStringLiteral("note gone: %1").arg(Line(n, English()));
+    for (const LanguageNote& n : b.notesCame) lines << QStringLiteral("new note: %1").arg(Line(n, English()));
     if (b.codePage) lines << QStringLiteral("code page: %1 → %2").arg(Narrow(b.codePage->before), Narrow(b.codePage->after));
     return lines;
 }
@@ -270,7 +274,7 @@ QStringList LocaleLines(const LocaleDifferences& l) {
     }
     for (const DesktopDifference& d : l.desktop) {
         lines << QStringLiteral("other programs, %1 %2: %3 → %4")
-                     .arg(LanguageName(d.language), d.generic, Choice(d.before), Choice(d.after));
+                     .arg(LanguageName(d.language, English()), d.generic, Choice(d.before), Choice(d.after));
     }
     return lines;
 }

@@ -2,14 +2,14 @@
 
 #include <QJsonArray>
 #include <QJsonValue>
-#include <QLocale>
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
 
 namespace pf::report {
 namespace {
 
-QString Count(qsizetype n, const char* singular, const char* plural) {
-    return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? singular : plural);
-}
+using l10n::Catalogue;
 
 QString Joined(const QStringList& characters) { return characters.join(QLatin1Char(' ')); }
 
@@ -24,29 +24,58 @@ QString CodePoints(const QStringList& characters) {
 
 namespace {
 
-QString FaceLine(const FaceUse& face) {
-    QString line = face.family + QLatin1Char(' ') + face.style;
-    if (!face.language.isEmpty()) line += QStringLiteral(" (") + LanguageName(face.language) + QLatin1Char(')');
-    line += QStringLiteral(": ") + Count(face.glyphs, "glyph", "glyphs");
-    if (face.characters.isEmpty()) return line + QStringLiteral(", all ASCII");
-    line += QStringLiteral(": ") + Joined(face.characters);
-    if (face.asciiGlyphs > 0) line += QStringLiteral(" and ") + QString::number(face.asciiGlyphs) + QStringLiteral(" ASCII");
-    return line;
+// Where a code page came from, as AnsiCodePageOrigin() says it: a variable with its value, or
+// one of its two sentences.
+QString Origin(const QString& origin, const Catalogue& m) {
+    if (origin == QLatin1String("no locale set")) return m.Translate("Report", "no locale set");
+    if (origin == QLatin1String("the program's own choice")) return m.Translate("Report", "the program's own choice");
+    return origin;
+}
+
+// A face by its English names, with the language it was made for when that is known.
+QString FaceName(const QString& family, const QString& style, const QString& language, const Catalogue& m) {
+    const QString name = family + QLatin1Char(' ') + style;
+    if (language.isEmpty()) return name;
+    //: A face and the language it was made for: "Noto Sans CJK JP Regular (Japanese)".
+    return m.Translate("Report", "%1 (%2)").arg(name, LanguageName(language, m));
+}
+
+QString FaceLine(const FaceUse& face, const Catalogue& m) {
+    const QString name = FaceName(face.family, face.style, face.language, m);
+    const int glyphs = int(face.glyphs);
+    if (face.characters.isEmpty()) {
+        //: %1: a face; %n: the glyphs it draws of a caption, all of them of ASCII characters.
+        return m.Translate("Report", "%1: %n glyph(s), all ASCII", nullptr, glyphs).arg(name);
+    }
+    if (face.asciiGlyphs == 0) {
+        //: %1: a face; %n: the glyphs it draws of a caption; %2: the characters they draw, none
+        //: of them ASCII, separated by spaces.
+        return m.Translate("Report", "%1: %n glyph(s): %2", nullptr, glyphs).arg(name, Joined(face.characters));
+    }
+    //: %1: a face; %n: the glyphs it draws of a caption; %2: the characters outside ASCII they
+    //: draw, separated by spaces; %3: how many of the glyphs are of ASCII characters.
+    return m.Translate("Report", "%1: %n glyph(s): %2 and %3 ASCII", nullptr, glyphs)
+        .arg(name, Joined(face.characters), QString::number(face.asciiGlyphs));
 }
 
 }  // namespace
 
-QString Line(const LanguageNote& note) {
-    const QString drawn = Joined(note.characters) +
-                          QLatin1String(note.characters.size() == 1 ? " is drawn in a " : " are drawn in a ") +
-                          LanguageName(note.faceLanguage) + QStringLiteral(" face");
+QString Line(const LanguageNote& note, const Catalogue& m) {
+    const int n = int(note.characters.size());
+    const QString characters = Joined(note.characters);
+    const QString faceLanguage = LanguageName(note.faceLanguage, m);
+    const QString wanted = LanguageName(note.wantedLanguage, m);
     if (note.script == QLatin1String("ideographs")) {
-        const QString wanted = LanguageName(note.wantedLanguage);
-        return drawn + QStringLiteral(" under a ") + wanted + QStringLiteral(" locale; ") +
-               QLatin1String(note.characters.size() == 1 ? "its form may not be the " : "their forms may not be the ") +
-               wanted + QLatin1String(note.characters.size() == 1 ? " one" : " ones");
+        //: %1: ideographs (their number chooses the form), separated by spaces; %2: the language
+        //: the face that draws them was made for; %3: the locale's language. The same
+        //: ideographs take other forms in Japanese, Korean and each kind of Chinese.
+        return m.Translate("Report", "%1 are drawn in a %2 face under a %3 locale; their forms may not be the %3 ones",
+                           nullptr, n)
+            .arg(characters, faceLanguage, wanted);
     }
-    return drawn + QStringLiteral(", not a ") + LanguageName(note.wantedLanguage) + QStringLiteral(" one");
+    //: %1: Hangul or kana (their number chooses the form), separated by spaces; %2: the language
+    //: the face that draws them was made for; %3: their own language, Korean or Japanese.
+    return m.Translate("Report", "%1 are drawn in a %2 face, not a %3 one", nullptr, n).arg(characters, faceLanguage, wanted);
 }
 
 namespace {
@@ -72,7 +101,7 @@ QJsonObject Json(const LanguageNote& n) {
                        {"characters", Strings(n.characters)},
                        {"face_language", n.faceLanguage},
                        {"wanted_language", n.wantedLanguage},
-                       {"text", Line(n)}};
+                       {"text", Line(n, Catalogue::English())}};
 }
 
 QJsonObject Json(const CodePageUse& c) {
@@ -94,7 +123,7 @@ QJsonObject Json(const ButtonReport& b) {
                        {"missing", Strings(b.missing)},
                        {"language_notes", notes},
                        {"code_page", b.narrow ? QJsonValue(Json(*b.narrow)) : QJsonValue()},
-                       {"lines", Strings(Lines(b))}};
+                       {"lines", Strings(Lines(b, Catalogue::English()))}};
 }
 
 QJsonObject Json(const DesktopChoice& d) {
@@ -106,7 +135,7 @@ QJsonObject Json(const DesktopChoice& d) {
                        {"language_source", OrNull(d.languageSource)},
                        {"other_language", d.otherLanguage},
                        {"installed", Strings(d.installed)},
-                       {"lines", Strings(Lines(d))}};
+                       {"lines", Strings(Lines(d, Catalogue::English()))}};
 }
 
 bool Report::Missing() const {
@@ -116,88 +145,127 @@ bool Report::Missing() const {
     return false;
 }
 
-QString LanguageName(const QString& language) {
+QString LanguageName(const QString& language, const Catalogue& m) {
     static const struct {
         const char* code;
         const char* name;
-    } names[] = {{"ja", "Japanese"},
-                 {"ko", "Korean"},
-                 {"zh", "Chinese"},
-                 {"zh-Hans", "Simplified Chinese"},
-                 {"zh-Hant", "Traditional Chinese"},
-                 {"zh-HK", "Hong Kong Chinese"},
-                 {"zh-cn", "Simplified Chinese"},
-                 {"zh-sg", "Simplified Chinese"},
-                 {"zh-tw", "Traditional Chinese"},
-                 {"zh-hk", "Hong Kong Chinese"},
-                 {"zh-mo", "Hong Kong Chinese"},
-                 {"en", "English"}};
+    } names[] = {{"ja", QT_TRANSLATE_NOOP("Language", "Japanese")},
+                 {"ko", QT_TRANSLATE_NOOP("Language", "Korean")},
+                 {"zh", QT_TRANSLATE_NOOP("Language", "Chinese")},
+                 {"zh-Hans", QT_TRANSLATE_NOOP("Language", "Simplified Chinese")},
+                 {"zh-Hant", QT_TRANSLATE_NOOP("Language", "Traditional Chinese")},
+                 {"zh-HK", QT_TRANSLATE_NOOP("Language", "Hong Kong Chinese")},
+                 {"zh-cn", QT_TRANSLATE_NOOP("Language", "Simplified Chinese")},
+                 {"zh-sg", QT_TRANSLATE_NOOP("Language", "Simplified Chinese")},
+                 {"zh-tw", QT_TRANSLATE_NOOP("Language", "Traditional Chinese")},
+                 {"zh-hk", QT_TRANSLATE_NOOP("Language", "Hong Kong Chinese")},
+                 {"zh-mo", QT_TRANSLATE_NOOP("Language", "Hong Kong Chinese")},
+                 {"en", QT_TRANSLATE_NOOP("Language", "English")}};
     for (const auto& n : names)
-        if (language == QLatin1String(n.code)) return QLatin1String(n.name);
-    // Any other language by its English name, as Qt's locale data has it ("de": German).
-    const QLocale::Language known = QLocale(language).language();
-    return known == QLocale::C || known == QLocale::AnyLanguage ? language : QLocale::languageToString(known);
+        if (language == QLatin1String(n.code)) return m.Translate("Language", n.name);
+    // Any other language by its name in the catalogue's language, as the locale data has it
+    // ("de": German, ドイツ語); a code it does not know as it is.
+    icu::UnicodeString name;
+    icu::Locale(language.toStdString().c_str())
+        .getDisplayLanguage(icu::Locale(m.Language().empty() ? "en" : m.Language().c_str()), name);
+    return name.isEmpty() ? language : QString::fromUtf16(reinterpret_cast<const char16_t*>(name.getBuffer()), name.length());
 }
 
-QStringList Lines(const ButtonReport& b) {
+QStringList Lines(const ButtonReport& b, const Catalogue& m) {
     QStringList lines;
     if (b.installed) {
-        lines << b.font + QStringLiteral(" is installed");
+        //: %1: the font a button asks for.
+        lines << m.Translate("Report", "%1 is installed").arg(b.font);
     } else if (b.standIn.isEmpty()) {
-        lines << b.font + QStringLiteral(" is not installed, and no installed font stands in for it");
+        //: %1: the font a button asks for.
+        lines << m.Translate("Report", "%1 is not installed, and no installed font stands in for it").arg(b.font);
     } else {
-        lines << b.font + QStringLiteral(" is not installed; ") + b.standIn + QStringLiteral(" stands in for it");
+        //: %1: the font a button asks for; %2: the installed face drawn in its place.
+        lines << m.Translate("Report", "%1 is not installed; %2 stands in for it").arg(b.font, b.standIn);
     }
-    for (const FaceUse& face : b.faces) lines << FaceLine(face);
+    for (const FaceUse& face : b.faces) lines << FaceLine(face, m);
     if (!b.missing.isEmpty()) {
-        lines << QStringLiteral("no installed font has ") + Count(b.missing.size(), "character", "characters") +
-                     QStringLiteral(": ") + Joined(b.missing) + QStringLiteral(" (") + CodePoints(b.missing) +
-                     QLatin1Char(')');
+        //: %n: how many characters of a caption no installed font has; %1: those characters,
+        //: separated by spaces (shown as boxes); %2: their code points, "U+6F22 U+5B57".
+        lines << m.Translate("Report", "no installed font has %n character(s): %1 (%2)", nullptr, int(b.missing.size()))
+                     .arg(Joined(b.missing), CodePoints(b.missing));
     }
-    for (const LanguageNote& note : b.notes) lines << Line(note);
+    for (const LanguageNote& note : b.notes) lines << Line(note, m);
     if (b.narrow) {
-        lines << QStringLiteral("code page %1, from %2; ").arg(b.narrow->codePage).arg(b.narrow->origin) +
-                     Count(b.narrow->unheld, "character", "characters") + QStringLiteral(" it could not hold");
+        //: %1: the number of a code page (932); %2: where it came from, "LANG=ja_JP.UTF-8" or
+        //: "no locale set"; %n: the characters of the caption it could not hold (each shown as '?').
+        lines << m.Translate("Report", "code page %1, from %2; %n character(s) it could not hold", nullptr, b.narrow->unheld)
+                     .arg(QString::number(b.narrow->codePage), Origin(b.narrow->origin, m));
     }
     return lines;
 }
 
-QStringList Lines(const DesktopChoice& d) {
-    const QString what = LanguageName(d.language) + QLatin1Char(' ') + d.generic;
-    if (d.family.isEmpty()) return {what + QStringLiteral(": no installed face has its characters")};
-    QString chosen = what + QStringLiteral(": ") + d.family + QLatin1Char(' ') + d.style;
-    if (!d.faceLanguage.isEmpty()) chosen += QStringLiteral(" (") + LanguageName(d.faceLanguage) + QLatin1Char(')');
-    QStringList lines{chosen};
+QStringList Lines(const DesktopChoice& d, const Catalogue& m) {
+    const QString language = LanguageName(d.language, m);
+    if (d.family.isEmpty()) {
+        //: %1: a language; %2: a generic family as fontconfig names it: sans-serif, serif or
+        //: monospace.
+        return {m.Translate("Report", "%1 %2: no installed face has its characters").arg(language, d.generic)};
+    }
+    //: %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face the
+    //: system's font rules choose for it.
+    QStringList lines{m.Translate("Report", "%1 %2: %3").arg(language, d.generic, FaceName(d.family, d.style, d.faceLanguage, m))};
     if (d.otherLanguage) {
-        const QString language = LanguageName(d.language);
-        lines << what + QStringLiteral(" text in other programs is drawn in ") + d.family + QStringLiteral(", a ") +
-                     LanguageName(d.faceLanguage) + QStringLiteral(" face; ") +
-                     (d.installed.isEmpty() ? QStringLiteral("no installed face is made for ") + language
-                                            : QStringLiteral("installed ") + language + QStringLiteral(" faces: ") +
-                                                  d.installed.join(QStringLiteral(", ")));
+        const QString faceLanguage = LanguageName(d.faceLanguage, m);
+        if (d.installed.isEmpty()) {
+            //: %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the family
+            //: chosen for it; %4: the other language that family was made for.
+            lines << m.Translate("Report", "%1 %2 text in other programs is drawn in %3, a %4 face; no installed face is made for %1")
+                         .arg(language, d.generic, d.family, faceLanguage);
+        } else {
+            //: %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the family
+            //: chosen for it; %4: the other language that family was made for; %5: the installed
+            //: families made for the language %1.
+            lines << m.Translate("Report", "%1 %2 text in other programs is drawn in %3, a %4 face; installed %1 faces: %5")
+                         .arg(language, d.generic, d.family, faceLanguage,
+                              //: Separates the names of a list: "IPAGothic, VL Gothic".
+                              d.installed.join(m.Translate("Report", ", ")));
+        }
     }
     return lines;
 }
 
-QString Text(const Report& report) {
+QString Text(const Report& report, const Catalogue& m) {
     const Environment& e = report.environment;
     QString text = e.program + QLatin1Char(' ') + e.version + QLatin1Char('\n') + QStringLiteral("Qt ") + e.qt +
                    QStringLiteral(", fontconfig ") + e.fontconfig + QStringLiteral(", FreeType ") + e.freetype +
-                   QLatin1Char('\n') + QStringLiteral("window system: ") + e.windowSystem + QStringLiteral(", scale ") +
-                   QString::number(e.scale) + QLatin1Char('\n');
+                   QLatin1Char('\n');
+    const QString scale = QString::number(e.scale);
+    text += (e.windowSystem == QLatin1String("none")
+                 //: %1: device pixels per logical pixel. On Qt's offscreen platform: no display.
+                 ? m.Translate("Report", "window system: none, scale %1").arg(scale)
+                 //: %1: X11 or Wayland; %2: device pixels per logical pixel.
+                 : m.Translate("Report", "window system: %1, scale %2").arg(e.windowSystem, scale)) +
+            QLatin1Char('\n');
     for (const LocaleReport& l : report.locales) {
         text += QLatin1Char('\n');
-        text += QStringLiteral("locale: ") + (l.locale.isEmpty() ? QStringLiteral("not set") : l.locale) +
-                QStringLiteral("; code page ") + QString::number(l.codePage) + QStringLiteral(", from ") + l.origin +
-                QStringLiteral("; fonts for language ") + l.language + QLatin1Char('\n');
+        const QString codePage = QString::number(l.codePage), origin = Origin(l.origin, m);
+        text += (l.locale.isEmpty()
+                     //: %1: the number of the locale's code page; %2: where it came from; %3: the
+                     //: language fonts are chosen for, as fontconfig names it ("en").
+                     ? m.Translate("Report", "locale: not set; code page %1, from %2; fonts for language %3")
+                           .arg(codePage, origin, l.language)
+                     //: %1: a locale ("ja_JP.UTF-8"); %2: the number of its code page; %3: where that
+                     //: came from ("LANG=ja_JP.UTF-8"); %4: the language fonts are chosen for, as
+                     //: fontconfig names it ("ja").
+                     : m.Translate("Report", "locale: %1; code page %2, from %3; fonts for language %4")
+                           .arg(l.locale, codePage, origin, l.language)) +
+                QLatin1Char('\n');
         for (const ButtonReport& b : l.buttons) {
             text += b.name + QStringLiteral(": ") + b.caption + QLatin1Char('\n');
-            for (const QString& line : Lines(b)) text += QStringLiteral("    ") + line + QLatin1Char('\n');
+            for (const QString& line : Lines(b, m)) text += QStringLiteral("    ") + line + QLatin1Char('\n');
         }
         if (!l.desktop.isEmpty()) {
-            text += QStringLiteral("other programs (the system's font rules alone):\n");
+            //: Heads the lines on what the system's font rules alone choose for the locale's
+            //: language: what the user's other programs draw its text in.
+            text += m.Translate("Report", "other programs (the system's font rules alone):") + QLatin1Char('\n');
             for (const DesktopChoice& d : l.desktop)
-                for (const QString& line : Lines(d)) text += QStringLiteral("    ") + line + QLatin1Char('\n');
+                for (const QString& line : Lines(d, m)) text += QStringLiteral("    ") + line + QLatin1Char('\n');
         }
     }
     return text;

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+#include "l10n/Translations.h"
+
 namespace pf::report {
 
 // One face and what it draws of a caption.
@@ -109,31 +111,36 @@ struct Report {
     friend bool operator==(const Report&, const Report&) = default;
 };
 
+// The renderings below are in the language of the catalogue given, the user's unless said
+// otherwise; names (of fonts, faces, locales, variables), captions and numbers stay as they are.
+
 // "Japanese", "Korean", "Simplified Chinese", ... for a language of FaceUse::language or a
-// fontconfig language ("ja", "zh-tw", "en"); empty for an empty one.
-QString LanguageName(const QString& language);
+// fontconfig language ("ja", "zh-tw", "en"); a language it does not know as it is, "" for "".
+QString LanguageName(const QString& language, const l10n::Catalogue& messages = l10n::Messages());
 
 // A button's report, one statement a line: whether its font is installed, each face with what
 // it draws, the characters no font has, the language notes, the code page of a narrow caption.
-QStringList Lines(const ButtonReport& report);
+QStringList Lines(const ButtonReport& report, const l10n::Catalogue& messages = l10n::Messages());
 
 // A language note as the report says it: "漢 字 are drawn in a Chinese face under a Japanese
 // locale; their forms may not be the Japanese ones".
-QString Line(const LanguageNote& note);
+QString Line(const LanguageNote& note, const l10n::Catalogue& messages = l10n::Messages());
 
 // "U+D55C U+AE00": where no font has the characters, the literal ones show only as boxes.
 QString CodePoints(const QStringList& characters);
 
 // What the desktop chooses for a language and generic family: the face, and when it was made
 // for another language, a line saying so and what is installed for the language.
-QStringList Lines(const DesktopChoice& choice);
+QStringList Lines(const DesktopChoice& choice, const l10n::Catalogue& messages = l10n::Messages());
 
 // The whole report as text, as it is copied to the clipboard: program and versions, then per
 // locale the locale and code page, then per button its caption, its font and its lines.
-QString Text(const Report& report);
+QString Text(const Report& report, const l10n::Catalogue& messages = l10n::Messages());
 
 // The same as one JSON document (read back by ReadReport, ReportJson.h). Names and layout are
-// documented in the manual page and stay stable; a change of layout changes kFormatVersion.
+// documented in the manual page and stay stable; a change of layout changes kFormatVersion. Its
+// texts ("lines", a note's "text") are English whatever the user's language, so that reports
+// compare across machines.
 QJsonObject Json(const Report& report);
 // Its parts, as the report's JSON has them.
 QJsonObject Json(const ButtonReport& button);

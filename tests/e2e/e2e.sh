@@ -16,8 +16,10 @@ work=$(mktemp -d)
 err=$work/stderr out=$work/stdout
 pid=
 
-# Nothing from the caller's session may choose the window system or the show command.
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE PF_SHOW_COMMAND
+# Nothing from the caller's session may choose the window system or the show command, nor the
+# language of the messages checked here: English, whatever the locale a scenario sets.
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE PF_SHOW_COMMAND LANGUAGE
+export LC_MESSAGES=C
 export XDG_RUNTIME_DIR=$work/runtime  # Qt complains on stderr without one
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Nor may the program reach the caller's session bus. With none named, libdbus would try to

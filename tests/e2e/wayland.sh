@@ -26,7 +26,7 @@ x_display=${DISPLAY-}  # for weston's X11 backend and xdotool only
 # directory and a compositor of our own. The labels checked below are those of the Western
 # code page.
 unset DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE WAYLAND_SOCKET PF_SHOW_COMMAND LC_ALL LC_CTYPE
-export LANG=C
+export LANG=C LC_MESSAGES=C  # messages in English under the locale a scenario sets too
 export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=captiontest-e2e
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 

@@ -1,0 +1,359 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>Command</name>
+    <message>
+        <source>Show one multilingual sample on six buttons, each caption labelled with the
+button&apos;s class and font; or, with --report, print what draws each caption.</source>
+        <translation>多言語の見本を 6 つのボタンに表示し、各キャプションにボタンのクラスとフォントを
+添えます。--report を付けると、各キャプションを何が描画するかを出力します。</translation>
+    </message>
+    <message>
+        <source>Without options the window opens, and other arguments make no difference.</source>
+        <translation>オプションがなければウィンドウを開きます。ほかの引数は何も変えません。</translation>
+    </message>
+    <message>
+        <source>Exit status of --report:
+  0  every character of every caption has an installed font,
+  1  some character has none,
+  2  usage error, or the report could not be made.</source>
+        <translation>--report の終了ステータス:
+  0  すべてのキャプションのすべての文字に、インストールされたフォントがある
+  1  フォントのない文字がある
+  2  使い方の誤り、またはレポートを作成できなかった</translation>
+    </message>
+    <message>
+        <source>See %1(1) for the report&apos;s fields.</source>
+        <extracomment>%1: the program&apos;s name; %1(1) is its manual page.</extracomment>
+        <translation>レポートの各項目については %1(1) を参照してください。</translation>
+    </message>
+    <message>
+        <source>the window was never shown, so there is nothing to report</source>
+        <translation>ウィンドウが一度も表示されなかったため、レポートする内容がありません</translation>
+    </message>
+    <message>
+        <source>no report under %1</source>
+        <extracomment>%1: a locale name, &quot;ja_JP.UTF-8&quot;.</extracomment>
+        <translation>%1 のもとでのレポートがありません</translation>
+    </message>
+    <message>
+        <source>cannot start a process: %1</source>
+        <extracomment>%1: the system&apos;s reason.</extracomment>
+        <translation>プロセスを開始できません: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a locale name (such as ja_JP.UTF-8, or all)</source>
+        <extracomment>%1: what was given as a locale name.</extracomment>
+        <translation>「%1」はロケール名ではありません（ja_JP.UTF-8 や all など）</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <extracomment>%1: an option, &quot;--locale&quot;.</extracomment>
+        <translation>オプション「%1」には値が必要です</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1: an option, &quot;--jsno&quot;.</extracomment>
+        <translation>不明なオプション「%1」</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <extracomment>%1: an argument that is no option.</extracomment>
+        <translation>予期しない引数「%1」</translation>
+    </message>
+    <message>
+        <source>%1 goes with --report</source>
+        <extracomment>%1: an option, --json, --compare or --locale, given without --report.</extracomment>
+        <translation>%1 は --report と一緒に指定します</translation>
+    </message>
+    <message>
+        <source>%1: %2; see &apos;%1 --help&apos;</source>
+        <extracomment>%1: the program&apos;s name; %2: what is wrong with its command line.</extracomment>
+        <translation>%1: %2。詳しくは「%1 --help」を参照してください</translation>
+    </message>
+    <message>
+        <source>Usage: %1
+  or:  %1 --report [--json] [--locale NAME]...
+  or:  %1 --report [--json] --compare FILE</source>
+        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
+        <translation>使い方: %1
+  または: %1 --report [--json] [--locale 名前]...
+  または: %1 --report [--json] --compare ファイル</translation>
+    </message>
+    <message>
+        <source>      --report       print the window&apos;s report and exit: for each button the
+                       font it asks for and what stands in for it, the faces
+                       that draw its caption with their characters, the
+                       characters no installed font has; needs no display
+      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead
+                       of the current one; may be given several times; &apos;all&apos;
+                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW
+      --compare FILE make the report again under the locales of FILE, a report
+                       written earlier by --report --json (&apos;-&apos;: standard
+                       input), and print what differs
+      --json         print the report, or what differs, as one JSON document
+      --help         display this help and exit
+      --version      output version information and exit</source>
+        <extracomment>The options stay as they are; their descriptions begin in the same column.</extracomment>
+        <translation>      --report       ウィンドウのレポートを出力して終了する。ボタンごとに、
+                       要求するフォントとその代わりに使われる書体、キャプ
+                       ションを描画する書体とその文字、インストールされた
+                       どのフォントにもない文字。ディスプレイは不要
+      --locale 名前  現在のロケールの代わりに、ロケール「名前」（例:
+                       ja_JP.UTF-8）のもとでレポートする。複数回指定できる。
+                       &apos;all&apos; は en_US、ja_JP、ko_KR、zh_CN、zh_TW を表す
+      --compare ファイル
+                     ファイル（以前に --report --json で書き出したレポート。
+                       &apos;-&apos; は標準入力）のロケールのもとでレポートを作り直し、
+                       違いを出力する
+      --json         レポート、または違いを、一つの JSON 文書として出力する
+      --help         このヘルプを表示して終了する
+      --version      バージョン情報を出力して終了する</translation>
+    </message>
+    <message>
+        <source>With --compare: 0 when nothing differs, 1 when something does, 2 for trouble
+(FILE unreadable or not a report, or the report could not be made).</source>
+        <translation>--compare のとき: 違いがなければ 0、あれば 1、問題があれば 2
+（ファイルが読めない、レポートでない、またはレポートを作成できなかった）。</translation>
+    </message>
+    <message>
+        <source>no report under %1: %2</source>
+        <extracomment>%1: a locale name, &quot;ja_JP.UTF-8&quot;; %2: what is wrong with the report its process wrote.</extracomment>
+        <translation>%1 のもとでのレポートがありません: %2</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <extracomment>Where --compare - reads the earlier report from.</extracomment>
+        <translation>標準入力</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a file name</source>
+        <extracomment>%1: an option, &quot;--compare&quot;.</extracomment>
+        <translation>オプション「%1」にはファイル名が必要です</translation>
+    </message>
+    <message>
+        <source>--locale does not go with --compare, which reports under the file&apos;s locales</source>
+        <translation>--locale は --compare と一緒に指定できません（--compare はファイルのロケールのもとでレポートします）</translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %n locale(s)</source>
+        <extracomment>%n: how many locales one report may be made under at most.</extracomment>
+        <translation>
+            <numerusform>ロケールが %n 個を超えています</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Display</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY が設定されていません</translation>
+    </message>
+    <message>
+        <source>no X server at %1</source>
+        <extracomment>%1: the X display asked for, &quot;:0&quot;.</extracomment>
+        <translation>%1 に X サーバーがありません</translation>
+    </message>
+    <message>
+        <source>WAYLAND_SOCKET %1 is no open connection</source>
+        <extracomment>%1: the value of WAYLAND_SOCKET, meant to be a file descriptor.</extracomment>
+        <translation>WAYLAND_SOCKET の値 %1 は開いている接続ではありません</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set for the Wayland display %1</source>
+        <extracomment>%1: the name of the Wayland display, &quot;wayland-0&quot;.</extracomment>
+        <translation>Wayland ディスプレイ %1 に必要な XDG_RUNTIME_DIR が設定されていません</translation>
+    </message>
+    <message>
+        <source>the Wayland socket path is too long: %1</source>
+        <extracomment>%1: the path of the Wayland display&apos;s socket.</extracomment>
+        <translation>Wayland のソケットのパスが長すぎます: %1</translation>
+    </message>
+    <message>
+        <source>cannot create a socket: %1</source>
+        <extracomment>%1: the system&apos;s reason.</extracomment>
+        <translation>ソケットを作成できません: %1</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor at %1</source>
+        <extracomment>%1: the path of the Wayland display&apos;s socket.</extracomment>
+        <translation>%1 に Wayland コンポジターがありません</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Separates the reasons why each display tried cannot be reached.</extracomment>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>cannot open the display: %1</source>
+        <extracomment>%1: why each display tried cannot be reached.</extracomment>
+        <translation>ディスプレイを開けません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韓国語</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中国語</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>簡体字中国語</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>繁体字中国語</translation>
+    </message>
+    <message>
+        <source>Hong Kong Chinese</source>
+        <translation>中国語（香港）</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>no locale set</source>
+        <translation>ロケール未設定</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own choice</source>
+        <translation>プログラム自身の指定</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A face and the language it was made for: &quot;Noto Sans CJK JP Regular (Japanese)&quot;.</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n glyph(s), all ASCII</source>
+        <extracomment>%1: a face; %n: the glyphs it draws of a caption, all of them of ASCII characters.</extracomment>
+        <translation>
+            <numerusform>%1: グリフ %n 個、すべて ASCII</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n glyph(s): %2</source>
+        <extracomment>%1: a face; %n: the glyphs it draws of a caption; %2: the characters they draw, none of them ASCII, separated by spaces.</extracomment>
+        <translation>
+            <numerusform>%1: グリフ %n 個: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n glyph(s): %2 and %3 ASCII</source>
+        <extracomment>%1: a face; %n: the glyphs it draws of a caption; %2: the characters outside ASCII they draw, separated by spaces; %3: how many of the glyphs are of ASCII characters.</extracomment>
+        <translation>
+            <numerusform>%1: グリフ %n 個: %2 と ASCII %3 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are drawn in a %2 face under a %3 locale; their forms may not be the %3 ones</source>
+        <extracomment>%1: ideographs (their number chooses the form), separated by spaces; %2: the language the face that draws them was made for; %3: the locale&apos;s language. The same ideographs take other forms in Japanese, Korean and each kind of Chinese.</extracomment>
+        <translation>
+            <numerusform>%1 は%3のロケールで%2の書体によって描かれています。字形が%3のものと異なることがあります</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are drawn in a %2 face, not a %3 one</source>
+        <extracomment>%1: Hangul or kana (their number chooses the form), separated by spaces; %2: the language the face that draws them was made for; %3: their own language, Korean or Japanese.</extracomment>
+        <translation>
+            <numerusform>%1 は%3ではなく%2の書体で描かれています</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is installed</source>
+        <extracomment>%1: the font a button asks for.</extracomment>
+        <translation>%1 はインストールされています</translation>
+    </message>
+    <message>
+        <source>%1 is not installed, and no installed font stands in for it</source>
+        <extracomment>%1: the font a button asks for.</extracomment>
+        <translation>%1 はインストールされておらず、代わりになるフォントもインストールされていません</translation>
+    </message>
+    <message>
+        <source>%1 is not installed; %2 stands in for it</source>
+        <extracomment>%1: the font a button asks for; %2: the installed face drawn in its place.</extracomment>
+        <translation>%1 はインストールされていません。代わりに %2 を使います</translation>
+    </message>
+    <message numerus="yes">
+        <source>no installed font has %n character(s): %1 (%2)</source>
+        <extracomment>%n: how many characters of a caption no installed font has; %1: those characters, separated by spaces (shown as boxes); %2: their code points, &quot;U+6F22 U+5B57&quot;.</extracomment>
+        <translation>
+            <numerusform>インストールされたどのフォントにもない文字 %n 個: %1（%2）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>code page %1, from %2; %n character(s) it could not hold</source>
+        <extracomment>%1: the number of a code page (932); %2: where it came from, &quot;LANG=ja_JP.UTF-8&quot; or &quot;no locale set&quot;; %n: the characters of the caption it could not hold (each shown as &apos;?&apos;).</extracomment>
+        <translation>
+            <numerusform>コードページ %1（%2）、表せなかった文字 %n 個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2: no installed face has its characters</source>
+        <extracomment>%1: a language; %2: a generic family as fontconfig names it: sans-serif, serif or monospace.</extracomment>
+        <translation>%1の%2: この文字を持つ書体はインストールされていません</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <extracomment>%1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face the system&apos;s font rules choose for it.</extracomment>
+        <translation>%1の%2: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 text in other programs is drawn in %3, a %4 face; no installed face is made for %1</source>
+        <extracomment>%1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the family chosen for it; %4: the other language that family was made for.</extracomment>
+        <translation>ほかのプログラムの%1の%2のテキストは、%4の書体である %3 で描かれます。%1用の書体はインストールされていません</translation>
+    </message>
+    <message>
+        <source>%1 %2 text in other programs is drawn in %3, a %4 face; installed %1 faces: %5</source>
+        <extracomment>%1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the family chosen for it; %4: the other language that family was made for; %5: the installed families made for the language %1.</extracomment>
+        <translation>ほかのプログラムの%1の%2のテキストは、%4の書体である %3 で描かれます。インストールされている%1の書体: %5</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the names of a list: &quot;IPAGothic, VL Gothic&quot;.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>window system: none, scale %1</source>
+        <translation>ウィンドウシステム: なし、拡大率 %1</translation>
+    </message>
+    <message>
+        <source>window system: %1, scale %2</source>
+        <translation>ウィンドウシステム: %1、拡大率 %2</translation>
+    </message>
+    <message>
+        <source>locale: not set; code page %1, from %2; fonts for language %3</source>
+        <translation>ロケール: 未設定、コードページ %1（%2）、フォントの言語 %3</translation>
+    </message>
+    <message>
+        <source>locale: %1; code page %2, from %3; fonts for language %4</source>
+        <translation>ロケール: %1、コードページ %2（%3）、フォントの言語 %4</translation>
+    </message>
+    <message>
+        <source>other programs (the system&apos;s font rules alone):</source>
+        <extracomment>Heads the lines on what the system&apos;s font rules alone choose for the locale&apos;s language: what the user&apos;s other programs draw its text in.</extracomment>
+        <translation>ほかのプログラム（システムのフォント規則のみ）:</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Copy report</source>
+        <extracomment>The item of each button&apos;s context menu that copies the whole window&apos;s report.</extracomment>
+        <translation>レポートをコピー</translation>
+    </message>
+</context>
+</TS>

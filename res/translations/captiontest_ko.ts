@@ -1,0 +1,357 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR">
+<context>
+    <name>Command</name>
+    <message>
+        <source>Show one multilingual sample on six buttons, each caption labelled with the
+button&apos;s class and font; or, with --report, print what draws each caption.</source>
+        <translation>여러 언어로 된 견본 하나를 버튼 여섯 개에 표시하고, 각 캡션에 버튼의 클래스와
+글꼴을 붙입니다. --report를 주면 각 캡션을 무엇이 그리는지 출력합니다.</translation>
+    </message>
+    <message>
+        <source>Without options the window opens, and other arguments make no difference.</source>
+        <translation>옵션이 없으면 창을 열며, 다른 인수는 아무것도 바꾸지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Exit status of --report:
+  0  every character of every caption has an installed font,
+  1  some character has none,
+  2  usage error, or the report could not be made.</source>
+        <translation>--report의 종료 상태:
+  0  모든 캡션의 모든 문자에 설치된 글꼴이 있음
+  1  글꼴이 없는 문자가 있음
+  2  사용법 오류, 또는 보고서를 만들지 못함</translation>
+    </message>
+    <message>
+        <source>See %1(1) for the report&apos;s fields.</source>
+        <extracomment>%1: the program&apos;s name; %1(1) is its manual page.</extracomment>
+        <translation>보고서의 각 항목은 %1(1) 매뉴얼 페이지를 참고하십시오.</translation>
+    </message>
+    <message>
+        <source>the window was never shown, so there is nothing to report</source>
+        <translation>창이 한 번도 표시되지 않아 보고할 내용이 없습니다</translation>
+    </message>
+    <message>
+        <source>no report under %1</source>
+        <extracomment>%1: a locale name, &quot;ja_JP.UTF-8&quot;.</extracomment>
+        <translation>%1 로캘의 보고서가 없습니다</translation>
+    </message>
+    <message>
+        <source>cannot start a process: %1</source>
+        <extracomment>%1: the system&apos;s reason.</extracomment>
+        <translation>프로세스를 시작할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a locale name (such as ja_JP.UTF-8, or all)</source>
+        <extracomment>%1: what was given as a locale name.</extracomment>
+        <translation>&apos;%1&apos;은(는) 로캘 이름이 아닙니다(예: ja_JP.UTF-8, all)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <extracomment>%1: an option, &quot;--locale&quot;.</extracomment>
+        <translation>&apos;%1&apos; 옵션에는 값이 필요합니다</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1: an option, &quot;--jsno&quot;.</extracomment>
+        <translation>알 수 없는 옵션 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <extracomment>%1: an argument that is no option.</extracomment>
+        <translation>예상하지 못한 인수 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 goes with --report</source>
+        <extracomment>%1: an option, --json, --compare or --locale, given without --report.</extracomment>
+        <translation>%1 옵션은 --report와 함께 써야 합니다</translation>
+    </message>
+    <message>
+        <source>%1: %2; see &apos;%1 --help&apos;</source>
+        <extracomment>%1: the program&apos;s name; %2: what is wrong with its command line.</extracomment>
+        <translation>%1: %2. &apos;%1 --help&apos;를 참고하십시오</translation>
+    </message>
+    <message>
+        <source>Usage: %1
+  or:  %1 --report [--json] [--locale NAME]...
+  or:  %1 --report [--json] --compare FILE</source>
+        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
+        <translation>사용법: %1
+  또는: %1 --report [--json] [--locale 이름]...
+  또는: %1 --report [--json] --compare 파일</translation>
+    </message>
+    <message>
+        <source>      --report       print the window&apos;s report and exit: for each button the
+                       font it asks for and what stands in for it, the faces
+                       that draw its caption with their characters, the
+                       characters no installed font has; needs no display
+      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead
+                       of the current one; may be given several times; &apos;all&apos;
+                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW
+      --compare FILE make the report again under the locales of FILE, a report
+                       written earlier by --report --json (&apos;-&apos;: standard
+                       input), and print what differs
+      --json         print the report, or what differs, as one JSON document
+      --help         display this help and exit
+      --version      output version information and exit</source>
+        <extracomment>The options stay as they are; their descriptions begin in the same column.</extracomment>
+        <translation>      --report       창의 보고서를 출력하고 끝냄. 버튼마다 요청한 글꼴과
+                       그 대신 쓰이는 서체, 캡션을 그리는 서체와 그 문자,
+                       설치된 어떤 글꼴에도 없는 문자를 알림. 디스플레이가
+                       필요 없음
+      --locale 이름  현재 로캘 대신 로캘 &apos;이름&apos;에서처럼 보고함(예:
+                       ja_JP.UTF-8). 여러 번 지정할 수 있음. &apos;all&apos;은 en_US,
+                       ja_JP, ko_KR, zh_CN, zh_TW를 뜻함
+      --compare 파일 &apos;파일&apos;(앞서 --report --json으로 쓴 보고서, &apos;-&apos;는 표준
+                       입력)의 로캘에서 보고서를 다시 만들고 달라진 점을 출력
+      --json         보고서나 달라진 점을 JSON 문서 하나로 출력
+      --help         이 도움말을 표시하고 끝냄
+      --version      버전 정보를 출력하고 끝냄</translation>
+    </message>
+    <message>
+        <source>With --compare: 0 when nothing differs, 1 when something does, 2 for trouble
+(FILE unreadable or not a report, or the report could not be made).</source>
+        <translation>--compare일 때: 달라진 점이 없으면 0, 있으면 1, 문제가 있으면 2
+(파일을 읽을 수 없거나 보고서가 아닌 경우, 또는 보고서를 만들지 못한 경우).</translation>
+    </message>
+    <message>
+        <source>no report under %1: %2</source>
+        <extracomment>%1: a locale name, &quot;ja_JP.UTF-8&quot;; %2: what is wrong with the report its process wrote.</extracomment>
+        <translation>%1 로캘의 보고서가 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <extracomment>Where --compare - reads the earlier report from.</extracomment>
+        <translation>표준 입력</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a file name</source>
+        <extracomment>%1: an option, &quot;--compare&quot;.</extracomment>
+        <translation>&apos;%1&apos; 옵션에는 파일 이름이 필요합니다</translation>
+    </message>
+    <message>
+        <source>--locale does not go with --compare, which reports under the file&apos;s locales</source>
+        <translation>--locale 옵션은 --compare와 함께 쓸 수 없습니다. --compare는 파일의 로캘에서 보고합니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %n locale(s)</source>
+        <extracomment>%n: how many locales one report may be made under at most.</extracomment>
+        <translation>
+            <numerusform>로캘이 %n개를 넘습니다</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Display</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY 변수가 설정되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>no X server at %1</source>
+        <extracomment>%1: the X display asked for, &quot;:0&quot;.</extracomment>
+        <translation>%1에 X 서버가 없습니다</translation>
+    </message>
+    <message>
+        <source>WAYLAND_SOCKET %1 is no open connection</source>
+        <extracomment>%1: the value of WAYLAND_SOCKET, meant to be a file descriptor.</extracomment>
+        <translation>WAYLAND_SOCKET 값 %1은(는) 열려 있는 연결이 아닙니다</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set for the Wayland display %1</source>
+        <extracomment>%1: the name of the Wayland display, &quot;wayland-0&quot;.</extracomment>
+        <translation>Wayland 디스플레이 %1에 필요한 XDG_RUNTIME_DIR 변수가 설정되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the Wayland socket path is too long: %1</source>
+        <extracomment>%1: the path of the Wayland display&apos;s socket.</extracomment>
+        <translation>Wayland 소켓 경로가 너무 깁니다: %1</translation>
+    </message>
+    <message>
+        <source>cannot create a socket: %1</source>
+        <extracomment>%1: the system&apos;s reason.</extracomment>
+        <translation>소켓을 만들 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor at %1</source>
+        <extracomment>%1: the path of the Wayland display&apos;s socket.</extracomment>
+        <translation>%1에 Wayland 컴포지터가 없습니다</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Separates the reasons why each display tried cannot be reached.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>cannot open the display: %1</source>
+        <extracomment>%1: why each display tried cannot be reached.</extracomment>
+        <translation>디스플레이를 열 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Japanese</source>
+        <translation>일본어</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>중국어</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>중국어 간체</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>중국어 번체</translation>
+    </message>
+    <message>
+        <source>Hong Kong Chinese</source>
+        <translation>중국어(홍콩)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>영어</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>no locale set</source>
+        <translation>로캘 미설정</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own choice</source>
+        <translation>프로그램 자체 지정</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A face and the language it was made for: &quot;Noto Sans CJK JP Regular (Japanese)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n glyph(s), all ASCII</source>
+        <extracomment>%1: a face; %n: the glyphs it draws of a caption, all of them of ASCII characters.</extracomment>
+        <translation>
+            <numerusform>%1: 글리프 %n개, 모두 ASCII</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n glyph(s): %2</source>
+        <extracomment>%1: a face; %n: the glyphs it draws of a caption; %2: the characters they draw, none of them ASCII, separated by spaces.</extracomment>
+        <translation>
+            <numerusform>%1: 글리프 %n개: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n glyph(s): %2 and %3 ASCII</source>
+        <extracomment>%1: a face; %n: the glyphs it draws of a caption; %2: the characters outside ASCII they draw, separated by spaces; %3: how many of the glyphs are of ASCII characters.</extracomment>
+        <translation>
+            <numerusform>%1: 글리프 %n개: %2 및 ASCII %3개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are drawn in a %2 face under a %3 locale; their forms may not be the %3 ones</source>
+        <extracomment>%1: ideographs (their number chooses the form), separated by spaces; %2: the language the face that draws them was made for; %3: the locale&apos;s language. The same ideographs take other forms in Japanese, Korean and each kind of Chinese.</extracomment>
+        <translation>
+            <numerusform>%1: %3 로캘에서 %2 서체로 그려져, 자형이 %3 자형과 다를 수 있습니다</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are drawn in a %2 face, not a %3 one</source>
+        <extracomment>%1: Hangul or kana (their number chooses the form), separated by spaces; %2: the language the face that draws them was made for; %3: their own language, Korean or Japanese.</extracomment>
+        <translation>
+            <numerusform>%1: %3 서체가 아닌 %2 서체로 그려졌습니다</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is installed</source>
+        <extracomment>%1: the font a button asks for.</extracomment>
+        <translation>%1 글꼴이 설치되어 있습니다</translation>
+    </message>
+    <message>
+        <source>%1 is not installed, and no installed font stands in for it</source>
+        <extracomment>%1: the font a button asks for.</extracomment>
+        <translation>%1 글꼴이 설치되어 있지 않으며, 대신할 글꼴도 설치되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1 is not installed; %2 stands in for it</source>
+        <extracomment>%1: the font a button asks for; %2: the installed face drawn in its place.</extracomment>
+        <translation>%1 글꼴이 설치되어 있지 않아 %2 서체를 대신 사용합니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>no installed font has %n character(s): %1 (%2)</source>
+        <extracomment>%n: how many characters of a caption no installed font has; %1: those characters, separated by spaces (shown as boxes); %2: their code points, &quot;U+6F22 U+5B57&quot;.</extracomment>
+        <translation>
+            <numerusform>설치된 어떤 글꼴에도 없는 문자 %n개: %1 (%2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>code page %1, from %2; %n character(s) it could not hold</source>
+        <extracomment>%1: the number of a code page (932); %2: where it came from, &quot;LANG=ja_JP.UTF-8&quot; or &quot;no locale set&quot;; %n: the characters of the caption it could not hold (each shown as &apos;?&apos;).</extracomment>
+        <translation>
+            <numerusform>코드 페이지 %1 (%2), 표현하지 못한 문자 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2: no installed face has its characters</source>
+        <extracomment>%1: a language; %2: a generic family as fontconfig names it: sans-serif, serif or monospace.</extracomment>
+        <translation>%1 %2: 이 문자를 가진 서체가 설치되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <extracomment>%1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face the system&apos;s font rules choose for it.</extracomment>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 text in other programs is drawn in %3, a %4 face; no installed face is made for %1</source>
+        <extracomment>%1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the family chosen for it; %4: the other language that family was made for.</extracomment>
+        <translation>다른 프로그램에서 %1 %2 텍스트는 %4 서체인 %3(으)로 그려집니다. %1용 서체는 설치되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1 %2 text in other programs is drawn in %3, a %4 face; installed %1 faces: %5</source>
+        <extracomment>%1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the family chosen for it; %4: the other language that family was made for; %5: the installed families made for the language %1.</extracomment>
+        <translation>다른 프로그램에서 %1 %2 텍스트는 %4 서체인 %3(으)로 그려집니다. 설치된 %1 서체: %5</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the names of a list: &quot;IPAGothic, VL Gothic&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>window system: none, scale %1</source>
+        <translation>창 시스템: 없음, 배율 %1</translation>
+    </message>
+    <message>
+        <source>window system: %1, scale %2</source>
+        <translation>창 시스템: %1, 배율 %2</translation>
+    </message>
+    <message>
+        <source>locale: not set; code page %1, from %2; fonts for language %3</source>
+        <translation>로캘: 설정되지 않음, 코드 페이지 %1 (%2), 글꼴 언어 %3</translation>
+    </message>
+    <message>
+        <source>locale: %1; code page %2, from %3; fonts for language %4</source>
+        <translation>로캘: %1, 코드 페이지 %2 (%3), 글꼴 언어 %4</translation>
+    </message>
+    <message>
+        <source>other programs (the system&apos;s font rules alone):</source>
+        <extracomment>Heads the lines on what the system&apos;s font rules alone choose for the locale&apos;s language: what the user&apos;s other programs draw its text in.</extracomment>
+        <translation>다른 프로그램 (시스템의 글꼴 규칙만 적용):</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Copy report</source>
+        <extracomment>The item of each button&apos;s context menu that copies the whole window&apos;s report.</extracomment>
+        <translation>보고서 복사</translation>
+    </message>
+</context>
+</TS>

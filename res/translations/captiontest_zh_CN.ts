@@ -1,0 +1,356 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Command</name>
+    <message>
+        <source>Show one multilingual sample on six buttons, each caption labelled with the
+button&apos;s class and font; or, with --report, print what draws each caption.</source>
+        <translation>在六个按钮上显示同一段多语言示例文本，每个标题都注明按钮的类和字体；
+或者使用 --report 输出每个标题由什么绘制。</translation>
+    </message>
+    <message>
+        <source>Without options the window opens, and other arguments make no difference.</source>
+        <translation>不带选项时打开窗口，其他参数不起任何作用。</translation>
+    </message>
+    <message>
+        <source>Exit status of --report:
+  0  every character of every caption has an installed font,
+  1  some character has none,
+  2  usage error, or the report could not be made.</source>
+        <translation>--report 的退出状态：
+  0  每个标题的每个字符都有已安装的字体；
+  1  有字符没有字体；
+  2  用法错误，或无法生成报告。</translation>
+    </message>
+    <message>
+        <source>See %1(1) for the report&apos;s fields.</source>
+        <extracomment>%1: the program&apos;s name; %1(1) is its manual page.</extracomment>
+        <translation>报告的各字段见 %1(1)。</translation>
+    </message>
+    <message>
+        <source>the window was never shown, so there is nothing to report</source>
+        <translation>窗口从未显示，因此没有可报告的内容</translation>
+    </message>
+    <message>
+        <source>no report under %1</source>
+        <extracomment>%1: a locale name, &quot;ja_JP.UTF-8&quot;.</extracomment>
+        <translation>没有 %1 下的报告</translation>
+    </message>
+    <message>
+        <source>cannot start a process: %1</source>
+        <extracomment>%1: the system&apos;s reason.</extracomment>
+        <translation>无法启动进程：%1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a locale name (such as ja_JP.UTF-8, or all)</source>
+        <extracomment>%1: what was given as a locale name.</extracomment>
+        <translation>“%1”不是区域设置名称（例如 ja_JP.UTF-8 或 all）</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <extracomment>%1: an option, &quot;--locale&quot;.</extracomment>
+        <translation>选项“%1”需要一个值</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1: an option, &quot;--jsno&quot;.</extracomment>
+        <translation>未知选项“%1”</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <extracomment>%1: an argument that is no option.</extracomment>
+        <translation>意外的参数“%1”</translation>
+    </message>
+    <message>
+        <source>%1 goes with --report</source>
+        <extracomment>%1: an option, --json, --compare or --locale, given without --report.</extracomment>
+        <translation>%1 须与 --report 一起使用</translation>
+    </message>
+    <message>
+        <source>%1: %2; see &apos;%1 --help&apos;</source>
+        <extracomment>%1: the program&apos;s name; %2: what is wrong with its command line.</extracomment>
+        <translation>%1: %2；请参阅“%1 --help”</translation>
+    </message>
+    <message>
+        <source>Usage: %1
+  or:  %1 --report [--json] [--locale NAME]...
+  or:  %1 --report [--json] --compare FILE</source>
+        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
+        <translation>用法：%1
+  或：  %1 --report [--json] [--locale 名称]...
+  或：  %1 --report [--json] --compare 文件</translation>
+    </message>
+    <message>
+        <source>      --report       print the window&apos;s report and exit: for each button the
+                       font it asks for and what stands in for it, the faces
+                       that draw its caption with their characters, the
+                       characters no installed font has; needs no display
+      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead
+                       of the current one; may be given several times; &apos;all&apos;
+                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW
+      --compare FILE make the report again under the locales of FILE, a report
+                       written earlier by --report --json (&apos;-&apos;: standard
+                       input), and print what differs
+      --json         print the report, or what differs, as one JSON document
+      --help         display this help and exit
+      --version      output version information and exit</source>
+        <extracomment>The options stay as they are; their descriptions begin in the same column.</extracomment>
+        <translation>      --report       输出窗口的报告并退出：对每个按钮，列出它请求的字体
+                       及替代它的字体、绘制其标题的字体及所绘字符、任何
+                       已安装字体都没有的字符；无需图形显示
+      --locale 名称  按区域设置“名称”（如 ja_JP.UTF-8）而非当前区域
+                       设置报告；可多次指定；“all”表示 en_US、ja_JP、
+                       ko_KR、zh_CN 和 zh_TW
+      --compare 文件 按“文件”（之前用 --report --json 写出的报告，“-”
+                       表示标准输入）中的区域设置重新生成报告，并输出差异
+      --json         以一个 JSON 文档输出报告或差异
+      --help         显示此帮助并退出
+      --version      输出版本信息并退出</translation>
+    </message>
+    <message>
+        <source>With --compare: 0 when nothing differs, 1 when something does, 2 for trouble
+(FILE unreadable or not a report, or the report could not be made).</source>
+        <translation>使用 --compare 时：没有差异为 0，有差异为 1，出现问题为 2
+（文件无法读取或不是报告，或无法生成报告）。</translation>
+    </message>
+    <message>
+        <source>no report under %1: %2</source>
+        <extracomment>%1: a locale name, &quot;ja_JP.UTF-8&quot;; %2: what is wrong with the report its process wrote.</extracomment>
+        <translation>没有 %1 下的报告：%2</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <extracomment>Where --compare - reads the earlier report from.</extracomment>
+        <translation>标准输入</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a file name</source>
+        <extracomment>%1: an option, &quot;--compare&quot;.</extracomment>
+        <translation>选项“%1”需要一个文件名</translation>
+    </message>
+    <message>
+        <source>--locale does not go with --compare, which reports under the file&apos;s locales</source>
+        <translation>--locale 不能与 --compare 一起使用，--compare 按文件中的区域设置报告</translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %n locale(s)</source>
+        <extracomment>%n: how many locales one report may be made under at most.</extracomment>
+        <translation>
+            <numerusform>区域设置超过 %n 个</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Display</name>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>未设置 DISPLAY</translation>
+    </message>
+    <message>
+        <source>no X server at %1</source>
+        <extracomment>%1: the X display asked for, &quot;:0&quot;.</extracomment>
+        <translation>%1 上没有 X 服务器</translation>
+    </message>
+    <message>
+        <source>WAYLAND_SOCKET %1 is no open connection</source>
+        <extracomment>%1: the value of WAYLAND_SOCKET, meant to be a file descriptor.</extracomment>
+        <translation>WAYLAND_SOCKET 的值 %1 不是已打开的连接</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set for the Wayland display %1</source>
+        <extracomment>%1: the name of the Wayland display, &quot;wayland-0&quot;.</extracomment>
+        <translation>未为 Wayland 显示 %1 设置 XDG_RUNTIME_DIR</translation>
+    </message>
+    <message>
+        <source>the Wayland socket path is too long: %1</source>
+        <extracomment>%1: the path of the Wayland display&apos;s socket.</extracomment>
+        <translation>Wayland 套接字路径过长：%1</translation>
+    </message>
+    <message>
+        <source>cannot create a socket: %1</source>
+        <extracomment>%1: the system&apos;s reason.</extracomment>
+        <translation>无法创建套接字：%1</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor at %1</source>
+        <extracomment>%1: the path of the Wayland display&apos;s socket.</extracomment>
+        <translation>%1 上没有 Wayland 合成器</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Separates the reasons why each display tried cannot be reached.</extracomment>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>cannot open the display: %1</source>
+        <extracomment>%1: why each display tried cannot be reached.</extracomment>
+        <translation>无法打开显示：%1</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Japanese</source>
+        <translation>日文</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韩文</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>繁体中文</translation>
+    </message>
+    <message>
+        <source>Hong Kong Chinese</source>
+        <translation>中文（香港）</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英文</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>no locale set</source>
+        <translation>无区域设置</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own choice</source>
+        <translation>由程序自行指定</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A face and the language it was made for: &quot;Noto Sans CJK JP Regular (Japanese)&quot;.</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n glyph(s), all ASCII</source>
+        <extracomment>%1: a face; %n: the glyphs it draws of a caption, all of them of ASCII characters.</extracomment>
+        <translation>
+            <numerusform>%1：%n 个字形，全部为 ASCII</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n glyph(s): %2</source>
+        <extracomment>%1: a face; %n: the glyphs it draws of a caption; %2: the characters they draw, none of them ASCII, separated by spaces.</extracomment>
+        <translation>
+            <numerusform>%1：%n 个字形：%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n glyph(s): %2 and %3 ASCII</source>
+        <extracomment>%1: a face; %n: the glyphs it draws of a caption; %2: the characters outside ASCII they draw, separated by spaces; %3: how many of the glyphs are of ASCII characters.</extracomment>
+        <translation>
+            <numerusform>%1：%n 个字形：%2 及 %3 个 ASCII 字符</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are drawn in a %2 face under a %3 locale; their forms may not be the %3 ones</source>
+        <extracomment>%1: ideographs (their number chooses the form), separated by spaces; %2: the language the face that draws them was made for; %3: the locale&apos;s language. The same ideographs take other forms in Japanese, Korean and each kind of Chinese.</extracomment>
+        <translation>
+            <numerusform>%1 在%3区域设置下以%2字体绘制，其字形可能不是%3的字形</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 are drawn in a %2 face, not a %3 one</source>
+        <extracomment>%1: Hangul or kana (their number chooses the form), separated by spaces; %2: the language the face that draws them was made for; %3: their own language, Korean or Japanese.</extracomment>
+        <translation>
+            <numerusform>%1 以%2字体而非%3字体绘制</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is installed</source>
+        <extracomment>%1: the font a button asks for.</extracomment>
+        <translation>%1 已安装</translation>
+    </message>
+    <message>
+        <source>%1 is not installed, and no installed font stands in for it</source>
+        <extracomment>%1: the font a button asks for.</extracomment>
+        <translation>%1 未安装，也没有可替代它的已安装字体</translation>
+    </message>
+    <message>
+        <source>%1 is not installed; %2 stands in for it</source>
+        <extracomment>%1: the font a button asks for; %2: the installed face drawn in its place.</extracomment>
+        <translation>%1 未安装，以 %2 替代</translation>
+    </message>
+    <message numerus="yes">
+        <source>no installed font has %n character(s): %1 (%2)</source>
+        <extracomment>%n: how many characters of a caption no installed font has; %1: those characters, separated by spaces (shown as boxes); %2: their code points, &quot;U+6F22 U+5B57&quot;.</extracomment>
+        <translation>
+            <numerusform>任何已安装字体都没有的字符 %n 个：%1（%2）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>code page %1, from %2; %n character(s) it could not hold</source>
+        <extracomment>%1: the number of a code page (932); %2: where it came from, &quot;LANG=ja_JP.UTF-8&quot; or &quot;no locale set&quot;; %n: the characters of the caption it could not hold (each shown as &apos;?&apos;).</extracomment>
+        <translation>
+            <numerusform>代码页 %1（%2），无法表示的字符 %n 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2: no installed face has its characters</source>
+        <extracomment>%1: a language; %2: a generic family as fontconfig names it: sans-serif, serif or monospace.</extracomment>
+        <translation>%1 %2：没有已安装的字体包含这些字符</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <extracomment>%1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face the system&apos;s font rules choose for it.</extracomment>
+        <translation>%1 %2：%3</translation>
+    </message>
+    <message>
+        <source>%1 %2 text in other programs is drawn in %3, a %4 face; no installed face is made for %1</source>
+        <extracomment>%1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the family chosen for it; %4: the other language that family was made for.</extracomment>
+        <translation>其他程序中的%1 %2 文本以 %3（%4字体）绘制；没有为%1设计的已安装字体</translation>
+    </message>
+    <message>
+        <source>%1 %2 text in other programs is drawn in %3, a %4 face; installed %1 faces: %5</source>
+        <extracomment>%1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the family chosen for it; %4: the other language that family was made for; %5: the installed families made for the language %1.</extracomment>
+        <translation>其他程序中的%1 %2 文本以 %3（%4字体）绘制；已安装的%1字体：%5</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the names of a list: &quot;IPAGothic, VL Gothic&quot;.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>window system: none, scale %1</source>
+        <translation>窗口系统：无，缩放比例 %1</translation>
+    </message>
+    <message>
+        <source>window system: %1, scale %2</source>
+        <translation>窗口系统：%1，缩放比例 %2</translation>
+    </message>
+    <message>
+        <source>locale: not set; code page %1, from %2; fonts for language %3</source>
+        <translation>区域设置：未设置；代码页 %1（%2）；字体语言 %3</translation>
+    </message>
+    <message>
+        <source>locale: %1; code page %2, from %3; fonts for language %4</source>
+        <translation>区域设置：%1；代码页 %2（%3）；字体语言 %4</translation>
+    </message>
+    <message>
+        <source>other programs (the system&apos;s font rules alone):</source>
+        <extracomment>Heads the lines on what the system&apos;s font rules alone choose for the locale&apos;s language: what the user&apos;s other programs draw its text in.</extracomment>
+        <translation>其他程序（仅按系统的字体规则）：</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Copy report</source>
+        <extracomment>The item of each button&apos;s context menu that copies the whole window&apos;s report.</extracomment>
+        <translation>复制报告</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,278 @@
+// The program in its user's language: the language chosen from the environment as GNU programs
+// choose it, every kind of line in each catalogue, and the real program under each language:
+// its report, help, usage errors and refusal without a display in that language, its JSON the
+// same byte for byte in all of them.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "LanguageCheck.h"
+#include "l10n/Translations.h"
+#include "report/Report.h"
+#include "system/Exception.h"
+
+namespace {
+
+using language_check::WrongWith;
+using namespace pf::report;
+using pf::l10n::Catalogue;
+
+const char* const kLanguages[] = {"ja", "ko", "zh_CN", "zh_TW"};
+
+struct ChoiceCase {
+    std::map<std::string, std::string> environment;
+    const char* language;
+};
+
+const ChoiceCase kChoices[] = {
+    {{}, ""},
+    {{{"LANG", "ja_JP.UTF-8"}}, "ja"},
+    {{{"LANG", "ko_KR.UTF-8"}}, "ko"},
+    {{{"LANG", "ja_JP.eucJP@mod"}}, "ja"},
+    {{{"LANG", "fr_FR.UTF-8"}}, ""},
+    {{{"LANG", "en_GB.UTF-8"}}, ""},
+    // Chinese: Traditional where it is written so, Simplified elsewhere.
+    {{{"LANG", "zh_CN.UTF-8"}}, "zh_CN"},
+    {{{"LANG", "zh_SG"}}, "zh_CN"},
+    {{{"LANG", "zh"}}, "zh_CN"},
+    {{{"LANG", "zh_TW.UTF-8"}}, "zh_TW"},
+    {{{"LANG", "zh_HK.UTF-8"}}, "zh_TW"},
+    {{{"LANG", "zh_MO"}}, "zh_TW"},
+    {{{"LANG", "zh_tw.Big5"}}, "zh_TW"},
+    // The locale of messages: LC_ALL, then LC_MESSAGES, then LANG; empty counts as unset.
+    {{{"LC_ALL", "ko_KR.UTF-8"}, {"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "zh_CN.UTF-8"}}, "ko"},
+    {{{"LC_MESSAGES", "zh_TW.UTF-8"}, {"LANG", "ja_JP.UTF-8"}}, "zh_TW"},
+    {{{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "ko_KR.UTF-8"}}, "ko"},
+    {{{"LC_MESSAGES", "C"}, {"LANG", "ja_JP.UTF-8"}}, ""},
+    {{{"LC_ALL", "C.UTF-8"}, {"LANG", "ja_JP.UTF-8"}}, ""},
+    // LANGUAGE, a list, first; unless the locale is C or POSIX (or none is set).
+    {{{"LANGUAGE", "ko"}, {"LANG", "ja_JP.UTF-8"}}, "ko"},
+    {{{"LANGUAGE", "fr:zh_HK:ja"}, {"LANG", "de_DE.UTF-8"}}, "zh_TW"},
+    {{{"LANGUAGE", ":ko"}, {"LANG", "ja_JP.UTF-8"}}, "ko"},
+    {{{"LANGUAGE", ""}, {"LANG", "ja_JP.UTF-8"}}, "ja"},
+    {{{"LANGUAGE", "fr:de"}, {"LANG", "ja_JP.UTF-8"}}, ""},  // none with a catalogue: as written
+    {{{"LANGUAGE", "en:ja"}, {"LANG", "ko_KR.UTF-8"}}, ""},
+    {{{"LANGUAGE", "C:ja"}, {"LANG", "ko_KR.UTF-8"}}, ""},
+    {{{"LANGUAGE", "ko"}, {"LC_MESSAGES", "C"}, {"LANG", "ja_JP.UTF-8"}}, ""},
+    {{{"LANGUAGE", "ja"}, {"LANG", "POSIX"}}, ""},
+    {{{"LANGUAGE", "ja"}}, ""},
+};
+
+TEST(MessageLanguage, AsGnuProgramsChooseIt) {
+    for (const ChoiceCase& c : kChoices) {
+        std::string described;
+        for (const auto& [name, value] : c.environment) described += name + "=" + value + " ";
+        SCOPED_TRACE(described);
+        const auto getenv = [&](const char* name) -> const char* {
+            const auto found = c.environment.find(name);
+            return found == c.environment.end() ? nullptr : found->second.c_str();
+        };
+        EXPECT_EQ(pf::l10n::MessageLanguage(getenv), c.language);
+    }
+}
+
+TEST(Catalogues, OnlyTheProgramsLanguagesAndEnglishForWhatTheyLack) {
+    try {
+        Catalogue::Of("fr");
+        ADD_FAILURE() << "a catalogue for fr";
+    } catch (const Exception& e) {
+        EXPECT_NE(std::string(e.what()).find("'fr'"), std::string::npos) << e.what();
+    }
+    for (const char* language : kLanguages) {
+        // A message added since the catalogue was translated.
+        EXPECT_EQ(Catalogue::Of(language).Translate("Report", "%n new message(s)", nullptr, 2), "2 new message(s)");
+        EXPECT_EQ(Catalogue::Of(language).Language(), language);
+    }
+}
+
+QStringList Chars(const char* utf8) { return QString::fromUtf8(utf8).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
+
+// A report with every kind of line: stand-ins or none, faces with a language or without, with
+// characters outside ASCII or not, missing characters, notes of each script, narrow captions
+// with each kind of origin, what the desktop chooses, locales set or not, with a window system
+// or none.
+Report EveryKindOfLine() {
+    ButtonReport standIn;
+    standIn.name = "Button1";
+    standIn.className = "TButton";
+    standIn.caption = QString::fromUtf8("TButton - ?? English 漢字 あずまんが  (Tahoma)");
+    standIn.font = "Tahoma";
+    standIn.standIn = "DejaVu Sans";
+    standIn.faces = {{"DejaVu Sans", "Book", "", "", 33, 33, {}},
+                     {"WenQuanYi Zen Hei", "Regular", "zh", "lists", 9, 0, Chars("한 글 漢 字 あ ず ま ん が")},
+                     {"Noto Sans CJK JP", "Regular", "ja", "code_pages", 2, 1, Chars("漢")},
+                     {"Unknown Sans", "Regular", "", "", 1, 0, Chars("字")}};
+    standIn.missing = Chars("\U00013000");
+    standIn.notes = {{"Hangul", Chars("한 글"), "zh", "ko"},
+                     {"ideographs", Chars("漢 字"), "zh", "ja"},
+                     {"ideographs", Chars("漢"), "zh-Hans", "zh-Hant"},
+                     {"kana", Chars("あ"), "zh-HK", "ja"}};
+    standIn.narrow = CodePageUse{932, "LANG=ja_JP.UTF-8", 1};
+    ButtonReport installed = standIn;
+    installed.name = "TntButton1";
+    installed.installed = true;
+    installed.missing = Chars("漢 字");
+    installed.narrow = CodePageUse{1252, "no locale set", 9};
+    ButtonReport nothing;
+    nothing.name = "TntButton2";
+    nothing.caption = "x";
+    nothing.font = "Arial";
+    nothing.narrow = CodePageUse{949, "the program's own choice", 0};
+    const QList<DesktopChoice> desktop = {
+        {"ja", "sans-serif", "", "", "", "", false, {}},
+        {"ko", "serif", "Noto Serif CJK KR", "Regular", "ko", "lists", false, {}},
+        {"zh-tw", "monospace", "WenQuanYi Zen Hei Mono", "Regular", "zh", "lists", true, {}},
+        {"zh-cn", "sans-serif", "Noto Sans CJK JP", "Regular", "ja", "lists", true, {"AR PL UMing CN", "WenQuanYi Zen Hei"}},
+        {"en", "sans-serif", "DejaVu Sans", "Book", "", "", false, {}},
+        {"de", "serif", "DejaVu Serif", "Book", "", "", false, {}}};  // a language of the locale data only
+    Report report;
+    report.environment = {"captiontest", "1.0.0", "6.4.2", "2.14.1", "2.12.1", "X11", 1.5};
+    report.locales = {{"ja_JP.UTF-8", "LANG=ja_JP.UTF-8", "ja", 932, {standIn, installed, nothing}, desktop},
+                      {"", "no locale set", "en", 1252, {nothing}, {}}};
+    return report;
+}
+
+// The lines of a report's text that say something: not the program's name and versions, not a
+// button's name and caption, not empty.
+QStringList Sentences(const QString& text) {
+    QStringList sentences;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        const bool named = line.startsWith(QLatin1String("captiontest ")) || line.startsWith(QLatin1String("Qt ")) ||
+                           line.contains(QRegularExpression(QStringLiteral("^\\w+: (T(Tnt)?Button - |x$)")));
+        if (!line.isEmpty() && !named) sentences << line.trimmed();
+    }
+    return sentences;
+}
+
+void ExpectSaid(const std::string& language, const QStringList& lines) {
+    EXPECT_FALSE(lines.isEmpty());
+    for (const QString& line : lines) EXPECT_EQ(WrongWith(language, line), "") << line.toStdString();
+}
+
+TEST(Catalogues, EveryKindOfLineInEachLanguage) {
+    // Languages beyond the program's own by the locale data's names, in the catalogue's language.
+    EXPECT_EQ(LanguageName("de", Catalogue::English()), "German");
+    EXPECT_EQ(LanguageName("de", Catalogue::Of("ja")), QString::fromUtf8("ドイツ語"));
+    EXPECT_EQ(LanguageName("qaa", Catalogue::Of("ko")), "qaa");  // none: the code as it is
+
+    const Report report = EveryKindOfLine();
+    const QStringList english = Sentences(Text(report, Catalogue::English()));
+    for (const char* language : kLanguages) {
+        SCOPED_TRACE(language);
+        const Catalogue& catalogue = Catalogue::Of(language);
+        const QStringList lines = Sentences(Text(report, catalogue));
+        ExpectSaid(language, lines);
+        EXPECT_EQ(lines.size(), english.size());  // the same statements, one a line
+        // Everything Text shows goes through the catalogue given, and through nothing else.
+        for (const DesktopChoice& d : report.locales[0].desktop)
+            for (const QString& line : Lines(d, catalogue)) EXPECT_TRUE(lines.contains(line)) << line.toStdString();
+    }
+}
+
+// The real program, with the environment given (the caller's locale and language variables,
+// display and font setup unset first); its standard output, or its standard error with
+// errors set.
+struct Output {
+    std::string out;
+    int status = -1;
+};
+
+Output Program(const std::string& environment, const std::string& arguments, bool errors = false) {
+    const std::string command =
+        "env -u LC_ALL -u LC_MESSAGES -u LC_CTYPE -u LANGUAGE -u FC_LANG -u DISPLAY -u WAYLAND_DISPLAY "
+        "-u QT_QPA_PLATFORM -u PF_PRINT_FONT_REPORTS XDG_RUNTIME_DIR=/nonexistent/runtime NO_AT_BRIDGE=1 " +
+        environment + " '" CAPTIONTEST "' " + arguments + (errors ? " 2>&1 >/dev/null" : " 2>/dev/null");
+    Output run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer;
+    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) run.out.append(buffer.data(), n);
+    const int wait = pclose(pipe);
+    run.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+    return run;
+}
+
+std::string Fonts(const char* setup) { return std::string("FONTCONFIG_FILE='" PF_TEST_FONTS_DIR "/") + setup + ".conf' "; }
+
+const std::map<std::string, std::string> kLocales = {
+    {"ja", "ja_JP.UTF-8"}, {"ko", "ko_KR.UTF-8"}, {"zh_CN", "zh_CN.UTF-8"}, {"zh_TW", "zh_TW.UTF-8"}};
+
+QStringList Lines(const std::string& text) {
+    return QString::fromStdString(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+TEST(Program, SpeaksTheLanguageOfItsLocale) {
+    for (const auto& [language, locale] : kLocales) {
+        SCOPED_TRACE(locale);
+        const std::string lang = "LANG=" + locale + " ";
+        // The report here and from processes of their own: faces and code pages, the notes of a
+        // Chinese face under Japanese and Korean locales, characters no font has.
+        for (const auto& [setup, arguments] : std::map<std::string, std::string>{
+                 {"plain", "--report"}, {"chinese", "--report --locale all"}, {"latin", "--report"}}) {
+            SCOPED_TRACE(arguments + " on " + setup);
+            const Output run = Program(lang + Fonts(setup.c_str()), arguments);
+            EXPECT_EQ(run.status, setup == "latin" ? 1 : 0);
+            ExpectSaid(language, Sentences(QString::fromStdString(run.out)));
+        }
+        const Output help = Program(lang, "--help");
+        EXPECT_EQ(help.status, 0);
+        ExpectSaid(language, Lines(help.out));
+
+        const Output usage = Program(lang, "--report --locale", true);
+        EXPECT_EQ(usage.status, 2);
+        ASSERT_EQ(Lines(usage.out).size(), 1) << usage.out;
+        ExpectSaid(language, Lines(usage.out));
+        EXPECT_NE(usage.out.find("--locale"), std::string::npos) << usage.out;
+        EXPECT_NE(usage.out.find("captiontest --help"), std::string::npos) << usage.out;
+
+        // No display at all, and a code page that holds the language.
+        const Output refused = Program(lang, "", true);
+        EXPECT_EQ(refused.status, 0);
+        ASSERT_EQ(Lines(refused.out).size(), 1) << refused.out;
+        ExpectSaid(language, Lines(refused.out));
+        EXPECT_NE(refused.out.find("/nonexistent/runtime/wayland-0"), std::string::npos) << refused.out;
+    }
+}
+
+TEST(Program, LanguageBeforeLocaleAndEnglishUnderC) {
+    // Korean words about a Japanese locale: code page 932.
+    const Output korean = Program("LANGUAGE=ko LANG=ja_JP.UTF-8 " + Fonts("plain"), "--report");
+    ExpectSaid("ko", Sentences(QString::fromStdString(korean.out)));
+    EXPECT_NE(korean.out.find("코드 페이지 932 (LANG=ja_JP.UTF-8)"), std::string::npos) << korean.out;
+
+    for (const char* english : {"LC_MESSAGES=C LANG=ja_JP.UTF-8 ", "LANGUAGE=ja LC_MESSAGES=POSIX LANG=ja_JP.UTF-8 "}) {
+        SCOPED_TRACE(english);
+        const Output run = Program(english + Fonts("plain"), "--report");
+        EXPECT_NE(run.out.find("\n    Tahoma is not installed; DejaVu Sans stands in for it\n"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("code page 932, from LANG=ja_JP.UTF-8; 2 characters it could not hold"), std::string::npos)
+            << run.out;
+    }
+}
+
+// What CI compares across machines is the same in any language: made here or in processes of
+// its own.
+TEST(Program, TheJsonIsTheSameInEveryLanguage) {
+    for (const char* arguments : {"--report --json --locale all", "--report --json --locale ja_JP.UTF-8"}) {
+        SCOPED_TRACE(arguments);
+        const Output english = Program("LANG=C " + Fonts("chinese"), arguments);
+        ASSERT_EQ(english.status, 0);
+        ASSERT_NE(english.out.find("\"lines\""), std::string::npos);
+        for (const char* environment : {"LANG=ja_JP.UTF-8", "LANG=ko_KR.UTF-8", "LANG=zh_CN.UTF-8",
+                                              "LANG=zh_TW.UTF-8", "LANGUAGE=ko LANG=en_US.UTF-8"}) {
+            SCOPED_TRACE(environment);
+            EXPECT_EQ(Program(std::string(environment) + " " + Fonts("chinese"), arguments).out, english.out);
+        }
+    }
+}
+
+}  // namespace
