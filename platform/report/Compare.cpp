@@ -175,32 +175,49 @@ LocaleDifferences CompareLocales(const LocaleReport* before, const LocaleReport*
 
 // ---- The text: every sentence it says, in one place ----
 
-// The comparison's text is English for now, its language names and notes too: its sentences
-// are not in the message catalogues yet.
-const l10n::Catalogue& English() { return l10n::Catalogue::English(); }
+using l10n::Catalogue;
 
-QString ContextLabel(const QString& field) {
+QString ContextLabel(const QString& field, const Catalogue& m) {
     if (field == QLatin1String("qt")) return QStringLiteral("Qt");
     if (field == QLatin1String("freetype")) return QStringLiteral("FreeType");
-    if (field == QLatin1String("window_system")) return QStringLiteral("window system");
-    return field;  // program, version, fontconfig, scale
+    if (field == QLatin1String("fontconfig")) return field;
+    //: What the earlier report and this one were made with, not counted as differences.
+    if (field == QLatin1String("program")) return m.Translate("Compare", "program");
+    //: The program's version, not counted as a difference.
+    if (field == QLatin1String("version")) return m.Translate("Compare", "version");
+    //: X11, Wayland or none, not counted as a difference.
+    if (field == QLatin1String("window_system")) return m.Translate("Compare", "window system");
+    //: Device pixels per logical pixel, not counted as a difference.
+    if (field == QLatin1String("scale")) return m.Translate("Compare", "scale");
+    return field;
 }
 
-QString LocaleName(const QString& locale) { return locale.isEmpty() ? QStringLiteral("not set") : locale; }
+QString List(const QStringList& items, const Catalogue& m) { return items.join(m.Translate("Report", ", ")); }
 
-QString LocaleHeading(const LocaleDifferences& l) {
+QString LocaleName(const QString& locale, const Catalogue& m) {
+    //: The locale of a report made without one.
+    return locale.isEmpty() ? m.Translate("Compare", "not set") : locale;
+}
+
+QString LocaleHeading(const LocaleDifferences& l, const Catalogue& m) {
+    const QString name = LocaleName(l.locale, m);
     switch (l.side) {
-        case Side::Before: return QStringLiteral("locale %1: only in the earlier report").arg(LocaleName(l.locale));
-        case Side::After: return QStringLiteral("locale %1: only in this report").arg(LocaleName(l.locale));
+        //: %1: a locale ("ja_JP.UTF-8") the earlier report has and this one does not.
+        case Side::Before: return m.Translate("Compare", "locale %1: only in the earlier report").arg(name);
+        //: %1: a locale this report has and the earlier one does not.
+        case Side::After: return m.Translate("Compare", "locale %1: only in this report").arg(name);
         case Side::Both: break;
     }
-    return QStringLiteral("locale %1:").arg(LocaleName(l.locale));
+    //: Heads what differs under a locale; %1: the locale ("ja_JP.UTF-8").
+    return m.Translate("Compare", "locale %1:").arg(name);
 }
 
-QString ButtonHeading(const ButtonDifferences& b) {
+QString ButtonHeading(const ButtonDifferences& b, const Catalogue& m) {
     switch (b.side) {
-        case Side::Before: return QStringLiteral("%1: %2: only in the earlier report").arg(b.name, b.caption);
-        case Side::After: return QStringLiteral("%1: %2: only in this report").arg(b.name, b.caption);
+        //: %1: a button's name; %2: its caption. The earlier report has the button, this one not.
+        case Side::Before: return m.Translate("Compare", "%1: %2: only in the earlier report").arg(b.name, b.caption);
+        //: %1: a button's name; %2: its caption. This report has the button, the earlier one not.
+        case Side::After: return m.Translate("Compare", "%1: %2: only in this report").arg(b.name, b.caption);
         case Side::Both: break;
     }
     return QStringLiteral("%1: %2").arg(b.name, b.caption);
@@ -208,89 +225,132 @@ QString ButtonHeading(const ButtonDifferences& b) {
 
 QString Face(const QString& family, const QString& style) { return QStringLiteral("%1 %2").arg(family, style); }
 
-QString Faces(const QList<FaceUse>& faces) {
-    if (faces.isEmpty()) return QStringLiteral("none");
+QString Faces(const QList<FaceUse>& faces, const Catalogue& m) {
+    //: The faces that draw a caption: none at all.
+    if (faces.isEmpty()) return m.Translate("Compare", "none", "faces");
     QStringList names;
     for (const FaceUse& f : faces) {
         names << (f.language.isEmpty() ? Face(f.family, f.style)
-                                       : QStringLiteral("%1 %2 (%3)").arg(f.family, f.style, LanguageName(f.language, English())));
+                                       : m.Translate("Report", "%1 (%2)").arg(Face(f.family, f.style), LanguageName(f.language, m)));
     }
-    return names.join(QStringLiteral(", "));
+    return List(names, m);
 }
 
 // The faces of a move by family, and by style too where the family is the same.
-QString MoveLine(const Move& m) {
+QString MoveLine(const Move& m, const Catalogue& c) {
     const bool sameFamily = m.from.family == m.to.family;
-    return QStringLiteral("%1: %2 → %3")
+    //: %1: characters of a caption, separated by spaces; %2: the face that drew them in the
+    //: earlier report; %3: the face that draws them now.
+    return c.Translate("Compare", "%1: %2 → %3")
         .arg(m.characters.join(QLatin1Char(' ')), sameFamily ? Face(m.from.family, m.from.style) : m.from.family,
              sameFamily ? Face(m.to.family, m.to.style) : m.to.family);
 }
 
-QString StandIn(const QString& standIn) { return standIn.isEmpty() ? QStringLiteral("none") : standIn; }
-
-QString Narrow(const std::optional<CodePageUse>& c) {
-    if (!c) return QStringLiteral("none, the caption is Unicode");
-    if (c->unheld == 1) return QStringLiteral("%1, 1 character it could not hold").arg(c->codePage);
-    return QStringLiteral("%1, %2 characters it could not hold").arg(c->codePage).arg(c->unheld);
+QString StandIn(const QString& standIn, const Catalogue& m) {
+    //: No installed face stands in for a font that is not installed.
+    return standIn.isEmpty() ? m.Translate("Compare", "none", "stand-in") : standIn;
 }
 
-QString Choice(const std::optional<DesktopChoice>& d) {
-    if (!d) return QStringLiteral("not in the report");
-    if (d->family.isEmpty()) return QStringLiteral("no face");
+QString Narrow(const std::optional<CodePageUse>& c, const Catalogue& m) {
+    //: The narrow button's caption went through no code page.
+    if (!c) return m.Translate("Compare", "none, the caption is Unicode");
+    //: %1: the number of a code page (932); %n: the characters of the caption it could not hold.
+    return m.Translate("Compare", "%1, %n character(s) it could not hold", nullptr, c->unheld).arg(c->codePage);
+}
+
+QString Choice(const std::optional<DesktopChoice>& d, const Catalogue& m) {
+    //: What the system's font rules chose for a language in a report that did not say.
+    if (!d) return m.Translate("Compare", "not in the report");
+    //: The system's font rules chose no face for a language.
+    if (d->family.isEmpty()) return m.Translate("Compare", "no face");
     if (!d->otherLanguage) return Face(d->family, d->style);
-    if (d->faceLanguage.isEmpty()) return QStringLiteral("%1 %2, made for another language").arg(d->family, d->style);
-    return QStringLiteral("%1 %2, made for %3").arg(d->family, d->style, LanguageName(d->faceLanguage, English()));
+    //: %1: a family; %2: its style; made for a language other than the one it was chosen for.
+    if (d->faceLanguage.isEmpty()) return m.Translate("Compare", "%1 %2, made for another language").arg(d->family, d->style);
+    //: %1: a family; %2: its style; %3: the other language it was made for.
+    return m.Translate("Compare", "%1 %2, made for %3").arg(d->family, d->style, LanguageName(d->faceLanguage, m));
 }
 
-QStringList ButtonLines(const ButtonDifferences& b) {
+QStringList ButtonLines(const ButtonDifferences& b, const Catalogue& m) {
     QStringList lines;
-    if (b.captionChange) lines << QStringLiteral("caption: %1 → %2").arg(b.captionChange->before, b.captionChange->after);
+    if (b.captionChange) {
+        //: %1: a button's caption in the earlier report; %2: its caption now.
+        lines << m.Translate("Compare", "caption: %1 → %2").arg(b.captionChange->before, b.captionChange->after);
+    }
     if (b.installed) {
-        lines << (b.installed->after ? QStringLiteral("%1 is installed now") : QStringLiteral("%1 is not installed any more"))
+        lines << (b.installed->after
+                      //: %1: the font a button asks for, not installed when the earlier report was made.
+                      ? m.Translate("Compare", "%1 is installed now")
+                      //: %1: the font a button asks for, installed when the earlier report was made.
+                      : m.Translate("Compare", "%1 is not installed any more"))
                      .arg(b.font);
     }
     if (b.standIn) {
-        lines << QStringLiteral("stand-in for %1: %2 → %3").arg(b.font, StandIn(b.standIn->before), StandIn(b.standIn->after));
+        //: %1: the font a button asks for; %2: the face that stood in for it; %3: the one that does now.
+        lines << m.Translate("Compare", "stand-in for %1: %2 → %3")
+                     .arg(b.font, StandIn(b.standIn->before, m), StandIn(b.standIn->after, m));
     }
-    if (b.faces) lines << QStringLiteral("faces: %1 → %2").arg(Faces(b.faces->before), Faces(b.faces->after));
-    for (const Move& m : b.moved) lines << MoveLine(m);
+    if (b.faces) {
+        //: %1: the faces that drew a caption, in order; %2: the faces that draw it now.
+        lines << m.Translate("Compare", "faces: %1 → %2").arg(Faces(b.faces->before, m), Faces(b.faces->after, m));
+    }
+    for (const Move& move : b.moved) lines << MoveLine(move, m);
     if (!b.newlyMissing.isEmpty()) {
-        lines << QStringLiteral("newly missing: %1 (%2)").arg(b.newlyMissing.join(QLatin1Char(' ')), CodePoints(b.newlyMissing));
+        //: %1: characters no installed font has now, separated by spaces; %2: their code points.
+        lines << m.Translate("Compare", "newly missing: %1 (%2)")
+                     .arg(b.newlyMissing.join(QLatin1Char(' ')), CodePoints(b.newlyMissing));
     }
-    if (!b.newlyFound.isEmpty()) lines << QStringLiteral("newly found: %1").arg(b.newlyFound.join(QLatin1Char(' ')));
-    for (const LanguageNote& n : b.notesWent) lines << QStringLiteral("note gone: %1").arg(Line(n, English()));
-    for (const LanguageNote& n : b.notesCame) lines << QStringLiteral("new note: %1").arg(Line(n, English()));
-    if (b.codePage) lines << QStringLiteral("code page: %1 → %2").arg(Narrow(b.codePage->before), Narrow(b.codePage->after));
+    if (!b.newlyFound.isEmpty()) {
+        //: %1: characters no installed font had, separated by spaces: now one has them.
+        lines << m.Translate("Compare", "newly found: %1").arg(b.newlyFound.join(QLatin1Char(' ')));
+    }
+    //: %1: a note on the language of a face the earlier report made and this one does not.
+    for (const LanguageNote& n : b.notesWent) lines << m.Translate("Compare", "note gone: %1").arg(Line(n, m));
+    //: %1: a note on the language of a face this report makes and the earlier one did not.
+    for (const LanguageNote& n : b.notesCame) lines << m.Translate("Compare", "new note: %1").arg(Line(n, m));
+    if (b.codePage) {
+        //: %1: the code page of the narrow button's caption before; %2: now.
+        lines << m.Translate("Compare", "code page: %1 → %2").arg(Narrow(b.codePage->before, m), Narrow(b.codePage->after, m));
+    }
     return lines;
 }
 
-QStringList LocaleLines(const LocaleDifferences& l) {
+QStringList LocaleLines(const LocaleDifferences& l, const Catalogue& m) {
     QStringList lines;
-    if (l.codePage) lines << QStringLiteral("code page: %1 → %2").arg(l.codePage->before).arg(l.codePage->after);
-    if (l.language) lines << QStringLiteral("fonts for language: %1 → %2").arg(l.language->before, l.language->after);
+    if (l.codePage) {
+        lines << m.Translate("Compare", "code page: %1 → %2")
+                     .arg(QString::number(l.codePage->before), QString::number(l.codePage->after));
+    }
+    if (l.language) {
+        //: %1: the language fonts were chosen for, as fontconfig names it ("ja"); %2: the one now.
+        lines << m.Translate("Compare", "fonts for language: %1 → %2").arg(l.language->before, l.language->after);
+    }
     for (const ButtonDifferences& b : l.buttons) {
-        lines << ButtonHeading(b);
-        for (const QString& line : ButtonLines(b)) lines << QStringLiteral("    ") + line;
+        lines << ButtonHeading(b, m);
+        for (const QString& line : ButtonLines(b, m)) lines << QStringLiteral("    ") + line;
     }
     for (const DesktopDifference& d : l.desktop) {
-        lines << QStringLiteral("other programs, %1 %2: %3 → %4")
-                     .arg(LanguageName(d.language, English()), d.generic, Choice(d.before), Choice(d.after));
+        //: %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face the
+        //: system's font rules chose for it in the earlier report; %4: the one they choose now.
+        lines << m.Translate("Compare", "other programs, %1 %2: %3 → %4")
+                     .arg(LanguageName(d.language, m), d.generic, Choice(d.before, m), Choice(d.after, m));
     }
     return lines;
 }
 
-QStringList ContextLines(const QList<ContextChange>& context) {
+QStringList ContextLines(const QList<ContextChange>& context, const Catalogue& m) {
     if (context.isEmpty()) return {};
-    QStringList lines{QStringLiteral("not counted as differences:")};
+    //: Heads what the two reports were made with, which differs without counting.
+    QStringList lines{m.Translate("Compare", "not counted as differences:")};
     for (const ContextChange& c : context)
-        lines << QStringLiteral("    %1: %2 → %3").arg(ContextLabel(c.field), c.before, c.after);
+        lines << QStringLiteral("    %1: %2 → %3").arg(ContextLabel(c.field, m), c.before, c.after);
     return lines;
 }
 
-QString NothingDiffers(const QList<LocaleDifferences>& locales) {
+QString NothingDiffers(const QList<LocaleDifferences>& locales, const Catalogue& m) {
     QStringList names;
-    for (const LocaleDifferences& l : locales) names << LocaleName(l.locale);
-    return QStringLiteral("no differences; locales compared: %1").arg(names.join(QStringLiteral(", ")));
+    for (const LocaleDifferences& l : locales) names << LocaleName(l.locale, m);
+    //: %1: the locales compared ("ja_JP.UTF-8, ko_KR.UTF-8").
+    return m.Translate("Compare", "no differences; locales compared: %1").arg(List(names, m));
 }
 
 // ---- JSON ----
@@ -402,15 +462,15 @@ Differences Compare(const Report& before, const Report& after) {
     return d;
 }
 
-QString Text(const Differences& d) {
-    QStringList lines = ContextLines(d.context);
+QString Text(const Differences& d, const l10n::Catalogue& m) {
+    QStringList lines = ContextLines(d.context, m);
     if (!d.Differ()) {
-        lines << NothingDiffers(d.locales);
+        lines << NothingDiffers(d.locales, m);
     } else {
         for (const LocaleDifferences& l : d.locales) {
             if (!l.Differ()) continue;
-            lines << LocaleHeading(l);
-            for (const QString& line : LocaleLines(l)) lines << QStringLiteral("    ") + line;
+            lines << LocaleHeading(l, m);
+            for (const QString& line : LocaleLines(l, m)) lines << QStringLiteral("    ") + line;
         }
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');

@@ -106,8 +106,9 @@ inline constexpr int kDifferencesFormatVersion = 1;
 Differences Compare(const Report& before, const Report& after);
 
 // The differences for a reader, one statement a line: the context, then each locale that
-// differs with what differs of it and of its buttons; or one line saying nothing differs.
-QString Text(const Differences& differences);
+// differs with what differs of it and of its buttons; or one line saying nothing differs. In the
+// language of the catalogue given; Json below is always English.
+QString Text(const Differences& differences, const l10n::Catalogue& messages = l10n::Messages());
 
 // The same as one JSON document; names and layout are in the manual page (COMPARE).
 QJsonObject Json(const Differences& differences);

@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>Compare</name>
+    <message numerus="yes">
+        <source>%1, %n character(s) it could not hold</source>
+        <extracomment>%1: the number of a code page (932); %n: the characters of the caption it could not hold.</extracomment>
+        <translation>
+            <numerusform>%1, %n character it could not hold</numerusform>
+            <numerusform>%1, %n characters it could not hold</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message numerus="yes">
         <source>%1: %n glyph(s), all ASCII</source>

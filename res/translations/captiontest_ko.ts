@@ -143,6 +143,176 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
 </context>
 <context>
+    <name>Compare</name>
+    <message>
+        <source>program</source>
+        <extracomment>What the earlier report and this one were made with, not counted as differences.</extracomment>
+        <translation>프로그램</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <extracomment>The program&apos;s version, not counted as a difference.</extracomment>
+        <translation>버전</translation>
+    </message>
+    <message>
+        <source>window system</source>
+        <extracomment>X11, Wayland or none, not counted as a difference.</extracomment>
+        <translation>창 시스템</translation>
+    </message>
+    <message>
+        <source>scale</source>
+        <extracomment>Device pixels per logical pixel, not counted as a difference.</extracomment>
+        <translation>배율</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <extracomment>The locale of a report made without one.</extracomment>
+        <translation>설정되지 않음</translation>
+    </message>
+    <message>
+        <source>locale %1: only in the earlier report</source>
+        <extracomment>%1: a locale (&quot;ja_JP.UTF-8&quot;) the earlier report has and this one does not.</extracomment>
+        <translation>로캘 %1: 이전 보고서에만 있음</translation>
+    </message>
+    <message>
+        <source>locale %1: only in this report</source>
+        <extracomment>%1: a locale this report has and the earlier one does not.</extracomment>
+        <translation>로캘 %1: 이번 보고서에만 있음</translation>
+    </message>
+    <message>
+        <source>locale %1:</source>
+        <extracomment>Heads what differs under a locale; %1: the locale (&quot;ja_JP.UTF-8&quot;).</extracomment>
+        <translation>로캘 %1:</translation>
+    </message>
+    <message>
+        <source>%1: %2: only in the earlier report</source>
+        <extracomment>%1: a button&apos;s name; %2: its caption. The earlier report has the button, this one not.</extracomment>
+        <translation>%1: %2: 이전 보고서에만 있음</translation>
+    </message>
+    <message>
+        <source>%1: %2: only in this report</source>
+        <extracomment>%1: a button&apos;s name; %2: its caption. This report has the button, the earlier one not.</extracomment>
+        <translation>%1: %2: 이번 보고서에만 있음</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>faces</comment>
+        <extracomment>The faces that draw a caption: none at all.</extracomment>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <extracomment>%1: characters of a caption, separated by spaces; %2: the face that drew them in the earlier report; %3: the face that draws them now.</extracomment>
+        <translation>%1: %2에서 %3(으)로</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>stand-in</comment>
+        <extracomment>No installed face stands in for a font that is not installed.</extracomment>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>none, the caption is Unicode</source>
+        <extracomment>The narrow button&apos;s caption went through no code page.</extracomment>
+        <translation>없음 (캡션이 유니코드임)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n character(s) it could not hold</source>
+        <extracomment>%1: the number of a code page (932); %n: the characters of the caption it could not hold.</extracomment>
+        <translation>
+            <numerusform>%1, 표현하지 못한 문자 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not in the report</source>
+        <extracomment>What the system&apos;s font rules chose for a language in a report that did not say.</extracomment>
+        <translation>보고서에 없음</translation>
+    </message>
+    <message>
+        <source>no face</source>
+        <extracomment>The system&apos;s font rules chose no face for a language.</extracomment>
+        <translation>서체 없음</translation>
+    </message>
+    <message>
+        <source>%1 %2, made for another language</source>
+        <extracomment>%1: a family; %2: its style; made for a language other than the one it was chosen for.</extracomment>
+        <translation>%1 %2 (다른 언어의 서체)</translation>
+    </message>
+    <message>
+        <source>%1 %2, made for %3</source>
+        <extracomment>%1: a family; %2: its style; %3: the other language it was made for.</extracomment>
+        <translation>%1 %2 (%3 서체)</translation>
+    </message>
+    <message>
+        <source>caption: %1 → %2</source>
+        <extracomment>%1: a button&apos;s caption in the earlier report; %2: its caption now.</extracomment>
+        <translation>캡션: %1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 is installed now</source>
+        <translation>%1 글꼴이 이제 설치되어 있습니다</translation>
+    </message>
+    <message>
+        <source>%1 is not installed any more</source>
+        <translation>%1 글꼴이 더 이상 설치되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>stand-in for %1: %2 → %3</source>
+        <extracomment>%1: the font a button asks for; %2: the face that stood in for it; %3: the one that does now.</extracomment>
+        <translation>%1 글꼴을 대신하는 서체: %2 → %3</translation>
+    </message>
+    <message>
+        <source>faces: %1 → %2</source>
+        <extracomment>%1: the faces that drew a caption, in order; %2: the faces that draw it now.</extracomment>
+        <translation>서체: %1 → %2</translation>
+    </message>
+    <message>
+        <source>newly missing: %1 (%2)</source>
+        <extracomment>%1: characters no installed font has now, separated by spaces; %2: their code points.</extracomment>
+        <translation>새로 어떤 글꼴에도 없게 된 문자: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>newly found: %1</source>
+        <extracomment>%1: characters no installed font had, separated by spaces: now one has them.</extracomment>
+        <translation>새로 글꼴을 찾은 문자: %1</translation>
+    </message>
+    <message>
+        <source>note gone: %1</source>
+        <extracomment>%1: a note on the language of a face the earlier report made and this one does not.</extracomment>
+        <translation>사라진 참고 사항: %1</translation>
+    </message>
+    <message>
+        <source>new note: %1</source>
+        <extracomment>%1: a note on the language of a face this report makes and the earlier one did not.</extracomment>
+        <translation>새 참고 사항: %1</translation>
+    </message>
+    <message>
+        <source>code page: %1 → %2</source>
+        <extracomment>%1: the code page of the narrow button&apos;s caption before; %2: now.</extracomment>
+        <translation>코드 페이지: %1 → %2</translation>
+    </message>
+    <message>
+        <source>fonts for language: %1 → %2</source>
+        <extracomment>%1: the language fonts were chosen for, as fontconfig names it (&quot;ja&quot;); %2: the one now.</extracomment>
+        <translation>글꼴 언어: %1 → %2</translation>
+    </message>
+    <message>
+        <source>other programs, %1 %2: %3 → %4</source>
+        <extracomment>%1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face the system&apos;s font rules chose for it in the earlier report; %4: the one they choose now.</extracomment>
+        <translation>다른 프로그램의 %1 %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>not counted as differences:</source>
+        <extracomment>Heads what the two reports were made with, which differs without counting.</extracomment>
+        <translation>차이로 치지 않는 항목:</translation>
+    </message>
+    <message>
+        <source>no differences; locales compared: %1</source>
+        <extracomment>%1: the locales compared (&quot;ja_JP.UTF-8, ko_KR.UTF-8&quot;).</extracomment>
+        <translation>차이가 없습니다. 비교한 로캘: %1</translation>
+    </message>
+</context>
+<context>
     <name>Display</name>
     <message>
         <source>DISPLAY is not set</source>

@@ -142,6 +142,176 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
 </context>
 <context>
+    <name>Compare</name>
+    <message>
+        <source>program</source>
+        <extracomment>What the earlier report and this one were made with, not counted as differences.</extracomment>
+        <translation>程式</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <extracomment>The program&apos;s version, not counted as a difference.</extracomment>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>window system</source>
+        <extracomment>X11, Wayland or none, not counted as a difference.</extracomment>
+        <translation>視窗系統</translation>
+    </message>
+    <message>
+        <source>scale</source>
+        <extracomment>Device pixels per logical pixel, not counted as a difference.</extracomment>
+        <translation>縮放比例</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <extracomment>The locale of a report made without one.</extracomment>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>locale %1: only in the earlier report</source>
+        <extracomment>%1: a locale (&quot;ja_JP.UTF-8&quot;) the earlier report has and this one does not.</extracomment>
+        <translation>地區設定 %1：僅見於先前的報告</translation>
+    </message>
+    <message>
+        <source>locale %1: only in this report</source>
+        <extracomment>%1: a locale this report has and the earlier one does not.</extracomment>
+        <translation>地區設定 %1：僅見於本報告</translation>
+    </message>
+    <message>
+        <source>locale %1:</source>
+        <extracomment>Heads what differs under a locale; %1: the locale (&quot;ja_JP.UTF-8&quot;).</extracomment>
+        <translation>地區設定 %1：</translation>
+    </message>
+    <message>
+        <source>%1: %2: only in the earlier report</source>
+        <extracomment>%1: a button&apos;s name; %2: its caption. The earlier report has the button, this one not.</extracomment>
+        <translation>%1: %2：僅見於先前的報告</translation>
+    </message>
+    <message>
+        <source>%1: %2: only in this report</source>
+        <extracomment>%1: a button&apos;s name; %2: its caption. This report has the button, the earlier one not.</extracomment>
+        <translation>%1: %2：僅見於本報告</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>faces</comment>
+        <extracomment>The faces that draw a caption: none at all.</extracomment>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <extracomment>%1: characters of a caption, separated by spaces; %2: the face that drew them in the earlier report; %3: the face that draws them now.</extracomment>
+        <translation>%1：從 %2 改為 %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>stand-in</comment>
+        <extracomment>No installed face stands in for a font that is not installed.</extracomment>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>none, the caption is Unicode</source>
+        <extracomment>The narrow button&apos;s caption went through no code page.</extracomment>
+        <translation>無（標題為 Unicode）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n character(s) it could not hold</source>
+        <extracomment>%1: the number of a code page (932); %n: the characters of the caption it could not hold.</extracomment>
+        <translation>
+            <numerusform>%1，無法表示的字元 %n 個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not in the report</source>
+        <extracomment>What the system&apos;s font rules chose for a language in a report that did not say.</extracomment>
+        <translation>報告中沒有</translation>
+    </message>
+    <message>
+        <source>no face</source>
+        <extracomment>The system&apos;s font rules chose no face for a language.</extracomment>
+        <translation>無字型</translation>
+    </message>
+    <message>
+        <source>%1 %2, made for another language</source>
+        <extracomment>%1: a family; %2: its style; made for a language other than the one it was chosen for.</extracomment>
+        <translation>%1 %2（其他語言的字型）</translation>
+    </message>
+    <message>
+        <source>%1 %2, made for %3</source>
+        <extracomment>%1: a family; %2: its style; %3: the other language it was made for.</extracomment>
+        <translation>%1 %2（%3字型）</translation>
+    </message>
+    <message>
+        <source>caption: %1 → %2</source>
+        <extracomment>%1: a button&apos;s caption in the earlier report; %2: its caption now.</extracomment>
+        <translation>標題：%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 is installed now</source>
+        <translation>%1 現已安裝</translation>
+    </message>
+    <message>
+        <source>%1 is not installed any more</source>
+        <translation>%1 已不再安裝</translation>
+    </message>
+    <message>
+        <source>stand-in for %1: %2 → %3</source>
+        <extracomment>%1: the font a button asks for; %2: the face that stood in for it; %3: the one that does now.</extracomment>
+        <translation>%1 的替代字型：%2 → %3</translation>
+    </message>
+    <message>
+        <source>faces: %1 → %2</source>
+        <extracomment>%1: the faces that drew a caption, in order; %2: the faces that draw it now.</extracomment>
+        <translation>字型：%1 → %2</translation>
+    </message>
+    <message>
+        <source>newly missing: %1 (%2)</source>
+        <extracomment>%1: characters no installed font has now, separated by spaces; %2: their code points.</extracomment>
+        <translation>新近沒有任何字型包含的字元：%1（%2）</translation>
+    </message>
+    <message>
+        <source>newly found: %1</source>
+        <extracomment>%1: characters no installed font had, separated by spaces: now one has them.</extracomment>
+        <translation>新近找到字型的字元：%1</translation>
+    </message>
+    <message>
+        <source>note gone: %1</source>
+        <extracomment>%1: a note on the language of a face the earlier report made and this one does not.</extracomment>
+        <translation>不再出現的說明：%1</translation>
+    </message>
+    <message>
+        <source>new note: %1</source>
+        <extracomment>%1: a note on the language of a face this report makes and the earlier one did not.</extracomment>
+        <translation>新出現的說明：%1</translation>
+    </message>
+    <message>
+        <source>code page: %1 → %2</source>
+        <extracomment>%1: the code page of the narrow button&apos;s caption before; %2: now.</extracomment>
+        <translation>字碼頁：%1 → %2</translation>
+    </message>
+    <message>
+        <source>fonts for language: %1 → %2</source>
+        <extracomment>%1: the language fonts were chosen for, as fontconfig names it (&quot;ja&quot;); %2: the one now.</extracomment>
+        <translation>字型語言：%1 → %2</translation>
+    </message>
+    <message>
+        <source>other programs, %1 %2: %3 → %4</source>
+        <extracomment>%1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face the system&apos;s font rules chose for it in the earlier report; %4: the one they choose now.</extracomment>
+        <translation>其他程式中的%1 %2：%3 → %4</translation>
+    </message>
+    <message>
+        <source>not counted as differences:</source>
+        <extracomment>Heads what the two reports were made with, which differs without counting.</extracomment>
+        <translation>不計為差異的項目：</translation>
+    </message>
+    <message>
+        <source>no differences; locales compared: %1</source>
+        <extracomment>%1: the locales compared (&quot;ja_JP.UTF-8, ko_KR.UTF-8&quot;).</extracomment>
+        <translation>沒有差異；比較過的地區設定：%1</translation>
+    </message>
+</context>
+<context>
     <name>Display</name>
     <message>
         <source>DISPLAY is not set</source>
