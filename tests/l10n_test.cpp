@@ -140,16 +140,17 @@ Report EveryKindOfLine() {
     return report;
 }
 
-// The lines of a report's text that say something: not the program's name and versions, not a
-// button's name and caption, not empty.
+// The lines of a report's text, or a comparison's, that say something: not the program's name
+// and versions, not a button's name and caption (indented under a locale in a comparison), not
+// empty.
 QStringList Sentences(const QString& text) {
     QStringList sentences;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString& line = lines[i];
+        const QString line = lines[i].trimmed();
         const bool named = line.startsWith(QLatin1String("captiontest ")) || line.startsWith(QLatin1String("Qt ")) ||
                            line.contains(QRegularExpression(QStringLiteral("^\\w+: (T(Tnt)?Button - |x$)")));
-        if (!line.isEmpty() && !named) sentences << line.trimmed();
+        if (!line.isEmpty() && !named) sentences << line;
     }
     return sentences;
 }
@@ -211,6 +212,37 @@ QStringList Lines(const std::string& text) {
     return QString::fromStdString(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// The earlier reports --compare reads: the JSON of the report under one locale on each font
+// setup, made once, in English as the JSON always is.
+std::string EarlierReport(const std::string& setup) {
+    const std::string file = testing::TempDir() + "l10n_test_" + setup + ".json";
+    static std::map<std::string, bool> made;
+    if (!made[setup]) {
+        const Output report = Program("LANG=C " + Fonts(setup.c_str()), "--report --json --locale ja_JP.UTF-8");
+        EXPECT_EQ(report.status, 0);
+        FILE* out = std::fopen(file.c_str(), "w");
+        if (out) {
+            std::fwrite(report.out.data(), 1, report.out.size(), out);
+            std::fclose(out);
+        }
+        made[setup] = true;
+    }
+    return file;
+}
+
+// Comparisons that say each kind of thing: the faces and stand-ins changed, characters that
+// moved to other faces, went missing or were found, notes that came and went, what other
+// programs draw in; and nothing at all. Each: the setup the earlier report was made on, the
+// setup compared with it, and the exit status.
+struct CompareCase {
+    const char* before;
+    const char* after;
+    int status;
+};
+
+const CompareCase kComparisons[] = {
+    {"chinese", "plain", 1}, {"plain", "chinese", 1}, {"plain", "latin", 1}, {"latin", "plain", 1}, {"plain", "plain", 0}};
+
 TEST(Program, SpeaksTheLanguageOfItsLocale) {
     for (const auto& [language, locale] : kLocales) {
         SCOPED_TRACE(locale);
@@ -222,6 +254,12 @@ TEST(Program, SpeaksTheLanguageOfItsLocale) {
             SCOPED_TRACE(arguments + " on " + setup);
             const Output run = Program(lang + Fonts(setup.c_str()), arguments);
             EXPECT_EQ(run.status, setup == "latin" ? 1 : 0);
+            ExpectSaid(language, Sentences(QString::fromStdString(run.out)));
+        }
+        for (const CompareCase& c : kComparisons) {
+            SCOPED_TRACE(std::string("--compare of ") + c.before + " on " + c.after);
+            const Output run = Program(lang + Fonts(c.after), "--report --compare '" + EarlierReport(c.before) + "'");
+            EXPECT_EQ(run.status, c.status);
             ExpectSaid(language, Sentences(QString::fromStdString(run.out)));
         }
         const Output help = Program(lang, "--help");
