@@ -219,7 +219,7 @@ std::string EarlierReport(const std::string& setup) {
     static std::map<std::string, bool> made;
     if (!made[setup]) {
         const Output report = Program("LANG=C " + Fonts(setup.c_str()), "--report --json --locale ja_JP.UTF-8");
-        EXPECT_EQ(report.status, 0);
+        EXPECT_EQ(report.status, setup == "latin" ? 1 : 0);  // no font has the CJK characters there
         FILE* out = std::fopen(file.c_str(), "w");
         if (out) {
             std::fwrite(report.out.data(), 1, report.out.size(), out);

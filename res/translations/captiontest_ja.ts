@@ -266,7 +266,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>faces: %1 → %2</source>
         <extracomment>%1: the faces that drew a caption, in order; %2: the faces that draw it now.</extracomment>
-        <translation>書体: %1 → %2</translation>
+        <translation>描画する書体: %1 → %2</translation>
     </message>
     <message>
         <source>newly missing: %1 (%2)</source>
