@@ -84,17 +84,16 @@ void AddNotes(ButtonReport& report, const QString& primary) {
     for (const FaceUse& face : report.faces) {
         const FaceLanguage& language = LanguageOfFamily(face.family.toStdString());
         if (!language.Known()) continue;
-        const auto madeFor = [&](const std::string& l) { return language.MadeFor(l); };
         for (Script script : {Script::Hangul, Script::Ideographs, Script::Kana}) {
             QStringList characters;
             for (const QString& c : face.characters)
                 if (ScriptOf(c) == script) characters << c;
             if (characters.isEmpty()) continue;
-            if (script == Script::Ideographs && !localeLanguage.isEmpty() && !madeFor(locale)) {
+            if (script == Script::Ideographs && !localeLanguage.isEmpty() && !language.MadeFor(locale)) {
                 report.notes.append({QStringLiteral("ideographs"), characters, face.language, localeLanguage});
-            } else if (script == Script::Hangul && face.family != primary && !madeFor("ko")) {
+            } else if (script == Script::Hangul && face.family != primary && !language.MadeFor("ko")) {
                 report.notes.append({QStringLiteral("Hangul"), characters, face.language, QStringLiteral("ko")});
-            } else if (script == Script::Kana && face.family != primary && !madeFor("ja")) {
+            } else if (script == Script::Kana && face.family != primary && !language.MadeFor("ja")) {
                 report.notes.append({QStringLiteral("kana"), characters, face.language, QStringLiteral("ja")});
             }
         }

@@ -24,15 +24,6 @@ using Pattern = std::unique_ptr<FcPattern, Deleter<FcPattern, FcPatternDestroy>>
 using FontSet = std::unique_ptr<FcFontSet, Deleter<FcFontSet, FcFontSetDestroy>>;
 using CharSet = std::unique_ptr<FcCharSet, Deleter<FcCharSet, FcCharSetDestroy>>;
 
-// The system's configuration as a program without rules of its own loads it; null when it
-// cannot be loaded.
-Config SystemConfig() {
-    Config config(FcConfigCreate());
-    if (!config || !FcConfigParseAndLoad(config.get(), nullptr, FcTrue) || !FcConfigBuildFonts(config.get()))
-        return nullptr;
-    return config;
-}
-
 // The characters of the sample a language's text is written in.
 CharSet SampleCharacters(const std::string& language) {
     std::vector<FcChar32> characters;
@@ -110,17 +101,13 @@ QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& langu
     Config loaded;
     FcConfig* config = nullptr;
     if (rules == SystemRules::ForTheCall) {
-        loaded = SystemConfig();
+        loaded.reset(LoadConfiguration());
         config = loaded.get();
     } else {
-        // Loaded as the program's own is (FcInit would also parse every configuration template
-        // on the system only to describe them, twice the work).
+        // Loaded as the program's own is, not by FcInit, which does twice the work.
         static bool current = false;
         if (!current) {
-            if (Config system = SystemConfig()) {
-                FcConfigSetRescanInterval(system.get(), 0);
-                FcConfigSetCurrent(system.get());  // which keeps a reference of its own
-            }
+            if (FcConfig* system = LoadConfiguration()) MakeCurrent(system);
             current = true;
         }
         config = FcConfigGetCurrent();

@@ -11,6 +11,25 @@
 
 namespace pf::report {
 
+FcConfig* LoadConfiguration(const std::string& rules) {
+    FcConfig* config = FcConfigCreate();
+    if (!config) return nullptr;
+    if (!FcConfigParseAndLoad(config, nullptr, FcTrue) ||
+        (!rules.empty() &&
+         !FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.c_str()), FcTrue)) ||
+        !FcConfigBuildFonts(config)) {
+        FcConfigDestroy(config);
+        return nullptr;
+    }
+    return config;
+}
+
+void MakeCurrent(FcConfig* config) {
+    FcConfigSetRescanInterval(config, 0);
+    FcConfigSetCurrent(config);
+    FcConfigDestroy(config);  // the current configuration keeps its own reference
+}
+
 std::string FoldName(std::string name) {
     for (char& c : name)
         if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
