@@ -15,7 +15,7 @@
 
 #include "report/Report.h"
 #include "report/ReportJson.h"
-#include "qt/ReportCommand.h"
+#include "qt/CommandLine.h"
 #include "system/Exception.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

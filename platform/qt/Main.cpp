@@ -11,7 +11,7 @@
 #include "controls/Forms.h"
 #include "l10n/Translations.h"
 #include "qt/QtBackend.h"
-#include "qt/ReportCommand.h"
+#include "qt/CommandLine.h"
 #include "qt/StartupProbe.h"
 #include "system/Exception.h"
 

@@ -1,0 +1,181 @@
+#include "qt/CommandLine.h"
+
+#include <getopt.h>
+
+#include <cstdio>
+
+#include "l10n/Translations.h"
+#include "qt/ReportCommand.h"
+#include "report/ReportJson.h"
+
+namespace pf::qt {
+namespace {
+
+enum Option { kReport = 1, kJson, kLocale, kCompare, kHelp, kVersion };
+
+const option kOptions[] = {{"report", no_argument, nullptr, kReport},
+                           {"json", no_argument, nullptr, kJson},
+                           {"locale", required_argument, nullptr, kLocale},
+                           {"compare", required_argument, nullptr, kCompare},
+                           {"help", no_argument, nullptr, kHelp},
+                           {"version", no_argument, nullptr, kVersion},
+                           {nullptr, 0, nullptr, 0}};
+
+// Whether an argument is one of the options above (spelt out, as the window's launchers never
+// pass them): only then is the command line read at all.
+bool IsOurs(const std::string& argument) {
+    for (const option* o = kOptions; o->name; ++o) {
+        const std::string spelt = std::string("--") + o->name;
+        if (argument == spelt || (o->has_arg != no_argument && argument.rfind(spelt + "=", 0) == 0)) return true;
+    }
+    return false;
+}
+
+void PrintHelp(const std::string& program) {
+    const l10n::Catalogue& m = l10n::Messages();
+    //: %1: the program's name. The options and their forms stay as they are.
+    const QString usage = m.Translate("Command", "Usage: %1\n"
+                                                 "  or:  %1 --report [--json] [--locale NAME]...\n"
+                                                 "  or:  %1 --report [--json] --compare FILE");
+    const QString about = m.Translate("Command", "Show one multilingual sample on six buttons, each caption labelled with the\n"
+                                                 "button's class and font; or, with --report, print what draws each caption.");
+    //: The options stay as they are; their descriptions begin in the same column.
+    const QString options = m.Translate("Command", "      --report       print the window's report and exit: for each button the\n"
+                                                   "                       font it asks for and what stands in for it, the faces\n"
+                                                   "                       that draw its caption with their characters, the\n"
+                                                   "                       characters no installed font has; needs no display\n"
+                                                   "      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead\n"
+                                                   "                       of the current one; may be given several times; 'all'\n"
+                                                   "                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW\n"
+                                                   "      --compare FILE make the report again under the locales of FILE, a report\n"
+                                                   "                       written earlier by --report --json ('-': standard\n"
+                                                   "                       input), and print what differs\n"
+                                                   "      --json         print the report, or what differs, as one JSON document\n"
+                                                   "      --help         display this help and exit\n"
+                                                   "      --version      output version information and exit");
+    const QString window = m.Translate("Command", "Without options the window opens, and other arguments make no difference.");
+    const QString status = m.Translate("Command", "Exit status of --report:\n"
+                                                  "  0  every character of every caption has an installed font,\n"
+                                                  "  1  some character has none,\n"
+                                                  "  2  usage error, or the report could not be made.");
+    const QString compared = m.Translate("Command", "With --compare: 0 when nothing differs, 1 when something does, 2 for trouble\n"
+                                                    "(FILE unreadable or not a report, or the report could not be made).");
+    //: %1: the program's name; %1(1) is its manual page.
+    const QString see = m.Translate("Command", "See %1(1) for the report's fields.");
+    const QString text = usage + QLatin1Char('\n') + about + QStringLiteral("\n\n") + options + QStringLiteral("\n\n") + window +
+                         QStringLiteral("\n\n") + status + QLatin1Char('\n') + compared + QStringLiteral("\n\n") + see;
+    Put(stdout, text.arg(QString::fromStdString(program)) + QLatin1Char('\n'));
+}
+
+void PrintVersion(const std::string& program) {
+    std::printf("%s %s\nCopyright 2026 The Caption Test developers.\n", program.c_str(), PF_PROGRAM_VERSION);
+}
+
+}  // namespace
+
+void Put(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+}
+
+void Print(const QByteArray& out) {
+    std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout);
+    std::fflush(stdout);
+}
+
+void Complain(const std::string& program, const QString& message) {
+    Put(stderr, QString::fromStdString(program) + QStringLiteral(": ") + message + QLatin1Char('\n'));
+}
+
+const std::vector<std::string>& AllReportLocales() {
+    static const std::vector<std::string> all = {"en_US.UTF-8", "ja_JP.UTF-8", "ko_KR.UTF-8", "zh_CN.UTF-8",
+                                                 "zh_TW.UTF-8"};
+    return all;
+}
+
+CommandLine CommandLine::Parse(int argc, char** argv) {
+    CommandLine command;
+    bool ours = false;
+    for (int i = 1; i < argc; ++i) ours = ours || IsOurs(argv[i]);
+    if (!ours) return command;
+
+    const l10n::Catalogue& m = l10n::Messages();
+    const auto usage = [&](const QString& error) {
+        command.action = Action::UsageError;
+        command.error = error.toStdString();
+        return command;
+    };
+    const auto text = [](const std::string& argument) { return QString::fromLocal8Bit(argument.c_str()); };
+    bool report = false, help = false, version = false;
+    opterr = 0;  // the messages are ours, one line each
+    optind = 0;  // GNU getopt starts afresh, at the first argument
+    for (int c; (c = getopt_long(argc, argv, ":", kOptions, nullptr)) != -1;) {
+        switch (c) {
+            case kReport: report = true; break;
+            case kJson: command.json = true; break;
+            case kHelp: help = true; break;
+            case kVersion: version = true; break;
+            case kLocale:
+                if (std::string(optarg) == "all") {
+                    command.locales.insert(command.locales.end(), AllReportLocales().begin(), AllReportLocales().end());
+                } else if (report::IsLocaleName(QString::fromLocal8Bit(optarg))) {
+                    command.locales.emplace_back(optarg);
+                } else {
+                    //: %1: what was given as a locale name.
+                    return usage(m.Translate("Command", "'%1' is not a locale name (such as ja_JP.UTF-8, or all)").arg(text(optarg)));
+                }
+                break;
+            case kCompare:
+                //: %1: an option, "--compare".
+                if (*optarg == '\0') return usage(m.Translate("Command", "option '%1' needs a file name").arg(QLatin1String("--compare")));
+                command.compare = optarg;
+                break;
+            //: %1: an option, "--locale".
+            case ':': return usage(m.Translate("Command", "option '%1' needs a value").arg(text(argv[optind - 1])));
+            default:
+                //: %1: an option, "--jsno".
+                return usage(m.Translate("Command", "unknown option '%1'")
+                                 .arg(text(optopt != 0 ? "-" + std::string(1, char(optopt)) : std::string(argv[optind - 1]))));
+        }
+    }
+    //: %1: an argument that is no option.
+    if (optind < argc) return usage(m.Translate("Command", "unexpected argument '%1'").arg(text(argv[optind])));
+    if (help) {
+        command.action = Action::Help;
+    } else if (version) {
+        command.action = Action::Version;
+    } else if (!report) {
+        //: %1: an option, --json, --compare or --locale, given without --report.
+        return usage(m.Translate("Command", "%1 goes with --report")
+                         .arg(QLatin1String(command.json ? "--json" : command.compare ? "--compare" : "--locale")));
+    } else if (command.compare && !command.locales.empty()) {
+        return usage(m.Translate("Command", "--locale does not go with --compare, which reports under the file's locales"));
+    } else if (command.locales.size() > std::size_t(report::kMaxReportLocales)) {
+        // (The count is worked out apart: lupdate does not read a cast with a scope in its place.)
+        const int most = int(report::kMaxReportLocales);
+        //: %n: how many locales one report may be made under at most.
+        return usage(m.Translate("Command", "more than %n locale(s)", nullptr, most));
+    } else {
+        command.action = Action::Report;
+    }
+    return command;
+}
+
+int RunCommand(const CommandLine& command, const std::string& program, const ProgramRunner& runProgram) {
+    switch (command.action) {
+        case CommandLine::Action::Help: PrintHelp(program); return 0;
+        case CommandLine::Action::Version: PrintVersion(program); return 0;
+        case CommandLine::Action::UsageError:
+            //: %1: the program's name; %2: what is wrong with its command line.
+            Put(stderr, l10n::Messages()
+                            .Translate("Command", "%1: %2; see '%1 --help'")
+                            .arg(QString::fromStdString(program), QString::fromStdString(command.error)) +
+                            QLatin1Char('\n'));
+            return 2;
+        case CommandLine::Action::Report: return RunReport(command, program, runProgram);
+        case CommandLine::Action::Window: break;
+    }
+    return 2;
+}
+
+}  // namespace pf::qt
