@@ -1,7 +1,9 @@
 // The real windows, in process, on Qt's offscreen platform: what each button shows, the fonts
 // they ask for and get, the window's geometry and menu bar, and failures inside the event loop.
+#include <QAccessible>
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -174,6 +176,22 @@ TEST(FontReport, EveryButtonTellsTheFacesThatDrawItsCaption) {
         EXPECT_FALSE(button->toolTip().isEmpty());
         EXPECT_EQ(button->accessibleDescription(), button->toolTip());
     }
+}
+
+// An assistive technology may ask for a button before the window has painted: it reads the
+// whole description all the same, from Qt's own button object, and only that button's report
+// is made for it.
+TEST(FontReport, AnAccessibilityClientAskingEarlyReadsTheWholeDescription) {
+    ShownForm shown(1252);
+    ASSERT_EQ(shown.buttons.size(), 6);
+    QAccessibleInterface* gothic = QAccessible::queryAccessibleInterface(shown.buttons[3]);
+    ASSERT_NE(gothic, nullptr);
+    EXPECT_EQ(gothic->role(), QAccessible::Button);
+    EXPECT_NE(gothic->actionInterface(), nullptr);  // it can still be pressed
+    EXPECT_EQ(gothic->text(QAccessible::Description),
+              "MS UI Gothic is not installed; Noto Sans CJK JP stands in for it\n"
+              "Noto Sans CJK JP Regular (Japanese): 48 glyphs: 한 글 漢 字 あ ず ま ん が and 39 ASCII");
+    EXPECT_TRUE(shown.buttons[0]->toolTip().isEmpty());
 }
 
 TEST(FontReport, FollowsTheCaptionTheFontAndTheStyle) {

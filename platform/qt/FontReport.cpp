@@ -1,6 +1,10 @@
 #include "qt/FontReport.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QMainWindow>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontInfo>
@@ -141,8 +145,65 @@ CodePageUse FontReport::NarrowOrigin(const AnsiString& text) {
             static_cast<int>(std::count(bytes.begin(), bytes.end(), '?'))};
 }
 
+namespace {
+
+FontReport* ReportOf(const QObject* button) {
+    for (QObject* child : button->children()) {
+        if (auto* report = dynamic_cast<FontReport*>(child)) return report;
+    }
+    return nullptr;
+}
+
+// The accessible object of a push button of a form, as Qt's own, but its description is the
+// button's report, made when an assistive technology first asks for it if that is before the
+// window has painted. Qt makes accessible objects early for itself (a caption change announces
+// itself through one, and that may come before the button has its report), so the report is
+// looked for and made when the description is read, not when the object is made.
+class ReportedButton : public QAccessibleWidget {
+public:
+    explicit ReportedButton(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description) {
+            if (FontReport* report = ReportOf(button())) report->Current();
+        }
+        if (t == QAccessible::Name && button()->accessibleName().isEmpty()) return QString(button()->text()).remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button()->isDown();
+        state.checkable = button()->isCheckable();
+        state.checked = button()->isChecked();
+        return state;
+    }
+    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& action) override {
+        if (!button()->isEnabled()) return;
+        if (action == pressAction()) {
+            button()->animateClick();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(object()); }
+};
+
+// Push buttons of a main window: those of forms (dialogs keep Qt's own buttons).
+QAccessibleInterface* ReportedButtons(const QString&, QObject* object) {
+    auto* button = qobject_cast<QPushButton*>(object);
+    if (!button || !button->parentWidget() || !qobject_cast<QMainWindow*>(button->window())) return nullptr;
+    return new ReportedButton(button);
+}
+
+}  // namespace
+
 FontReport::FontReport(QAbstractButton* button, QString name, QString className)
     : QObject(button), button_(button), name_(std::move(name)), className_(std::move(className)) {
+    static const bool installed = (QAccessible::installFactory(ReportedButtons), true);
+    (void)installed;
     button->installEventFilter(this);
 }
 
@@ -239,9 +300,7 @@ Report FontReport::OfWindow(QWidget* window, bool desktop) {
     LocaleReport locale{equals < 0 ? QString() : origin.mid(equals + 1), origin,
                         QString::fromStdString(DefaultLanguage()), AnsiCodePage(), {}, {}};
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        for (QObject* child : button->children()) {
-            if (auto* fonts = dynamic_cast<FontReport*>(child)) locale.buttons.append(fonts->Current());
-        }
+        if (FontReport* fonts = ReportOf(button)) locale.buttons.append(fonts->Current());
     }
     // What other programs draw the locale's language in: only asked for with the whole report.
     if (desktop) locale.desktop = DesktopChoices({DefaultLanguage()}, SystemRules::ForTheCall).value(0);
