@@ -6,12 +6,13 @@
     <message>
         <source>Show one multilingual sample on six buttons, each caption labelled with the
 button&apos;s class and font; or, with --report, print what draws each caption.</source>
-        <translation>多言語の見本を 6 つのボタンに表示し、各キャプションにボタンのクラスとフォントを
-添えます。--report を付けると、各キャプションを何が描画するかを出力します。</translation>
+        <translation>多言語のサンプルを 6 つのボタンに表示し、各キャプションにボタンのクラス名と
+フォント名を添えます。--report を指定すると、各キャプションがどの書体で
+描画されるかを出力します。</translation>
     </message>
     <message>
         <source>Without options the window opens, and other arguments make no difference.</source>
-        <translation>オプションがなければウィンドウを開きます。ほかの引数は何も変えません。</translation>
+        <translation>オプションを指定しなければウィンドウを開きます。それ以外の引数は無視します。</translation>
     </message>
     <message>
         <source>Exit status of --report:
@@ -19,8 +20,8 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
   1  some character has none,
   2  usage error, or the report could not be made.</source>
         <translation>--report の終了ステータス:
-  0  すべてのキャプションのすべての文字に、インストールされたフォントがある
-  1  フォントのない文字がある
+  0  キャプションの文字はすべて、インストール済みのフォントにある
+  1  どのフォントにもない文字がある
   2  使い方の誤り、またはレポートを作成できなかった</translation>
     </message>
     <message>
@@ -35,17 +36,17 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>no report under %1</source>
         <extracomment>%1: a locale name, &quot;ja_JP.UTF-8&quot;.</extracomment>
-        <translation>%1 のもとでのレポートがありません</translation>
+        <translation>%1 でのレポートを作成できませんでした</translation>
     </message>
     <message>
         <source>cannot start a process: %1</source>
         <extracomment>%1: the system&apos;s reason.</extracomment>
-        <translation>プロセスを開始できません: %1</translation>
+        <translation>プロセスを起動できません: %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a locale name (such as ja_JP.UTF-8, or all)</source>
         <extracomment>%1: what was given as a locale name.</extracomment>
-        <translation>「%1」はロケール名ではありません（ja_JP.UTF-8 や all など）</translation>
+        <translation>「%1」はロケール名（ja_JP.UTF-8 など）でも all でもありません</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
@@ -55,22 +56,22 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>%1: an option, &quot;--jsno&quot;.</extracomment>
-        <translation>不明なオプション「%1」</translation>
+        <translation>不明なオプション「%1」です</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>%1: an argument that is no option.</extracomment>
-        <translation>予期しない引数「%1」</translation>
+        <translation>余分な引数「%1」があります</translation>
     </message>
     <message>
         <source>%1 goes with --report</source>
         <extracomment>%1: an option, --json, --compare or --locale, given without --report.</extracomment>
-        <translation>%1 は --report と一緒に指定します</translation>
+        <translation>%1 は --report と一緒に指定してください</translation>
     </message>
     <message>
         <source>%1: %2; see &apos;%1 --help&apos;</source>
         <extracomment>%1: the program&apos;s name; %2: what is wrong with its command line.</extracomment>
-        <translation>%1: %2。詳しくは「%1 --help」を参照してください</translation>
+        <translation>%1: %2。詳しくは「%1 --help」を実行してください</translation>
     </message>
     <message>
         <source>Usage: %1
@@ -78,8 +79,8 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
   or:  %1 --report [--json] --compare FILE</source>
         <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
         <translation>使い方: %1
-  または: %1 --report [--json] [--locale 名前]...
-  または: %1 --report [--json] --compare ファイル</translation>
+  または: %1 --report [--json] [--locale NAME]...
+  または: %1 --report [--json] --compare FILE</translation>
     </message>
     <message>
         <source>      --report       print the window&apos;s report and exit: for each button the
@@ -97,30 +98,29 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
       --version      output version information and exit</source>
         <extracomment>The options stay as they are; their descriptions begin in the same column.</extracomment>
         <translation>      --report       ウィンドウのレポートを出力して終了する。ボタンごとに、
-                       要求するフォントとその代わりに使われる書体、キャプ
-                       ションを描画する書体とその文字、インストールされた
-                       どのフォントにもない文字。ディスプレイは不要
-      --locale 名前  現在のロケールの代わりに、ロケール「名前」（例:
-                       ja_JP.UTF-8）のもとでレポートする。複数回指定できる。
-                       &apos;all&apos; は en_US、ja_JP、ko_KR、zh_CN、zh_TW を表す
-      --compare ファイル
-                     ファイル（以前に --report --json で書き出したレポート。
-                       &apos;-&apos; は標準入力）のロケールのもとでレポートを作り直し、
-                       違いを出力する
-      --json         レポート、または違いを、一つの JSON 文書として出力する
+                       指定されたフォントとその代替書体、キャプションを描画する
+                       書体とその文字、インストール済みのどのフォントにもない
+                       文字を示す。ディスプレイは不要
+      --locale NAME  ロケールを NAME（例: ja_JP.UTF-8）とみなしてレポートを
+                       作成する。複数回指定できる。&apos;all&apos; は en_US、ja_JP、
+                       ko_KR、zh_CN、zh_TW を表す
+      --compare FILE FILE のロケールでレポートを作り直し、違いを出力する。
+                       FILE は以前に --report --json で書き出したレポート
+                       （&apos;-&apos; なら標準入力から読む）
+      --json         レポートまたは違いを、1 つの JSON 文書として出力する
       --help         このヘルプを表示して終了する
       --version      バージョン情報を出力して終了する</translation>
     </message>
     <message>
         <source>With --compare: 0 when nothing differs, 1 when something does, 2 for trouble
 (FILE unreadable or not a report, or the report could not be made).</source>
-        <translation>--compare のとき: 違いがなければ 0、あれば 1、問題があれば 2
-（ファイルが読めない、レポートでない、またはレポートを作成できなかった）。</translation>
+        <translation>--compare 指定時: 違いがなければ 0、あれば 1、問題が起きたときは 2
+（FILE が読めない、レポートではない、またはレポートを作成できなかった）。</translation>
     </message>
     <message>
         <source>no report under %1: %2</source>
         <extracomment>%1: a locale name, &quot;ja_JP.UTF-8&quot;; %2: what is wrong with the report its process wrote.</extracomment>
-        <translation>%1 のもとでのレポートがありません: %2</translation>
+        <translation>%1 でのレポートを作成できませんでした: %2</translation>
     </message>
     <message>
         <source>standard input</source>
@@ -134,13 +134,13 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>--locale does not go with --compare, which reports under the file&apos;s locales</source>
-        <translation>--locale は --compare と一緒に指定できません（--compare はファイルのロケールのもとでレポートします）</translation>
+        <translation>--locale は --compare と同時に指定できません（--compare はファイル内のロケールでレポートを作成します）</translation>
     </message>
     <message numerus="yes">
         <source>more than %n locale(s)</source>
         <extracomment>%n: how many locales one report may be made under at most.</extracomment>
         <translation>
-            <numerusform>ロケールが %n 個を超えています</numerusform>
+            <numerusform>ロケールの指定が多すぎます（最大 %n 個）</numerusform>
         </translation>
     </message>
 </context>
@@ -205,7 +205,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>%1: %2 → %3</source>
         <extracomment>%1: characters of a caption, separated by spaces; %2: the face that drew them in the earlier report; %3: the face that draws them now.</extracomment>
-        <translation>%1: %2 から %3 へ</translation>
+        <translation>%1 を描画する書体: %2 → %3</translation>
     </message>
     <message>
         <source>none</source>
@@ -222,28 +222,28 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <source>%1, %n character(s) it could not hold</source>
         <extracomment>%1: the number of a code page (932); %n: the characters of the caption it could not hold.</extracomment>
         <translation>
-            <numerusform>%1、表せなかった文字 %n 個</numerusform>
+            <numerusform>%1（表せなかった文字 %n 個）</numerusform>
         </translation>
     </message>
     <message>
         <source>not in the report</source>
         <extracomment>What the system&apos;s font rules chose for a language in a report that did not say.</extracomment>
-        <translation>レポートになし</translation>
+        <translation>レポートに記載なし</translation>
     </message>
     <message>
         <source>no face</source>
         <extracomment>The system&apos;s font rules chose no face for a language.</extracomment>
-        <translation>書体なし</translation>
+        <translation>該当する書体なし</translation>
     </message>
     <message>
         <source>%1 %2, made for another language</source>
         <extracomment>%1: a family; %2: its style; made for a language other than the one it was chosen for.</extracomment>
-        <translation>%1 %2（別の言語の書体）</translation>
+        <translation>%1 %2（別の言語用の書体）</translation>
     </message>
     <message>
         <source>%1 %2, made for %3</source>
         <extracomment>%1: a family; %2: its style; %3: the other language it was made for.</extracomment>
-        <translation>%1 %2（%3の書体）</translation>
+        <translation>%1 %2（%3用の書体）</translation>
     </message>
     <message>
         <source>caption: %1 → %2</source>
@@ -261,7 +261,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>stand-in for %1: %2 → %3</source>
         <extracomment>%1: the font a button asks for; %2: the face that stood in for it; %3: the one that does now.</extracomment>
-        <translation>%1 の代わりの書体: %2 → %3</translation>
+        <translation>%1 の代替書体: %2 → %3</translation>
     </message>
     <message>
         <source>faces: %1 → %2</source>
@@ -271,17 +271,17 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>newly missing: %1 (%2)</source>
         <extracomment>%1: characters no installed font has now, separated by spaces; %2: their code points.</extracomment>
-        <translation>新たにどのフォントにもなくなった文字: %1（%2）</translation>
+        <translation>フォントが見つからなくなった文字: %1（%2）</translation>
     </message>
     <message>
         <source>newly found: %1</source>
         <extracomment>%1: characters no installed font had, separated by spaces: now one has them.</extracomment>
-        <translation>新たにフォントが見つかった文字: %1</translation>
+        <translation>フォントが見つかるようになった文字: %1</translation>
     </message>
     <message>
         <source>note gone: %1</source>
         <extracomment>%1: a note on the language of a face the earlier report made and this one does not.</extracomment>
-        <translation>なくなった注記: %1</translation>
+        <translation>消えた注記: %1</translation>
     </message>
     <message>
         <source>new note: %1</source>
@@ -296,22 +296,22 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>fonts for language: %1 → %2</source>
         <extracomment>%1: the language fonts were chosen for, as fontconfig names it (&quot;ja&quot;); %2: the one now.</extracomment>
-        <translation>フォントの言語: %1 → %2</translation>
+        <translation>フォント選択の言語: %1 → %2</translation>
     </message>
     <message>
         <source>other programs, %1 %2: %3 → %4</source>
         <extracomment>%1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face the system&apos;s font rules chose for it in the earlier report; %4: the one they choose now.</extracomment>
-        <translation>ほかのプログラムの%1の%2: %3 → %4</translation>
+        <translation>ほかのプログラム（%1の %2）: %3 → %4</translation>
     </message>
     <message>
         <source>not counted as differences:</source>
         <extracomment>Heads what the two reports were made with, which differs without counting.</extracomment>
-        <translation>差異として数えないもの:</translation>
+        <translation>違いとして数えないもの:</translation>
     </message>
     <message>
         <source>no differences; locales compared: %1</source>
         <extracomment>%1: the locales compared (&quot;ja_JP.UTF-8, ko_KR.UTF-8&quot;).</extracomment>
-        <translation>差異はありません。比較したロケール: %1</translation>
+        <translation>違いはありません。比較したロケール: %1</translation>
     </message>
 </context>
 <context>
@@ -338,7 +338,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>the Wayland socket path is too long: %1</source>
         <extracomment>%1: the path of the Wayland display&apos;s socket.</extracomment>
-        <translation>Wayland のソケットのパスが長すぎます: %1</translation>
+        <translation>Wayland ソケットのパスが長すぎます: %1</translation>
     </message>
     <message>
         <source>cannot create a socket: %1</source>
@@ -400,7 +400,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>the program&apos;s own choice</source>
-        <translation>プログラム自身の指定</translation>
+        <translation>プログラムによる指定</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -425,21 +425,21 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <source>%1: %n glyph(s): %2 and %3 ASCII</source>
         <extracomment>%1: a face; %n: the glyphs it draws of a caption; %2: the characters outside ASCII they draw, separated by spaces; %3: how many of the glyphs are of ASCII characters.</extracomment>
         <translation>
-            <numerusform>%1: グリフ %n 個: %2 と ASCII %3 個</numerusform>
+            <numerusform>%1: グリフ %n 個: %2、ASCII %3 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 are drawn in a %2 face under a %3 locale; their forms may not be the %3 ones</source>
         <extracomment>%1: ideographs (their number chooses the form), separated by spaces; %2: the language the face that draws them was made for; %3: the locale&apos;s language. The same ideographs take other forms in Japanese, Korean and each kind of Chinese.</extracomment>
         <translation>
-            <numerusform>%1 は%3のロケールで%2の書体によって描かれています。字形が%3のものと異なることがあります</numerusform>
+            <numerusform>%3ロケールですが、%1 は%2用の書体で描画されています。字形が%3のものと異なる場合があります</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 are drawn in a %2 face, not a %3 one</source>
         <extracomment>%1: Hangul or kana (their number chooses the form), separated by spaces; %2: the language the face that draws them was made for; %3: their own language, Korean or Japanese.</extracomment>
         <translation>
-            <numerusform>%1 は%3ではなく%2の書体で描かれています</numerusform>
+            <numerusform>%1 は%3用ではなく%2用の書体で描画されています</numerusform>
         </translation>
     </message>
     <message>
@@ -461,7 +461,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <source>no installed font has %n character(s): %1 (%2)</source>
         <extracomment>%n: how many characters of a caption no installed font has; %1: those characters, separated by spaces (shown as boxes); %2: their code points, &quot;U+6F22 U+5B57&quot;.</extracomment>
         <translation>
-            <numerusform>インストールされたどのフォントにもない文字 %n 個: %1（%2）</numerusform>
+            <numerusform>インストール済みのどのフォントにもない文字 %n 個: %1（%2）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -474,22 +474,22 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>%1 %2: no installed face has its characters</source>
         <extracomment>%1: a language; %2: a generic family as fontconfig names it: sans-serif, serif or monospace.</extracomment>
-        <translation>%1の%2: この文字を持つ書体はインストールされていません</translation>
+        <translation>%1の %2: %1の文字を含む書体はインストールされていません</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
         <extracomment>%1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face the system&apos;s font rules choose for it.</extracomment>
-        <translation>%1の%2: %3</translation>
+        <translation>%1の %2: %3</translation>
     </message>
     <message>
         <source>%1 %2 text in other programs is drawn in %3, a %4 face; no installed face is made for %1</source>
         <extracomment>%1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the family chosen for it; %4: the other language that family was made for.</extracomment>
-        <translation>ほかのプログラムの%1の%2のテキストは、%4の書体である %3 で描かれます。%1用の書体はインストールされていません</translation>
+        <translation>ほかのプログラムでは、%1の %2 のテキストは%4用の書体 %3 で描画されます。%1用の書体はインストールされていません</translation>
     </message>
     <message>
         <source>%1 %2 text in other programs is drawn in %3, a %4 face; installed %1 faces: %5</source>
         <extracomment>%1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the family chosen for it; %4: the other language that family was made for; %5: the installed families made for the language %1.</extracomment>
-        <translation>ほかのプログラムの%1の%2のテキストは、%4の書体である %3 で描かれます。インストールされている%1の書体: %5</translation>
+        <translation>ほかのプログラムでは、%1の %2 のテキストは%4用の書体 %3 で描画されます。インストール済みの%1用の書体: %5</translation>
     </message>
     <message>
         <source>, </source>
@@ -506,16 +506,16 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>locale: not set; code page %1, from %2; fonts for language %3</source>
-        <translation>ロケール: 未設定、コードページ %1（%2）、フォントの言語 %3</translation>
+        <translation>ロケール: 未設定、コードページ %1（%2）、フォント選択の言語 %3</translation>
     </message>
     <message>
         <source>locale: %1; code page %2, from %3; fonts for language %4</source>
-        <translation>ロケール: %1、コードページ %2（%3）、フォントの言語 %4</translation>
+        <translation>ロケール: %1、コードページ %2（%3）、フォント選択の言語 %4</translation>
     </message>
     <message>
         <source>other programs (the system&apos;s font rules alone):</source>
         <extracomment>Heads the lines on what the system&apos;s font rules alone choose for the locale&apos;s language: what the user&apos;s other programs draw its text in.</extracomment>
-        <translation>ほかのプログラム（システムのフォント規則のみ）:</translation>
+        <translation>ほかのプログラム（システムのフォント設定のみで選んだ書体）:</translation>
     </message>
 </context>
 <context>
