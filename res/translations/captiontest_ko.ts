@@ -6,12 +6,12 @@
     <message>
         <source>Show one multilingual sample on six buttons, each caption labelled with the
 button&apos;s class and font; or, with --report, print what draws each caption.</source>
-        <translation>여러 언어로 된 견본 하나를 버튼 여섯 개에 표시하고, 각 캡션에 버튼의 클래스와
-글꼴을 붙입니다. --report를 주면 각 캡션을 무엇이 그리는지 출력합니다.</translation>
+        <translation>다국어 샘플 텍스트 하나를 버튼 여섯 개에 보여 주며, 캡션마다 버튼의 클래스와
+글꼴을 함께 표시합니다. --report를 주면 각 캡션을 그리는 서체를 출력합니다.</translation>
     </message>
     <message>
         <source>Without options the window opens, and other arguments make no difference.</source>
-        <translation>옵션이 없으면 창을 열며, 다른 인수는 아무것도 바꾸지 않습니다.</translation>
+        <translation>옵션 없이 실행하면 창을 열며, 다른 인수는 무시합니다.</translation>
     </message>
     <message>
         <source>Exit status of --report:
@@ -19,23 +19,23 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
   1  some character has none,
   2  usage error, or the report could not be made.</source>
         <translation>--report의 종료 상태:
-  0  모든 캡션의 모든 문자에 설치된 글꼴이 있음
-  1  글꼴이 없는 문자가 있음
+  0  모든 캡션의 모든 문자가 설치된 글꼴에 있음
+  1  어떤 글꼴에도 없는 문자가 있음
   2  사용법 오류, 또는 보고서를 만들지 못함</translation>
     </message>
     <message>
         <source>See %1(1) for the report&apos;s fields.</source>
         <extracomment>%1: the program&apos;s name; %1(1) is its manual page.</extracomment>
-        <translation>보고서의 각 항목은 %1(1) 매뉴얼 페이지를 참고하십시오.</translation>
+        <translation>보고서 각 항목의 설명은 %1(1) 매뉴얼 페이지를 참고하십시오.</translation>
     </message>
     <message>
         <source>the window was never shown, so there is nothing to report</source>
-        <translation>창이 한 번도 표시되지 않아 보고할 내용이 없습니다</translation>
+        <translation>창이 표시된 적이 없어 보고할 내용이 없습니다</translation>
     </message>
     <message>
         <source>no report under %1</source>
         <extracomment>%1: a locale name, &quot;ja_JP.UTF-8&quot;.</extracomment>
-        <translation>%1 로캘의 보고서가 없습니다</translation>
+        <translation>%1 환경에서 보고서를 만들지 못했습니다</translation>
     </message>
     <message>
         <source>cannot start a process: %1</source>
@@ -45,7 +45,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>&apos;%1&apos; is not a locale name (such as ja_JP.UTF-8, or all)</source>
         <extracomment>%1: what was given as a locale name.</extracomment>
-        <translation>&apos;%1&apos;은(는) 로캘 이름이 아닙니다(예: ja_JP.UTF-8, all)</translation>
+        <translation>&apos;%1&apos;은(는) 로캘 이름이 아닙니다(예: ja_JP.UTF-8 또는 all)</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
@@ -60,7 +60,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>%1: an argument that is no option.</extracomment>
-        <translation>예상하지 못한 인수 &apos;%1&apos;</translation>
+        <translation>불필요한 인수 &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 goes with --report</source>
@@ -70,7 +70,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>%1: %2; see &apos;%1 --help&apos;</source>
         <extracomment>%1: the program&apos;s name; %2: what is wrong with its command line.</extracomment>
-        <translation>%1: %2. &apos;%1 --help&apos;를 참고하십시오</translation>
+        <translation>%1: %2. &apos;%1 --help&apos;로 사용법을 확인하십시오</translation>
     </message>
     <message>
         <source>Usage: %1
@@ -96,29 +96,30 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
       --help         display this help and exit
       --version      output version information and exit</source>
         <extracomment>The options stay as they are; their descriptions begin in the same column.</extracomment>
-        <translation>      --report       창의 보고서를 출력하고 끝냄. 버튼마다 요청한 글꼴과
-                       그 대신 쓰이는 서체, 캡션을 그리는 서체와 그 문자,
-                       설치된 어떤 글꼴에도 없는 문자를 알림. 디스플레이가
-                       필요 없음
-      --locale 이름  현재 로캘 대신 로캘 &apos;이름&apos;에서처럼 보고함(예:
-                       ja_JP.UTF-8). 여러 번 지정할 수 있음. &apos;all&apos;은 en_US,
-                       ja_JP, ko_KR, zh_CN, zh_TW를 뜻함
-      --compare 파일 &apos;파일&apos;(앞서 --report --json으로 쓴 보고서, &apos;-&apos;는 표준
-                       입력)의 로캘에서 보고서를 다시 만들고 달라진 점을 출력
-      --json         보고서나 달라진 점을 JSON 문서 하나로 출력
-      --help         이 도움말을 표시하고 끝냄
-      --version      버전 정보를 출력하고 끝냄</translation>
+        <translation>      --report       창의 보고서를 출력하고 끝냅니다. 버튼마다 요청한 글꼴과
+                       이를 대체하는 서체, 캡션을 그리는 서체와 각 서체가
+                       그리는 문자, 설치된 어떤 글꼴에도 없는 문자를 보여
+                       줍니다. 디스플레이가 없어도 됩니다
+      --locale 이름  현재 로캘 대신 로캘이 &apos;이름&apos;(예: ja_JP.UTF-8)인 것처럼
+                       보고합니다. 여러 번 지정할 수 있습니다. &apos;all&apos;은
+                       en_US, ja_JP, ko_KR, zh_CN, zh_TW를 뜻합니다
+      --compare 파일 &apos;파일&apos;에 든 로캘에서 보고서를 다시 만들어 달라진 점을
+                       출력합니다. &apos;파일&apos;은 앞서 --report --json으로 만든
+                       보고서이며, &apos;-&apos;이면 표준 입력에서 읽습니다
+      --json         보고서나 달라진 점을 JSON 문서 하나로 출력합니다
+      --help         이 도움말을 표시하고 끝냅니다
+      --version      버전 정보를 출력하고 끝냅니다</translation>
     </message>
     <message>
         <source>With --compare: 0 when nothing differs, 1 when something does, 2 for trouble
 (FILE unreadable or not a report, or the report could not be made).</source>
-        <translation>--compare일 때: 달라진 점이 없으면 0, 있으면 1, 문제가 있으면 2
+        <translation>--compare 사용 시: 달라진 점이 없으면 0, 있으면 1, 문제가 생기면 2
 (파일을 읽을 수 없거나 보고서가 아닌 경우, 또는 보고서를 만들지 못한 경우).</translation>
     </message>
     <message>
         <source>no report under %1: %2</source>
         <extracomment>%1: a locale name, &quot;ja_JP.UTF-8&quot;; %2: what is wrong with the report its process wrote.</extracomment>
-        <translation>%1 로캘의 보고서가 없습니다: %2</translation>
+        <translation>%1 환경에서 보고서를 만들지 못했습니다: %2</translation>
     </message>
     <message>
         <source>standard input</source>
@@ -132,13 +133,13 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>--locale does not go with --compare, which reports under the file&apos;s locales</source>
-        <translation>--locale 옵션은 --compare와 함께 쓸 수 없습니다. --compare는 파일의 로캘에서 보고합니다</translation>
+        <translation>--locale 옵션은 --compare와 함께 쓸 수 없습니다. --compare는 파일에 든 로캘에서 보고합니다</translation>
     </message>
     <message numerus="yes">
         <source>more than %n locale(s)</source>
         <extracomment>%n: how many locales one report may be made under at most.</extracomment>
         <translation>
-            <numerusform>로캘이 %n개를 넘습니다</numerusform>
+            <numerusform>로캘이 너무 많습니다(최대 %n개)</numerusform>
         </translation>
     </message>
 </context>
@@ -157,7 +158,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>window system</source>
         <extracomment>X11, Wayland or none, not counted as a difference.</extracomment>
-        <translation>창 시스템</translation>
+        <translation>윈도 시스템</translation>
     </message>
     <message>
         <source>scale</source>
@@ -167,7 +168,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>not set</source>
         <extracomment>The locale of a report made without one.</extracomment>
-        <translation>설정되지 않음</translation>
+        <translation>미설정</translation>
     </message>
     <message>
         <source>locale %1: only in the earlier report</source>
@@ -203,7 +204,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>%1: %2 → %3</source>
         <extracomment>%1: characters of a caption, separated by spaces; %2: the face that drew them in the earlier report; %3: the face that draws them now.</extracomment>
-        <translation>%1: %2에서 %3(으)로</translation>
+        <translation>%1: %2 → %3</translation>
     </message>
     <message>
         <source>none</source>
@@ -214,7 +215,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>none, the caption is Unicode</source>
         <extracomment>The narrow button&apos;s caption went through no code page.</extracomment>
-        <translation>없음 (캡션이 유니코드임)</translation>
+        <translation>없음(캡션이 유니코드)</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n character(s) it could not hold</source>
@@ -236,12 +237,12 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>%1 %2, made for another language</source>
         <extracomment>%1: a family; %2: its style; made for a language other than the one it was chosen for.</extracomment>
-        <translation>%1 %2 (다른 언어의 서체)</translation>
+        <translation>%1 %2 (다른 언어용)</translation>
     </message>
     <message>
         <source>%1 %2, made for %3</source>
         <extracomment>%1: a family; %2: its style; %3: the other language it was made for.</extracomment>
-        <translation>%1 %2 (%3 서체)</translation>
+        <translation>%1 %2 (%3용)</translation>
     </message>
     <message>
         <source>caption: %1 → %2</source>
@@ -250,7 +251,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>%1 is installed now</source>
-        <translation>%1 글꼴이 이제 설치되어 있습니다</translation>
+        <translation>이제 %1 글꼴이 설치되어 있습니다</translation>
     </message>
     <message>
         <source>%1 is not installed any more</source>
@@ -259,7 +260,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>stand-in for %1: %2 → %3</source>
         <extracomment>%1: the font a button asks for; %2: the face that stood in for it; %3: the one that does now.</extracomment>
-        <translation>%1 글꼴을 대신하는 서체: %2 → %3</translation>
+        <translation>%1 대체 서체: %2 → %3</translation>
     </message>
     <message>
         <source>faces: %1 → %2</source>
@@ -269,12 +270,12 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>newly missing: %1 (%2)</source>
         <extracomment>%1: characters no installed font has now, separated by spaces; %2: their code points.</extracomment>
-        <translation>새로 어떤 글꼴에도 없게 된 문자: %1 (%2)</translation>
+        <translation>새로 누락된 문자: %1 (%2)</translation>
     </message>
     <message>
         <source>newly found: %1</source>
         <extracomment>%1: characters no installed font had, separated by spaces: now one has them.</extracomment>
-        <translation>새로 글꼴을 찾은 문자: %1</translation>
+        <translation>누락이 해결된 문자: %1</translation>
     </message>
     <message>
         <source>note gone: %1</source>
@@ -294,7 +295,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>fonts for language: %1 → %2</source>
         <extracomment>%1: the language fonts were chosen for, as fontconfig names it (&quot;ja&quot;); %2: the one now.</extracomment>
-        <translation>글꼴 언어: %1 → %2</translation>
+        <translation>글꼴 선택 언어: %1 → %2</translation>
     </message>
     <message>
         <source>other programs, %1 %2: %3 → %4</source>
@@ -316,12 +317,12 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <name>Display</name>
     <message>
         <source>DISPLAY is not set</source>
-        <translation>DISPLAY 변수가 설정되지 않았습니다</translation>
+        <translation>DISPLAY 환경 변수가 설정되지 않았습니다</translation>
     </message>
     <message>
         <source>no X server at %1</source>
         <extracomment>%1: the X display asked for, &quot;:0&quot;.</extracomment>
-        <translation>%1에 X 서버가 없습니다</translation>
+        <translation>%1에서 X 서버를 찾을 수 없습니다</translation>
     </message>
     <message>
         <source>WAYLAND_SOCKET %1 is no open connection</source>
@@ -331,7 +332,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>XDG_RUNTIME_DIR is not set for the Wayland display %1</source>
         <extracomment>%1: the name of the Wayland display, &quot;wayland-0&quot;.</extracomment>
-        <translation>Wayland 디스플레이 %1에 필요한 XDG_RUNTIME_DIR 변수가 설정되지 않았습니다</translation>
+        <translation>Wayland 디스플레이 %1에 필요한 XDG_RUNTIME_DIR 환경 변수가 설정되지 않았습니다</translation>
     </message>
     <message>
         <source>the Wayland socket path is too long: %1</source>
@@ -346,7 +347,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>no Wayland compositor at %1</source>
         <extracomment>%1: the path of the Wayland display&apos;s socket.</extracomment>
-        <translation>%1에 Wayland 컴포지터가 없습니다</translation>
+        <translation>%1에서 Wayland 컴포지터를 찾을 수 없습니다</translation>
     </message>
     <message>
         <source>; </source>
@@ -423,21 +424,21 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <source>%1: %n glyph(s): %2 and %3 ASCII</source>
         <extracomment>%1: a face; %n: the glyphs it draws of a caption; %2: the characters outside ASCII they draw, separated by spaces; %3: how many of the glyphs are of ASCII characters.</extracomment>
         <translation>
-            <numerusform>%1: 글리프 %n개: %2 및 ASCII %3개</numerusform>
+            <numerusform>%1: 글리프 %n개: %2 외 ASCII %3개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 are drawn in a %2 face under a %3 locale; their forms may not be the %3 ones</source>
         <extracomment>%1: ideographs (their number chooses the form), separated by spaces; %2: the language the face that draws them was made for; %3: the locale&apos;s language. The same ideographs take other forms in Japanese, Korean and each kind of Chinese.</extracomment>
         <translation>
-            <numerusform>%1: %3 로캘에서 %2 서체로 그려져, 자형이 %3 자형과 다를 수 있습니다</numerusform>
+            <numerusform>%1: %3 로캘인데 %2용 서체로 그려지므로, 자형이 %3 자형과 다를 수 있습니다</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 are drawn in a %2 face, not a %3 one</source>
         <extracomment>%1: Hangul or kana (their number chooses the form), separated by spaces; %2: the language the face that draws them was made for; %3: their own language, Korean or Japanese.</extracomment>
         <translation>
-            <numerusform>%1: %3 서체가 아닌 %2 서체로 그려졌습니다</numerusform>
+            <numerusform>%1: %3용 서체가 아닌 %2용 서체로 그려집니다</numerusform>
         </translation>
     </message>
     <message>
@@ -448,12 +449,12 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>%1 is not installed, and no installed font stands in for it</source>
         <extracomment>%1: the font a button asks for.</extracomment>
-        <translation>%1 글꼴이 설치되어 있지 않으며, 대신할 글꼴도 설치되어 있지 않습니다</translation>
+        <translation>%1 글꼴이 설치되어 있지 않고, 대체할 글꼴도 설치되어 있지 않습니다</translation>
     </message>
     <message>
         <source>%1 is not installed; %2 stands in for it</source>
         <extracomment>%1: the font a button asks for; %2: the installed face drawn in its place.</extracomment>
-        <translation>%1 글꼴이 설치되어 있지 않아 %2 서체를 대신 사용합니다</translation>
+        <translation>%1 글꼴이 설치되어 있지 않아 %2 서체로 대체합니다</translation>
     </message>
     <message numerus="yes">
         <source>no installed font has %n character(s): %1 (%2)</source>
@@ -466,13 +467,13 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <source>code page %1, from %2; %n character(s) it could not hold</source>
         <extracomment>%1: the number of a code page (932); %2: where it came from, &quot;LANG=ja_JP.UTF-8&quot; or &quot;no locale set&quot;; %n: the characters of the caption it could not hold (each shown as &apos;?&apos;).</extracomment>
         <translation>
-            <numerusform>코드 페이지 %1 (%2), 표현하지 못한 문자 %n개</numerusform>
+            <numerusform>코드 페이지 %1 (출처: %2), 표현하지 못한 문자 %n개</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2: no installed face has its characters</source>
         <extracomment>%1: a language; %2: a generic family as fontconfig names it: sans-serif, serif or monospace.</extracomment>
-        <translation>%1 %2: 이 문자를 가진 서체가 설치되어 있지 않습니다</translation>
+        <translation>%1 %2: 이 언어의 문자가 들어 있는 서체가 설치되어 있지 않습니다</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
@@ -482,12 +483,12 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>%1 %2 text in other programs is drawn in %3, a %4 face; no installed face is made for %1</source>
         <extracomment>%1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the family chosen for it; %4: the other language that family was made for.</extracomment>
-        <translation>다른 프로그램에서 %1 %2 텍스트는 %4 서체인 %3(으)로 그려집니다. %1용 서체는 설치되어 있지 않습니다</translation>
+        <translation>다른 프로그램은 %1 %2 텍스트를 %3 (%4용 서체)로 그립니다. %1용 서체는 설치되어 있지 않습니다</translation>
     </message>
     <message>
         <source>%1 %2 text in other programs is drawn in %3, a %4 face; installed %1 faces: %5</source>
         <extracomment>%1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the family chosen for it; %4: the other language that family was made for; %5: the installed families made for the language %1.</extracomment>
-        <translation>다른 프로그램에서 %1 %2 텍스트는 %4 서체인 %3(으)로 그려집니다. 설치된 %1 서체: %5</translation>
+        <translation>다른 프로그램은 %1 %2 텍스트를 %3 (%4용 서체)로 그립니다. 설치된 %1용 서체: %5</translation>
     </message>
     <message>
         <source>, </source>
@@ -496,24 +497,24 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>window system: none, scale %1</source>
-        <translation>창 시스템: 없음, 배율 %1</translation>
+        <translation>윈도 시스템: 없음, 배율 %1</translation>
     </message>
     <message>
         <source>window system: %1, scale %2</source>
-        <translation>창 시스템: %1, 배율 %2</translation>
+        <translation>윈도 시스템: %1, 배율 %2</translation>
     </message>
     <message>
         <source>locale: not set; code page %1, from %2; fonts for language %3</source>
-        <translation>로캘: 설정되지 않음, 코드 페이지 %1 (%2), 글꼴 언어 %3</translation>
+        <translation>로캘: 미설정, 코드 페이지 %1 (출처: %2), 글꼴 선택 언어 %3</translation>
     </message>
     <message>
         <source>locale: %1; code page %2, from %3; fonts for language %4</source>
-        <translation>로캘: %1, 코드 페이지 %2 (%3), 글꼴 언어 %4</translation>
+        <translation>로캘: %1, 코드 페이지 %2 (출처: %3), 글꼴 선택 언어 %4</translation>
     </message>
     <message>
         <source>other programs (the system&apos;s font rules alone):</source>
         <extracomment>Heads the lines on what the system&apos;s font rules alone choose for the locale&apos;s language: what the user&apos;s other programs draw its text in.</extracomment>
-        <translation>다른 프로그램 (시스템의 글꼴 규칙만 적용):</translation>
+        <translation>다른 프로그램(시스템의 글꼴 규칙만 적용):</translation>
     </message>
 </context>
 <context>
