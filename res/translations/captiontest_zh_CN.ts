@@ -6,12 +6,12 @@
     <message>
         <source>Show one multilingual sample on six buttons, each caption labelled with the
 button&apos;s class and font; or, with --report, print what draws each caption.</source>
-        <translation>在六个按钮上显示同一段多语言示例文本，每个标题都注明按钮的类和字体；
-或者使用 --report 输出每个标题由什么绘制。</translation>
+        <translation>在六个按钮上显示同一段多语言示例文本，每个标题都注明按钮的类名和字体；
+或者使用 --report 输出每个标题由哪些字体绘制。</translation>
     </message>
     <message>
         <source>Without options the window opens, and other arguments make no difference.</source>
-        <translation>不带选项时打开窗口，其他参数不起任何作用。</translation>
+        <translation>不带选项时打开窗口，其他参数一律忽略。</translation>
     </message>
     <message>
         <source>Exit status of --report:
@@ -19,23 +19,23 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
   1  some character has none,
   2  usage error, or the report could not be made.</source>
         <translation>--report 的退出状态：
-  0  每个标题的每个字符都有已安装的字体；
-  1  有字符没有字体；
+  0  所有标题的所有字符都有已安装的字体支持；
+  1  有字符没有任何已安装的字体支持；
   2  用法错误，或无法生成报告。</translation>
     </message>
     <message>
         <source>See %1(1) for the report&apos;s fields.</source>
         <extracomment>%1: the program&apos;s name; %1(1) is its manual page.</extracomment>
-        <translation>报告的各字段见 %1(1)。</translation>
+        <translation>报告中各字段的说明请参阅 %1(1)。</translation>
     </message>
     <message>
         <source>the window was never shown, so there is nothing to report</source>
-        <translation>窗口从未显示，因此没有可报告的内容</translation>
+        <translation>窗口未曾显示，没有可报告的内容</translation>
     </message>
     <message>
         <source>no report under %1</source>
         <extracomment>%1: a locale name, &quot;ja_JP.UTF-8&quot;.</extracomment>
-        <translation>没有 %1 下的报告</translation>
+        <translation>无法在 %1 下生成报告</translation>
     </message>
     <message>
         <source>cannot start a process: %1</source>
@@ -45,7 +45,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>&apos;%1&apos; is not a locale name (such as ja_JP.UTF-8, or all)</source>
         <extracomment>%1: what was given as a locale name.</extracomment>
-        <translation>“%1”不是区域设置名称（例如 ja_JP.UTF-8 或 all）</translation>
+        <translation>“%1”不是有效的区域设置名称（应形如 ja_JP.UTF-8，或为 all）</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
@@ -60,12 +60,12 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>%1: an argument that is no option.</extracomment>
-        <translation>意外的参数“%1”</translation>
+        <translation>多余的参数“%1”</translation>
     </message>
     <message>
         <source>%1 goes with --report</source>
         <extracomment>%1: an option, --json, --compare or --locale, given without --report.</extracomment>
-        <translation>%1 须与 --report 一起使用</translation>
+        <translation>%1 只能与 --report 一起使用</translation>
     </message>
     <message>
         <source>%1: %2; see &apos;%1 --help&apos;</source>
@@ -78,8 +78,8 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
   or:  %1 --report [--json] --compare FILE</source>
         <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
         <translation>用法：%1
-  或：  %1 --report [--json] [--locale 名称]...
-  或：  %1 --report [--json] --compare 文件</translation>
+  或：%1 --report [--json] [--locale 名称]...
+  或：%1 --report [--json] --compare 文件</translation>
     </message>
     <message>
         <source>      --report       print the window&apos;s report and exit: for each button the
@@ -96,28 +96,28 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
       --help         display this help and exit
       --version      output version information and exit</source>
         <extracomment>The options stay as they are; their descriptions begin in the same column.</extracomment>
-        <translation>      --report       输出窗口的报告并退出：对每个按钮，列出它请求的字体
-                       及替代它的字体、绘制其标题的字体及所绘字符、任何
-                       已安装字体都没有的字符；无需图形显示
-      --locale 名称  按区域设置“名称”（如 ja_JP.UTF-8）而非当前区域
-                       设置报告；可多次指定；“all”表示 en_US、ja_JP、
+        <translation>      --report       输出窗口的报告并退出：每个按钮请求的字体及其替代字体、
+                       绘制其标题的各个字体及所绘字符、没有任何已安装字体
+                       支持的字符；无需显示服务器
+      --locale 名称  按区域设置“名称”（如 ja_JP.UTF-8）而非当前区域设置
+                       生成报告；可多次指定；“all”表示 en_US、ja_JP、
                        ko_KR、zh_CN 和 zh_TW
-      --compare 文件 按“文件”（之前用 --report --json 写出的报告，“-”
-                       表示标准输入）中的区域设置重新生成报告，并输出差异
-      --json         以一个 JSON 文档输出报告或差异
-      --help         显示此帮助并退出
-      --version      输出版本信息并退出</translation>
+      --compare 文件 按“文件”中的区域设置重新生成报告并输出差异；“文件”须为
+                       之前用 --report --json 写出的报告（“-”表示标准输入）
+      --json         以单个 JSON 文档输出报告或差异
+      --help         显示此帮助信息并退出
+      --version      显示版本信息并退出</translation>
     </message>
     <message>
         <source>With --compare: 0 when nothing differs, 1 when something does, 2 for trouble
 (FILE unreadable or not a report, or the report could not be made).</source>
-        <translation>使用 --compare 时：没有差异为 0，有差异为 1，出现问题为 2
-（文件无法读取或不是报告，或无法生成报告）。</translation>
+        <translation>使用 --compare 时：无差异为 0，有差异为 1，出错为 2
+（“文件”无法读取或不是报告，或无法生成报告）。</translation>
     </message>
     <message>
         <source>no report under %1: %2</source>
         <extracomment>%1: a locale name, &quot;ja_JP.UTF-8&quot;; %2: what is wrong with the report its process wrote.</extracomment>
-        <translation>没有 %1 下的报告：%2</translation>
+        <translation>无法在 %1 下生成报告：%2</translation>
     </message>
     <message>
         <source>standard input</source>
@@ -131,13 +131,13 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>--locale does not go with --compare, which reports under the file&apos;s locales</source>
-        <translation>--locale 不能与 --compare 一起使用，--compare 按文件中的区域设置报告</translation>
+        <translation>--locale 不能与 --compare 一起使用，因为 --compare 按文件中的区域设置生成报告</translation>
     </message>
     <message numerus="yes">
         <source>more than %n locale(s)</source>
         <extracomment>%n: how many locales one report may be made under at most.</extracomment>
         <translation>
-            <numerusform>区域设置超过 %n 个</numerusform>
+            <numerusform>区域设置不能超过 %n 个</numerusform>
         </translation>
     </message>
 </context>
@@ -171,7 +171,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>locale %1: only in the earlier report</source>
         <extracomment>%1: a locale (&quot;ja_JP.UTF-8&quot;) the earlier report has and this one does not.</extracomment>
-        <translation>区域设置 %1：仅见于先前的报告</translation>
+        <translation>区域设置 %1：仅见于之前的报告</translation>
     </message>
     <message>
         <source>locale %1: only in this report</source>
@@ -186,7 +186,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>%1: %2: only in the earlier report</source>
         <extracomment>%1: a button&apos;s name; %2: its caption. The earlier report has the button, this one not.</extracomment>
-        <translation>%1: %2：仅见于先前的报告</translation>
+        <translation>%1: %2：仅见于之前的报告</translation>
     </message>
     <message>
         <source>%1: %2: only in this report</source>
@@ -202,7 +202,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>%1: %2 → %3</source>
         <extracomment>%1: characters of a caption, separated by spaces; %2: the face that drew them in the earlier report; %3: the face that draws them now.</extracomment>
-        <translation>%1：从 %2 改为 %3</translation>
+        <translation>%1：%2 → %3</translation>
     </message>
     <message>
         <source>none</source>
@@ -219,13 +219,13 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <source>%1, %n character(s) it could not hold</source>
         <extracomment>%1: the number of a code page (932); %n: the characters of the caption it could not hold.</extracomment>
         <translation>
-            <numerusform>%1，无法表示的字符 %n 个</numerusform>
+            <numerusform>%1，%n 个字符无法表示</numerusform>
         </translation>
     </message>
     <message>
         <source>not in the report</source>
         <extracomment>What the system&apos;s font rules chose for a language in a report that did not say.</extracomment>
-        <translation>报告中没有</translation>
+        <translation>报告中未记录</translation>
     </message>
     <message>
         <source>no face</source>
@@ -235,7 +235,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>%1 %2, made for another language</source>
         <extracomment>%1: a family; %2: its style; made for a language other than the one it was chosen for.</extracomment>
-        <translation>%1 %2（其他语言的字体）</translation>
+        <translation>%1 %2（其他语言字体）</translation>
     </message>
     <message>
         <source>%1 %2, made for %3</source>
@@ -253,7 +253,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>%1 is not installed any more</source>
-        <translation>%1 已不再安装</translation>
+        <translation>%1 现已不再安装</translation>
     </message>
     <message>
         <source>stand-in for %1: %2 → %3</source>
@@ -263,27 +263,27 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>faces: %1 → %2</source>
         <extracomment>%1: the faces that drew a caption, in order; %2: the faces that draw it now.</extracomment>
-        <translation>字体：%1 → %2</translation>
+        <translation>所用字体：%1 → %2</translation>
     </message>
     <message>
         <source>newly missing: %1 (%2)</source>
         <extracomment>%1: characters no installed font has now, separated by spaces; %2: their code points.</extracomment>
-        <translation>新近没有任何字体包含的字符：%1（%2）</translation>
+        <translation>现已没有字体支持的字符：%1（%2）</translation>
     </message>
     <message>
         <source>newly found: %1</source>
         <extracomment>%1: characters no installed font had, separated by spaces: now one has them.</extracomment>
-        <translation>新近找到字体的字符：%1</translation>
+        <translation>现已有字体支持的字符：%1</translation>
     </message>
     <message>
         <source>note gone: %1</source>
         <extracomment>%1: a note on the language of a face the earlier report made and this one does not.</extracomment>
-        <translation>不再出现的说明：%1</translation>
+        <translation>已消失的提示：%1</translation>
     </message>
     <message>
         <source>new note: %1</source>
         <extracomment>%1: a note on the language of a face this report makes and the earlier one did not.</extracomment>
-        <translation>新出现的说明：%1</translation>
+        <translation>新出现的提示：%1</translation>
     </message>
     <message>
         <source>code page: %1 → %2</source>
@@ -293,7 +293,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>fonts for language: %1 → %2</source>
         <extracomment>%1: the language fonts were chosen for, as fontconfig names it (&quot;ja&quot;); %2: the one now.</extracomment>
-        <translation>字体语言：%1 → %2</translation>
+        <translation>选择字体所依据的语言：%1 → %2</translation>
     </message>
     <message>
         <source>other programs, %1 %2: %3 → %4</source>
@@ -303,12 +303,12 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>not counted as differences:</source>
         <extracomment>Heads what the two reports were made with, which differs without counting.</extracomment>
-        <translation>不计为差异的项目：</translation>
+        <translation>以下不计为差异：</translation>
     </message>
     <message>
         <source>no differences; locales compared: %1</source>
         <extracomment>%1: the locales compared (&quot;ja_JP.UTF-8, ko_KR.UTF-8&quot;).</extracomment>
-        <translation>没有差异；比较过的区域设置：%1</translation>
+        <translation>无差异；已比较的区域设置：%1</translation>
     </message>
 </context>
 <context>
@@ -320,17 +320,17 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>no X server at %1</source>
         <extracomment>%1: the X display asked for, &quot;:0&quot;.</extracomment>
-        <translation>%1 上没有 X 服务器</translation>
+        <translation>显示 %1 上没有 X 服务器</translation>
     </message>
     <message>
         <source>WAYLAND_SOCKET %1 is no open connection</source>
         <extracomment>%1: the value of WAYLAND_SOCKET, meant to be a file descriptor.</extracomment>
-        <translation>WAYLAND_SOCKET 的值 %1 不是已打开的连接</translation>
+        <translation>WAYLAND_SOCKET（%1）不是已打开的连接</translation>
     </message>
     <message>
         <source>XDG_RUNTIME_DIR is not set for the Wayland display %1</source>
         <extracomment>%1: the name of the Wayland display, &quot;wayland-0&quot;.</extracomment>
-        <translation>未为 Wayland 显示 %1 设置 XDG_RUNTIME_DIR</translation>
+        <translation>Wayland 显示 %1 所需的 XDG_RUNTIME_DIR 未设置</translation>
     </message>
     <message>
         <source>the Wayland socket path is too long: %1</source>
@@ -345,7 +345,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>no Wayland compositor at %1</source>
         <extracomment>%1: the path of the Wayland display&apos;s socket.</extracomment>
-        <translation>%1 上没有 Wayland 合成器</translation>
+        <translation>%1 处没有 Wayland 合成器</translation>
     </message>
     <message>
         <source>; </source>
@@ -362,11 +362,11 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <name>Language</name>
     <message>
         <source>Japanese</source>
-        <translation>日文</translation>
+        <translation>日语</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation>韩文</translation>
+        <translation>韩语</translation>
     </message>
     <message>
         <source>Chinese</source>
@@ -382,22 +382,22 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>Hong Kong Chinese</source>
-        <translation>中文（香港）</translation>
+        <translation>香港中文</translation>
     </message>
     <message>
         <source>English</source>
-        <translation>英文</translation>
+        <translation>英语</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>no locale set</source>
-        <translation>无区域设置</translation>
+        <translation>未设置区域设置</translation>
     </message>
     <message>
         <source>the program&apos;s own choice</source>
-        <translation>由程序自行指定</translation>
+        <translation>程序自行指定</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -408,7 +408,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <source>%1: %n glyph(s), all ASCII</source>
         <extracomment>%1: a face; %n: the glyphs it draws of a caption, all of them of ASCII characters.</extracomment>
         <translation>
-            <numerusform>%1：%n 个字形，全部为 ASCII</numerusform>
+            <numerusform>%1：%n 个字形，均为 ASCII 字符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -422,14 +422,14 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <source>%1: %n glyph(s): %2 and %3 ASCII</source>
         <extracomment>%1: a face; %n: the glyphs it draws of a caption; %2: the characters outside ASCII they draw, separated by spaces; %3: how many of the glyphs are of ASCII characters.</extracomment>
         <translation>
-            <numerusform>%1：%n 个字形：%2 及 %3 个 ASCII 字符</numerusform>
+            <numerusform>%1：%n 个字形：%2，另有 %3 个 ASCII 字符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 are drawn in a %2 face under a %3 locale; their forms may not be the %3 ones</source>
         <extracomment>%1: ideographs (their number chooses the form), separated by spaces; %2: the language the face that draws them was made for; %3: the locale&apos;s language. The same ideographs take other forms in Japanese, Korean and each kind of Chinese.</extracomment>
         <translation>
-            <numerusform>%1 在%3区域设置下以%2字体绘制，其字形可能不是%3的字形</numerusform>
+            <numerusform>%1 在%3区域设置下以%2字体绘制，字形可能并非%3字形</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -452,26 +452,26 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>%1 is not installed; %2 stands in for it</source>
         <extracomment>%1: the font a button asks for; %2: the installed face drawn in its place.</extracomment>
-        <translation>%1 未安装，以 %2 替代</translation>
+        <translation>%1 未安装，由 %2 替代</translation>
     </message>
     <message numerus="yes">
         <source>no installed font has %n character(s): %1 (%2)</source>
         <extracomment>%n: how many characters of a caption no installed font has; %1: those characters, separated by spaces (shown as boxes); %2: their code points, &quot;U+6F22 U+5B57&quot;.</extracomment>
         <translation>
-            <numerusform>任何已安装字体都没有的字符 %n 个：%1（%2）</numerusform>
+            <numerusform>有 %n 个字符没有任何已安装的字体支持：%1（%2）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>code page %1, from %2; %n character(s) it could not hold</source>
         <extracomment>%1: the number of a code page (932); %2: where it came from, &quot;LANG=ja_JP.UTF-8&quot; or &quot;no locale set&quot;; %n: the characters of the caption it could not hold (each shown as &apos;?&apos;).</extracomment>
         <translation>
-            <numerusform>代码页 %1（%2），无法表示的字符 %n 个</numerusform>
+            <numerusform>代码页 %1（来源：%2），%n 个字符无法表示</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2: no installed face has its characters</source>
         <extracomment>%1: a language; %2: a generic family as fontconfig names it: sans-serif, serif or monospace.</extracomment>
-        <translation>%1 %2：没有已安装的字体包含这些字符</translation>
+        <translation>%1 %2：没有已安装的字体包含%1字符</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
@@ -481,12 +481,12 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>%1 %2 text in other programs is drawn in %3, a %4 face; no installed face is made for %1</source>
         <extracomment>%1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the family chosen for it; %4: the other language that family was made for.</extracomment>
-        <translation>其他程序中的%1 %2 文本以 %3（%4字体）绘制；没有为%1设计的已安装字体</translation>
+        <translation>其他程序以 %3（%4字体）绘制%1 %2 文本；未安装任何%1字体</translation>
     </message>
     <message>
         <source>%1 %2 text in other programs is drawn in %3, a %4 face; installed %1 faces: %5</source>
         <extracomment>%1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the family chosen for it; %4: the other language that family was made for; %5: the installed families made for the language %1.</extracomment>
-        <translation>其他程序中的%1 %2 文本以 %3（%4字体）绘制；已安装的%1字体：%5</translation>
+        <translation>其他程序以 %3（%4字体）绘制%1 %2 文本；已安装的%1字体：%5</translation>
     </message>
     <message>
         <source>, </source>
@@ -503,16 +503,16 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>locale: not set; code page %1, from %2; fonts for language %3</source>
-        <translation>区域设置：未设置；代码页 %1（%2）；字体语言 %3</translation>
+        <translation>区域设置：未设置；代码页 %1（来源：%2）；按语言 %3 选择字体</translation>
     </message>
     <message>
         <source>locale: %1; code page %2, from %3; fonts for language %4</source>
-        <translation>区域设置：%1；代码页 %2（%3）；字体语言 %4</translation>
+        <translation>区域设置：%1；代码页 %2（来源：%3）；按语言 %4 选择字体</translation>
     </message>
     <message>
         <source>other programs (the system&apos;s font rules alone):</source>
         <extracomment>Heads the lines on what the system&apos;s font rules alone choose for the locale&apos;s language: what the user&apos;s other programs draw its text in.</extracomment>
-        <translation>其他程序（仅按系统的字体规则）：</translation>
+        <translation>其他程序（仅依据系统的字体规则）：</translation>
     </message>
 </context>
 <context>
