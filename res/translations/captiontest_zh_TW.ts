@@ -6,12 +6,12 @@
     <message>
         <source>Show one multilingual sample on six buttons, each caption labelled with the
 button&apos;s class and font; or, with --report, print what draws each caption.</source>
-        <translation>在六個按鈕上顯示同一段多語言範例文字，每個標題都註明按鈕的類別與字型；
-或者使用 --report 輸出每個標題由什麼繪製。</translation>
+        <translation>在六個按鈕上顯示同一段多語言範例文字，每個標題都標上按鈕的類別與字型；
+或使用 --report，列出各標題由哪些字型繪製。</translation>
     </message>
     <message>
         <source>Without options the window opens, and other arguments make no difference.</source>
-        <translation>不帶選項時開啟視窗，其他引數不起任何作用。</translation>
+        <translation>未指定選項時會開啟視窗，其他引數不會有任何作用。</translation>
     </message>
     <message>
         <source>Exit status of --report:
@@ -19,28 +19,28 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
   1  some character has none,
   2  usage error, or the report could not be made.</source>
         <translation>--report 的結束狀態：
-  0  每個標題的每個字元都有已安裝的字型；
-  1  有字元沒有字型；
+  0  每個標題的所有字元都有已安裝的字型；
+  1  有字元沒有任何已安裝的字型；
   2  用法錯誤，或無法產生報告。</translation>
     </message>
     <message>
         <source>See %1(1) for the report&apos;s fields.</source>
         <extracomment>%1: the program&apos;s name; %1(1) is its manual page.</extracomment>
-        <translation>報告的各欄位請見 %1(1)。</translation>
+        <translation>報告各欄位的意義請參閱 %1(1)。</translation>
     </message>
     <message>
         <source>the window was never shown, so there is nothing to report</source>
-        <translation>視窗從未顯示，因此沒有可報告的內容</translation>
+        <translation>視窗始終未顯示，沒有內容可報告</translation>
     </message>
     <message>
         <source>no report under %1</source>
         <extracomment>%1: a locale name, &quot;ja_JP.UTF-8&quot;.</extracomment>
-        <translation>沒有 %1 下的報告</translation>
+        <translation>無法在 %1 下產生報告</translation>
     </message>
     <message>
         <source>cannot start a process: %1</source>
         <extracomment>%1: the system&apos;s reason.</extracomment>
-        <translation>無法啟動處理程序：%1</translation>
+        <translation>無法啟動行程：%1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a locale name (such as ja_JP.UTF-8, or all)</source>
@@ -50,27 +50,27 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>option &apos;%1&apos; needs a value</source>
         <extracomment>%1: an option, &quot;--locale&quot;.</extracomment>
-        <translation>選項「%1」需要一個值</translation>
+        <translation>選項「%1」需要指定值</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>%1: an option, &quot;--jsno&quot;.</extracomment>
-        <translation>未知的選項「%1」</translation>
+        <translation>無法辨識的選項「%1」</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>%1: an argument that is no option.</extracomment>
-        <translation>非預期的引數「%1」</translation>
+        <translation>多餘的引數「%1」</translation>
     </message>
     <message>
         <source>%1 goes with --report</source>
         <extracomment>%1: an option, --json, --compare or --locale, given without --report.</extracomment>
-        <translation>%1 須與 --report 一起使用</translation>
+        <translation>%1 須搭配 --report 使用</translation>
     </message>
     <message>
         <source>%1: %2; see &apos;%1 --help&apos;</source>
         <extracomment>%1: the program&apos;s name; %2: what is wrong with its command line.</extracomment>
-        <translation>%1: %2；請參閱「%1 --help」</translation>
+        <translation>%1: %2；請執行「%1 --help」查看用法</translation>
     </message>
     <message>
         <source>Usage: %1
@@ -78,8 +78,8 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
   or:  %1 --report [--json] --compare FILE</source>
         <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
         <translation>用法：%1
-  或：  %1 --report [--json] [--locale 名稱]...
-  或：  %1 --report [--json] --compare 檔案</translation>
+  或：%1 --report [--json] [--locale 名稱]...
+  或：%1 --report [--json] --compare 檔案</translation>
     </message>
     <message>
         <source>      --report       print the window&apos;s report and exit: for each button the
@@ -96,14 +96,14 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
       --help         display this help and exit
       --version      output version information and exit</source>
         <extracomment>The options stay as they are; their descriptions begin in the same column.</extracomment>
-        <translation>      --report       輸出視窗的報告並結束：對每個按鈕，列出它要求的字型
-                       及替代它的字型、繪製其標題的字型及所繪字元、任何
-                       已安裝字型都沒有的字元；不需要圖形顯示
-      --locale 名稱  以地區設定「名稱」（如 ja_JP.UTF-8）而非目前的地區
-                       設定報告；可多次指定；「all」表示 en_US、ja_JP、
-                       ko_KR、zh_CN 與 zh_TW
-      --compare 檔案 依「檔案」（先前以 --report --json 寫出的報告，「-」
-                       表示標準輸入）中的地區設定重新產生報告，並輸出差異
+        <translation>      --report       輸出視窗的報告後結束：列出每個按鈕要求的字型與替代字型、
+                       繪製標題的字型及所繪字元、任何已安裝字型都沒有的字元；
+                       不需要圖形顯示環境
+      --locale 名稱  以地區設定「名稱」（如 ja_JP.UTF-8）產生報告，而非目前的
+                       地區設定；可多次指定；「all」代表 en_US、ja_JP、ko_KR、
+                       zh_CN 與 zh_TW
+      --compare 檔案 依「檔案」中的地區設定重新產生報告，並輸出差異；「檔案」是
+                       先前以 --report --json 寫出的報告（「-」表示標準輸入）
       --json         以單一 JSON 文件輸出報告或差異
       --help         顯示此說明並結束
       --version      輸出版本資訊並結束</translation>
@@ -111,13 +111,13 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>With --compare: 0 when nothing differs, 1 when something does, 2 for trouble
 (FILE unreadable or not a report, or the report could not be made).</source>
-        <translation>使用 --compare 時：沒有差異為 0，有差異為 1，發生問題為 2
-（檔案無法讀取或不是報告，或無法產生報告）。</translation>
+        <translation>搭配 --compare 時：沒有差異為 0，有差異為 1，發生問題為 2
+（無法讀取「檔案」或其內容不是報告，或無法產生報告）。</translation>
     </message>
     <message>
         <source>no report under %1: %2</source>
         <extracomment>%1: a locale name, &quot;ja_JP.UTF-8&quot;; %2: what is wrong with the report its process wrote.</extracomment>
-        <translation>沒有 %1 下的報告：%2</translation>
+        <translation>無法在 %1 下產生報告：%2</translation>
     </message>
     <message>
         <source>standard input</source>
@@ -127,17 +127,17 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>option &apos;%1&apos; needs a file name</source>
         <extracomment>%1: an option, &quot;--compare&quot;.</extracomment>
-        <translation>選項「%1」需要一個檔案名稱</translation>
+        <translation>選項「%1」需要指定檔案名稱</translation>
     </message>
     <message>
         <source>--locale does not go with --compare, which reports under the file&apos;s locales</source>
-        <translation>--locale 不能與 --compare 一起使用，--compare 依檔案中的地區設定報告</translation>
+        <translation>--locale 不能與 --compare 併用：--compare 會依檔案中的地區設定產生報告</translation>
     </message>
     <message numerus="yes">
         <source>more than %n locale(s)</source>
         <extracomment>%n: how many locales one report may be made under at most.</extracomment>
         <translation>
-            <numerusform>地區設定超過 %n 個</numerusform>
+            <numerusform>指定的地區設定超過 %n 個</numerusform>
         </translation>
     </message>
 </context>
@@ -202,7 +202,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>%1: %2 → %3</source>
         <extracomment>%1: characters of a caption, separated by spaces; %2: the face that drew them in the earlier report; %3: the face that draws them now.</extracomment>
-        <translation>%1：從 %2 改為 %3</translation>
+        <translation>繪製 %1 的字型：%2 → %3</translation>
     </message>
     <message>
         <source>none</source>
@@ -219,13 +219,13 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <source>%1, %n character(s) it could not hold</source>
         <extracomment>%1: the number of a code page (932); %n: the characters of the caption it could not hold.</extracomment>
         <translation>
-            <numerusform>%1，無法表示的字元 %n 個</numerusform>
+            <numerusform>%1，%n 個字元無法表示</numerusform>
         </translation>
     </message>
     <message>
         <source>not in the report</source>
         <extracomment>What the system&apos;s font rules chose for a language in a report that did not say.</extracomment>
-        <translation>報告中沒有</translation>
+        <translation>報告中未記載</translation>
     </message>
     <message>
         <source>no face</source>
@@ -235,12 +235,12 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>%1 %2, made for another language</source>
         <extracomment>%1: a family; %2: its style; made for a language other than the one it was chosen for.</extracomment>
-        <translation>%1 %2（其他語言的字型）</translation>
+        <translation>%1 %2（其他語言）</translation>
     </message>
     <message>
         <source>%1 %2, made for %3</source>
         <extracomment>%1: a family; %2: its style; %3: the other language it was made for.</extracomment>
-        <translation>%1 %2（%3字型）</translation>
+        <translation>%1 %2（%3）</translation>
     </message>
     <message>
         <source>caption: %1 → %2</source>
@@ -263,27 +263,27 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>faces: %1 → %2</source>
         <extracomment>%1: the faces that drew a caption, in order; %2: the faces that draw it now.</extracomment>
-        <translation>字型：%1 → %2</translation>
+        <translation>繪製字型：%1 → %2</translation>
     </message>
     <message>
         <source>newly missing: %1 (%2)</source>
         <extracomment>%1: characters no installed font has now, separated by spaces; %2: their code points.</extracomment>
-        <translation>新近沒有任何字型包含的字元：%1（%2）</translation>
+        <translation>新增缺字：%1（%2）</translation>
     </message>
     <message>
         <source>newly found: %1</source>
         <extracomment>%1: characters no installed font had, separated by spaces: now one has them.</extracomment>
-        <translation>新近找到字型的字元：%1</translation>
+        <translation>不再缺字：%1</translation>
     </message>
     <message>
         <source>note gone: %1</source>
         <extracomment>%1: a note on the language of a face the earlier report made and this one does not.</extracomment>
-        <translation>不再出現的說明：%1</translation>
+        <translation>移除附註：%1</translation>
     </message>
     <message>
         <source>new note: %1</source>
         <extracomment>%1: a note on the language of a face this report makes and the earlier one did not.</extracomment>
-        <translation>新出現的說明：%1</translation>
+        <translation>新增附註：%1</translation>
     </message>
     <message>
         <source>code page: %1 → %2</source>
@@ -293,7 +293,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>fonts for language: %1 → %2</source>
         <extracomment>%1: the language fonts were chosen for, as fontconfig names it (&quot;ja&quot;); %2: the one now.</extracomment>
-        <translation>字型語言：%1 → %2</translation>
+        <translation>依語言選用字型：%1 → %2</translation>
     </message>
     <message>
         <source>other programs, %1 %2: %3 → %4</source>
@@ -303,12 +303,12 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>not counted as differences:</source>
         <extracomment>Heads what the two reports were made with, which differs without counting.</extracomment>
-        <translation>不計為差異的項目：</translation>
+        <translation>不計入差異的項目：</translation>
     </message>
     <message>
         <source>no differences; locales compared: %1</source>
         <extracomment>%1: the locales compared (&quot;ja_JP.UTF-8, ko_KR.UTF-8&quot;).</extracomment>
-        <translation>沒有差異；比較過的地區設定：%1</translation>
+        <translation>沒有差異；已比較的地區設定：%1</translation>
     </message>
 </context>
 <context>
@@ -320,7 +320,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>no X server at %1</source>
         <extracomment>%1: the X display asked for, &quot;:0&quot;.</extracomment>
-        <translation>%1 上沒有 X 伺服器</translation>
+        <translation>在 %1 找不到 X 伺服器</translation>
     </message>
     <message>
         <source>WAYLAND_SOCKET %1 is no open connection</source>
@@ -330,7 +330,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>XDG_RUNTIME_DIR is not set for the Wayland display %1</source>
         <extracomment>%1: the name of the Wayland display, &quot;wayland-0&quot;.</extracomment>
-        <translation>未為 Wayland 顯示 %1 設定 XDG_RUNTIME_DIR</translation>
+        <translation>Wayland 顯示 %1：未設定 XDG_RUNTIME_DIR</translation>
     </message>
     <message>
         <source>the Wayland socket path is too long: %1</source>
@@ -345,7 +345,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>no Wayland compositor at %1</source>
         <extracomment>%1: the path of the Wayland display&apos;s socket.</extracomment>
-        <translation>%1 上沒有 Wayland 合成器</translation>
+        <translation>在 %1 找不到 Wayland 合成器</translation>
     </message>
     <message>
         <source>; </source>
@@ -382,7 +382,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>Hong Kong Chinese</source>
-        <translation>中文（香港）</translation>
+        <translation>香港中文</translation>
     </message>
     <message>
         <source>English</source>
@@ -393,11 +393,11 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <name>Report</name>
     <message>
         <source>no locale set</source>
-        <translation>無地區設定</translation>
+        <translation>未設定地區設定</translation>
     </message>
     <message>
         <source>the program&apos;s own choice</source>
-        <translation>由程式自行指定</translation>
+        <translation>程式自行指定</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -408,7 +408,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <source>%1: %n glyph(s), all ASCII</source>
         <extracomment>%1: a face; %n: the glyphs it draws of a caption, all of them of ASCII characters.</extracomment>
         <translation>
-            <numerusform>%1：%n 個字形，全部為 ASCII</numerusform>
+            <numerusform>%1：%n 個字形，皆為 ASCII</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -422,21 +422,21 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <source>%1: %n glyph(s): %2 and %3 ASCII</source>
         <extracomment>%1: a face; %n: the glyphs it draws of a caption; %2: the characters outside ASCII they draw, separated by spaces; %3: how many of the glyphs are of ASCII characters.</extracomment>
         <translation>
-            <numerusform>%1：%n 個字形：%2 及 %3 個 ASCII 字元</numerusform>
+            <numerusform>%1：%n 個字形：%2，另含 %3 個 ASCII 字形</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 are drawn in a %2 face under a %3 locale; their forms may not be the %3 ones</source>
         <extracomment>%1: ideographs (their number chooses the form), separated by spaces; %2: the language the face that draws them was made for; %3: the locale&apos;s language. The same ideographs take other forms in Japanese, Korean and each kind of Chinese.</extracomment>
         <translation>
-            <numerusform>%1 在%3地區設定下以%2字型繪製，其字形可能不是%3的字形</numerusform>
+            <numerusform>%1 在%3地區設定下由%2字型繪製，字形可能不符合%3的寫法</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 are drawn in a %2 face, not a %3 one</source>
         <extracomment>%1: Hangul or kana (their number chooses the form), separated by spaces; %2: the language the face that draws them was made for; %3: their own language, Korean or Japanese.</extracomment>
         <translation>
-            <numerusform>%1 以%2字型而非%3字型繪製</numerusform>
+            <numerusform>%1 由%2字型繪製，而非%3字型</numerusform>
         </translation>
     </message>
     <message>
@@ -447,31 +447,31 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>%1 is not installed, and no installed font stands in for it</source>
         <extracomment>%1: the font a button asks for.</extracomment>
-        <translation>%1 未安裝，也沒有可替代它的已安裝字型</translation>
+        <translation>%1 未安裝，也沒有已安裝的字型可替代它</translation>
     </message>
     <message>
         <source>%1 is not installed; %2 stands in for it</source>
         <extracomment>%1: the font a button asks for; %2: the installed face drawn in its place.</extracomment>
-        <translation>%1 未安裝，以 %2 替代</translation>
+        <translation>%1 未安裝，由 %2 替代</translation>
     </message>
     <message numerus="yes">
         <source>no installed font has %n character(s): %1 (%2)</source>
         <extracomment>%n: how many characters of a caption no installed font has; %1: those characters, separated by spaces (shown as boxes); %2: their code points, &quot;U+6F22 U+5B57&quot;.</extracomment>
         <translation>
-            <numerusform>任何已安裝字型都沒有的字元 %n 個：%1（%2）</numerusform>
+            <numerusform>沒有任何已安裝的字型含有這 %n 個字元：%1（%2）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>code page %1, from %2; %n character(s) it could not hold</source>
         <extracomment>%1: the number of a code page (932); %2: where it came from, &quot;LANG=ja_JP.UTF-8&quot; or &quot;no locale set&quot;; %n: the characters of the caption it could not hold (each shown as &apos;?&apos;).</extracomment>
         <translation>
-            <numerusform>字碼頁 %1（%2），無法表示的字元 %n 個</numerusform>
+            <numerusform>字碼頁 %1（來源：%2），%n 個字元無法表示</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2: no installed face has its characters</source>
         <extracomment>%1: a language; %2: a generic family as fontconfig names it: sans-serif, serif or monospace.</extracomment>
-        <translation>%1 %2：沒有已安裝的字型包含這些字元</translation>
+        <translation>%1 %2：沒有任何已安裝的字型含有%1字元</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
@@ -481,12 +481,12 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>%1 %2 text in other programs is drawn in %3, a %4 face; no installed face is made for %1</source>
         <extracomment>%1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the family chosen for it; %4: the other language that family was made for.</extracomment>
-        <translation>其他程式中的%1 %2 文字以 %3（%4字型）繪製；沒有為%1設計的已安裝字型</translation>
+        <translation>其他程式會以%4字型 %3 繪製%1 %2 文字；系統未安裝任何%1字型</translation>
     </message>
     <message>
         <source>%1 %2 text in other programs is drawn in %3, a %4 face; installed %1 faces: %5</source>
         <extracomment>%1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the family chosen for it; %4: the other language that family was made for; %5: the installed families made for the language %1.</extracomment>
-        <translation>其他程式中的%1 %2 文字以 %3（%4字型）繪製；已安裝的%1字型：%5</translation>
+        <translation>其他程式會以%4字型 %3 繪製%1 %2 文字；已安裝的%1字型：%5</translation>
     </message>
     <message>
         <source>, </source>
@@ -503,11 +503,11 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>locale: not set; code page %1, from %2; fonts for language %3</source>
-        <translation>地區設定：未設定；字碼頁 %1（%2）；字型語言 %3</translation>
+        <translation>地區設定：未設定；字碼頁 %1（來源：%2）；依語言 %3 選用字型</translation>
     </message>
     <message>
         <source>locale: %1; code page %2, from %3; fonts for language %4</source>
-        <translation>地區設定：%1；字碼頁 %2（%3）；字型語言 %4</translation>
+        <translation>地區設定：%1；字碼頁 %2（來源：%3）；依語言 %4 選用字型</translation>
     </message>
     <message>
         <source>other programs (the system&apos;s font rules alone):</source>
