@@ -286,7 +286,7 @@ TEST(Program, LanguageBeforeLocaleAndEnglishUnderC) {
     // Korean words about a Japanese locale: code page 932.
     const Output korean = Program("LANGUAGE=ko LANG=ja_JP.UTF-8 " + Fonts("plain"), "--report");
     ExpectSaid("ko", Sentences(QString::fromStdString(korean.out)));
-    EXPECT_NE(korean.out.find("코드 페이지 932 (LANG=ja_JP.UTF-8)"), std::string::npos) << korean.out;
+    EXPECT_NE(korean.out.find("코드 페이지 932 (출처: LANG=ja_JP.UTF-8)"), std::string::npos) << korean.out;
 
     for (const char* english : {"LC_MESSAGES=C LANG=ja_JP.UTF-8 ", "LANGUAGE=ja LC_MESSAGES=POSIX LANG=ja_JP.UTF-8 "}) {
         SCOPED_TRACE(english);

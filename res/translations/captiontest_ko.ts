@@ -204,7 +204,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>%1: %2 → %3</source>
         <extracomment>%1: characters of a caption, separated by spaces; %2: the face that drew them in the earlier report; %3: the face that draws them now.</extracomment>
-        <translation>%1: %2 → %3</translation>
+        <translation>%1의 서체: %2 → %3</translation>
     </message>
     <message>
         <source>none</source>

@@ -202,7 +202,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>%1: %2 → %3</source>
         <extracomment>%1: characters of a caption, separated by spaces; %2: the face that drew them in the earlier report; %3: the face that draws them now.</extracomment>
-        <translation>%1：%2 → %3</translation>
+        <translation>绘制 %1 的字体：%2 → %3</translation>
     </message>
     <message>
         <source>none</source>
