@@ -38,8 +38,9 @@ QByteArray UserRuleXml(const QList<Rule>& rules, const std::string& program) {
                          QStringLiteral("Each language's own faces first in other programs (%1 --fix-fonts; "
                                         "%1 --undo-fix-fonts removes this file)")
                              .arg(QString::fromStdString(program)));
-    const auto test = [&](const char* name, const char* compare, const QString& value) {
+    const auto test = [&](const char* name, const char* qual, const char* compare, const QString& value) {
         xml.writeStartElement(QStringLiteral("test"));
+        if (qual) xml.writeAttribute(QStringLiteral("qual"), QLatin1String(qual));
         xml.writeAttribute(QStringLiteral("name"), QLatin1String(name));
         if (compare) xml.writeAttribute(QStringLiteral("compare"), QLatin1String(compare));
         xml.writeTextElement(QStringLiteral("string"), value);
@@ -48,8 +49,8 @@ QByteArray UserRuleXml(const QList<Rule>& rules, const std::string& program) {
     for (const Rule& rule : rules) {
         xml.writeStartElement(QStringLiteral("match"));
         xml.writeAttribute(QStringLiteral("target"), QStringLiteral("pattern"));
-        test("lang", "contains", rule.language);
-        test("family", nullptr, rule.generic);
+        test("lang", "first", "contains", rule.language);
+        test("family", nullptr, nullptr, rule.generic);
         xml.writeStartElement(QStringLiteral("edit"));
         xml.writeAttribute(QStringLiteral("name"), QStringLiteral("family"));
         xml.writeAttribute(QStringLiteral("mode"), QStringLiteral("prepend"));

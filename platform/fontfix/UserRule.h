@@ -6,12 +6,14 @@
 // reads the user's directory:
 //
 //   <match target="pattern">
-//     <test name="lang" compare="contains"><string>ja</string></test>
+//     <test qual="first" name="lang" compare="contains"><string>ja</string></test>
 //     <test name="family"><string>sans-serif</string></test>
 //     <edit name="family" mode="prepend" binding="strong"><string>Noto Sans CJK JP</string></edit>
 //   </match>
 //
-// Prepended, the face comes before "sans-serif" and before every family the system's later
+// The language asked for is the first of the pattern's (fontconfig adds the locale's after it,
+// so that any of them would match every query under a Japanese locale); "contains" takes "ja-jp"
+// as well as "ja". Prepended, the face comes before "sans-serif" and before every family the system's later
 // rules put before it (they prepend to the same place, after it); bound strongly, it outranks
 // what the language alone would choose. The user's directory is read in the middle of the
 // system's rules (50-user.conf), its own files in the order of their names: the file's name
