@@ -158,8 +158,8 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
       --undo-fix-fonts  remove that rule</source>
         <extracomment>The options stay as they are; their descriptions begin in the same column as those above.</extracomment>
         <translation>      --fix-fonts    다른 프로그램에서 어떤 언어에 다른 언어용 글꼴이 선택될 때
-                       그 언어용 글꼴을 우선하는 사용자 글꼴 규칙을 씀
-                       ($XDG_CONFIG_HOME/fontconfig/conf.d)
+                       그 언어용 글꼴을 우선하는 사용자 글꼴 규칙을
+                       $XDG_CONFIG_HOME/fontconfig/conf.d에 씀
       --dry-run      --fix-fonts와 함께: 규칙과 그 효과를 출력하고 아무것도
                        쓰지 않음
       --undo-fix-fonts  그 규칙을 제거함</translation>
