@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -19,11 +20,13 @@
 #include <QTextLayout>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdlib>
 
 #include "Unit1.h"
+#include "qt/FixFontsMenu.h"
 #include "qt/FontReport.h"
 #include "qt/QtBackend.h"
 #include "system/CodePage.h"
@@ -394,3 +397,86 @@ TEST(EventLoop, AnExceptionInAHandlerShowsOneErrorBoxAndTheLoopGoesOn) {
 }
 
 }  // namespace
+
+// The context menu's font fix, on a setup where WenQuanYi Zen Hei takes Japanese and Korean over
+// and the user's directory is read: nothing is written until its question is answered, then
+// the rule is, and its undo removes it. fc-match, which the program does not control, judges
+// what other programs get.
+TEST(FixFonts, TheMenuAsksThenWritesTheRuleAndUndoesIt) {
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    const QByteArray fonts = qgetenv("FONTCONFIG_FILE");
+    qputenv("FONTCONFIG_FILE", (QFileInfo(PF_TEST_FONTS_CONF).absolutePath() + "/takeover-user.conf").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    struct Restore {
+        QByteArray fonts;
+        ~Restore() {
+            qputenv("FONTCONFIG_FILE", fonts);
+            qunsetenv("XDG_CONFIG_HOME");
+        }
+    } restore{fonts};
+    const QString file = config.path() + "/fontconfig/conf.d/90-qt_window_tests-fix-fonts.conf";
+    const auto japanese = [] {
+        QProcess match;
+        match.start("fc-match", {"-f", "%{family[0]}", "sans-serif:lang=ja"});
+        match.waitForFinished();
+        return QString::fromUtf8(match.readAllStandardOutput());
+    };
+    ASSERT_EQ(japanese(), "WenQuanYi Zen Hei");
+
+    ShownForm shown(1252);
+    pf::qt::FixFontsMenu* menu = nullptr;
+    for (QObject* child : shown.window->children())
+        if (auto* m = dynamic_cast<pf::qt::FixFontsMenu*>(child)) menu = m;
+    ASSERT_NE(menu, nullptr);
+    for (QPushButton* button : shown.buttons) {
+        EXPECT_TRUE(button->actions().contains(menu->fix()));
+        EXPECT_TRUE(button->actions().contains(menu->undo()));
+    }
+    menu->Update();
+    EXPECT_TRUE(menu->fix()->isVisible());
+    EXPECT_FALSE(menu->undo()->isVisible());
+
+    // Each box that comes up is noted, and answered: Yes when `yes`, else Cancel.
+    QStringList boxes;
+    bool yes = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        boxes << box->text();
+        if (QAbstractButton* b = box->button(yes ? QMessageBox::Yes : QMessageBox::Cancel)) {
+            b->click();
+        } else {
+            box->accept();
+        }
+    });
+    answer.start(10);
+
+    menu->fix()->trigger();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QString::fromUtf8("Japanese sans-serif: WenQuanYi Zen Hei → Noto Sans CJK JP")))
+        << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains(file)) << boxes[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_EQ(japanese(), "WenQuanYi Zen Hei");
+
+    yes = true;
+    boxes.clear();
+    menu->fix()->trigger();
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_TRUE(boxes[1].contains(QString::fromUtf8("Korean serif: WenQuanYi Zen Hei → Noto Serif CJK KR"))) << boxes[1].toStdString();
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(japanese(), "Noto Sans CJK JP");
+    EXPECT_FALSE(menu->fix()->isVisible());  // nothing flagged now
+    EXPECT_TRUE(menu->undo()->isVisible());
+
+    boxes.clear();
+    menu->undo()->trigger();
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_TRUE(boxes[0].contains(file));
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_EQ(japanese(), "WenQuanYi Zen Hei");
+    EXPECT_TRUE(menu->fix()->isVisible());
+    EXPECT_FALSE(menu->undo()->isVisible());
+}

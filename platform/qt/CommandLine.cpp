@@ -5,13 +5,14 @@
 #include <cstdio>
 
 #include "l10n/Translations.h"
+#include "qt/FixFontsCommand.h"
 #include "qt/ReportCommand.h"
 #include "report/ReportJson.h"
 
 namespace pf::qt {
 namespace {
 
-enum Option { kReport = 1, kJson, kLocale, kCompare, kHelp, kVersion };
+enum Option { kReport = 1, kJson, kLocale, kCompare, kHelp, kVersion, kFixFonts, kDryRun, kUndoFixFonts };
 
 const option kOptions[] = {{"report", no_argument, nullptr, kReport},
                            {"json", no_argument, nullptr, kJson},
@@ -19,6 +20,9 @@ const option kOptions[] = {{"report", no_argument, nullptr, kReport},
                            {"compare", required_argument, nullptr, kCompare},
                            {"help", no_argument, nullptr, kHelp},
                            {"version", no_argument, nullptr, kVersion},
+                           {"fix-fonts", no_argument, nullptr, kFixFonts},
+                           {"dry-run", no_argument, nullptr, kDryRun},
+                           {"undo-fix-fonts", no_argument, nullptr, kUndoFixFonts},
                            {nullptr, 0, nullptr, 0}};
 
 // Whether an argument is one of the options above (spelt out, as the window's launchers never
@@ -53,6 +57,20 @@ void PrintHelp(const std::string& program) {
                                                    "      --json         print the report, or what differs, as one JSON document\n"
                                                    "      --help         display this help and exit\n"
                                                    "      --version      output version information and exit");
+    //: %1: the program's name. The options and their forms stay as they are.
+    const QString fixUsage = m.Translate("Command", "  or:  %1 --fix-fonts [--dry-run]\n"
+                                                    "  or:  %1 --undo-fix-fonts");
+    //: The options stay as they are; their descriptions begin in the same column as those above.
+    const QString fixOptions = m.Translate("Command", "      --fix-fonts    write a font rule of the user's (in\n"
+                                                      "                       $XDG_CONFIG_HOME/fontconfig/conf.d) that gives each\n"
+                                                      "                       language its own faces in other programs, where their\n"
+                                                      "                       choice is a face made for another language\n"
+                                                      "      --dry-run      with --fix-fonts: print the rule and its effect, write\n"
+                                                      "                       nothing\n"
+                                                      "      --undo-fix-fonts  remove that rule");
+    const QString fixStatus = m.Translate("Command", "Exit status of --fix-fonts and --undo-fix-fonts: 0 written, undone or nothing\n"
+                                                     "to fix; 1 when some choice cannot be put right by a rule of the user's; 2 for\n"
+                                                     "usage errors and a rule that cannot be written.");
     const QString window = m.Translate("Command", "Without options the window opens, and other arguments make no difference.");
     const QString status = m.Translate("Command", "Exit status of --report:\n"
                                                   "  0  every character of every caption has an installed font,\n"
@@ -62,8 +80,9 @@ void PrintHelp(const std::string& program) {
                                                     "(FILE unreadable or not a report, or the report could not be made).");
     //: %1: the program's name; %1(1) is its manual page.
     const QString see = m.Translate("Command", "See %1(1) for the report's fields.");
-    const QString text = usage + QLatin1Char('\n') + about + QStringLiteral("\n\n") + options + QStringLiteral("\n\n") + window +
-                         QStringLiteral("\n\n") + status + QLatin1Char('\n') + compared + QStringLiteral("\n\n") + see;
+    const QString text = usage + QLatin1Char('\n') + fixUsage + QLatin1Char('\n') + about + QStringLiteral("\n\n") + options +
+                         QLatin1Char('\n') + fixOptions + QStringLiteral("\n\n") + window + QStringLiteral("\n\n") + status +
+                         QLatin1Char('\n') + compared + QLatin1Char('\n') + fixStatus + QStringLiteral("\n\n") + see;
     Put(stdout, text.arg(QString::fromStdString(program)) + QLatin1Char('\n'));
 }
 
@@ -106,7 +125,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         return command;
     };
     const auto text = [](const std::string& argument) { return QString::fromLocal8Bit(argument.c_str()); };
-    bool report = false, help = false, version = false;
+    bool report = false, help = false, version = false, fixFonts = false, undoFixFonts = false;
     opterr = 0;  // the messages are ours, one line each
     optind = 0;  // GNU getopt starts afresh, at the first argument
     for (int c; (c = getopt_long(argc, argv, ":", kOptions, nullptr)) != -1;) {
@@ -115,6 +134,9 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             case kJson: command.json = true; break;
             case kHelp: help = true; break;
             case kVersion: version = true; break;
+            case kFixFonts: fixFonts = true; break;
+            case kDryRun: command.dryRun = true; break;
+            case kUndoFixFonts: undoFixFonts = true; break;
             case kLocale:
                 if (std::string(optarg) == "all") {
                     command.locales.insert(command.locales.end(), AllReportLocales().begin(), AllReportLocales().end());
@@ -144,6 +166,21 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         command.action = Action::Help;
     } else if (version) {
         command.action = Action::Version;
+    } else if (fixFonts || undoFixFonts) {
+        // Each alone: --fix-fonts with --dry-run at most.
+        const char* job = fixFonts ? "--fix-fonts" : "--undo-fix-fonts";
+        const char* other = report                      ? "--report"
+                            : fixFonts && undoFixFonts  ? "--undo-fix-fonts"
+                            : command.json              ? "--json"
+                            : command.compare           ? "--compare"
+                            : !command.locales.empty()  ? "--locale"
+                            : undoFixFonts && command.dryRun ? "--dry-run"
+                                                        : nullptr;
+        //: %1: an option, --fix-fonts or --undo-fix-fonts; %2: another option given with it.
+        if (other) return usage(m.Translate("Command", "%1 does not go with %2").arg(QLatin1String(job), QLatin1String(other)));
+        command.action = fixFonts ? Action::FixFonts : Action::UndoFixFonts;
+    } else if (command.dryRun) {
+        return usage(m.Translate("Command", "--dry-run goes with --fix-fonts"));
     } else if (!report) {
         //: %1: an option, --json, --compare or --locale, given without --report.
         return usage(m.Translate("Command", "%1 goes with --report")
@@ -173,6 +210,8 @@ int RunCommand(const CommandLine& command, const std::string& program, const Pro
                             QLatin1Char('\n'));
             return 2;
         case CommandLine::Action::Report: return RunReport(command, program, runProgram);
+        case CommandLine::Action::FixFonts: return RunFixFonts(command, program);
+        case CommandLine::Action::UndoFixFonts: return RunUndoFixFonts(program);
         case CommandLine::Action::Window: break;
     }
     return 2;

@@ -6,10 +6,13 @@
 //   PROGRAM --report [--json] [--locale NAME]...   what the window would draw, then exit
 //   PROGRAM --report [--json] --compare FILE       the same under the locales of a report
 //                                                  written earlier, and what differs from it
+//   PROGRAM --fix-fonts [--dry-run]                a rule of the user's that gives each
+//                                                  language its own faces in other programs
+//   PROGRAM --undo-fix-fonts                       removes it
 //   PROGRAM --help | --version
 //
 // One parser says which job and with what; each job lives in a file of its own
-// (ReportCommand.h for the report and the comparison).
+// (ReportCommand.h for the report and the comparison, FixFontsCommand.h for the font rule).
 #include <QByteArray>
 #include <QString>
 
@@ -24,11 +27,12 @@ namespace pf::qt {
 class QtBackend;
 
 struct CommandLine {
-    enum class Action { Window, Report, Help, Version, UsageError };
+    enum class Action { Window, Report, FixFonts, UndoFixFonts, Help, Version, UsageError };
     Action action = Action::Window;
     bool json = false;
     std::vector<std::string> locales;  // as given, "all" expanded
     std::optional<std::string> compare;  // the file of --compare, "-" for standard input
+    bool dryRun = false;               // --fix-fonts: print the rule and its effect, write nothing
     std::string error;                 // for a usage error: what is wrong, naming the argument, in
                                        // the messages' language (UTF-8)
 

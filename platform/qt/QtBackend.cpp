@@ -21,6 +21,7 @@
 #include "qt/AppIcon.h"
 #include "qt/DisplayCheck.h"
 #include "qt/FontConfig.h"
+#include "qt/FixFontsMenu.h"
 #include "qt/FontReport.h"
 #include "qt/Manifest.h"
 #include "qt/SignalCloser.h"
@@ -134,12 +135,14 @@ private:
 class FormWindow : public WidgetWindow<FormWidget> {
 public:
     // Ctrl+C, whichever control has the focus, and "Copy report" in each button's context menu
-    // put the whole window's report on the clipboard, as plain text for a bug report. The menu
-    // bar stays as the form describes it.
-    explicit FormWindow(TForm& form)
+    // put the whole window's report on the clipboard, as plain text for a bug report; the same
+    // menu offers the font rule of --fix-fonts and its undo where they apply (FixFontsMenu.h).
+    // The menu bar stays as the form describes it.
+    FormWindow(TForm& form, const std::string& program)
         : WidgetWindow(new FormWidget(form)),
           //: The item of each button's context menu that copies the whole window's report.
-          copyReport_(new QAction(l10n::Messages().Translate("Window", "Copy report"), widget_)) {
+          copyReport_(new QAction(l10n::Messages().Translate("Window", "Copy report"), widget_)),
+          fixFonts_(new FixFontsMenu(widget_, program)) {
         copyReport_->setShortcut(QKeySequence::Copy);
         copyReport_->setShortcutContext(Qt::WindowShortcut);
         widget_->addAction(copyReport_);
@@ -170,6 +173,7 @@ public:
     }
     QWidget* client() const { return widget_->centralWidget(); }
     QAction* copyReport() const { return copyReport_; }
+    FixFontsMenu* fixFonts() const { return fixFonts_; }
 
 private:
     void ApplyText(const QString& text) override { widget_->setWindowTitle(text); }
@@ -192,6 +196,7 @@ private:
     }
 
     QAction* copyReport_;  // a child of the window
+    FixFontsMenu* fixFonts_;  // likewise
     QRect bounds_;
     bool opened_ = false;
 };
@@ -203,6 +208,8 @@ public:
           report_(new FontReport(widget_, ToQString(Widen(button.Name())), ToQString(Widen(button.ClassName())))) {
         widget_->setContextMenuPolicy(Qt::ActionsContextMenu);
         widget_->addAction(form.copyReport());
+        widget_->addActions({form.fixFonts()->fix(), form.fixFonts()->undo()});
+        widget_->installEventFilter(form.fixFonts());
         QObject::connect(widget_.data(), &QPushButton::clicked, [&button] { Dispatch([&button] { button.Click(); }); });
     }
     void SetText(const WideString& text) override {
@@ -367,7 +374,7 @@ QWidget* QtBackend::WidgetOf(NativeWindow& window) {
     return form ? form->widget() : nullptr;
 }
 
-std::unique_ptr<NativeWindow> QtBackend::CreateFormWindow(TForm& form) { return std::make_unique<FormWindow>(form); }
+std::unique_ptr<NativeWindow> QtBackend::CreateFormWindow(TForm& form) { return std::make_unique<FormWindow>(form, programName_); }
 
 std::unique_ptr<NativeWindow> QtBackend::CreateButton(NativeWindow& parent, TButton& button) {
     return std::make_unique<ButtonWindow>(static_cast<FormWindow&>(parent), button);

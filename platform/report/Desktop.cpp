@@ -97,7 +97,6 @@ DesktopChoice Choose(FcConfig* config, const std::string& language, const char* 
 }  // namespace
 
 QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& languages, SystemRules rules) {
-    QList<QList<DesktopChoice>> choices;
     Config loaded;
     FcConfig* config = nullptr;
     if (rules == SystemRules::ForTheCall) {
@@ -112,6 +111,11 @@ QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& langu
         }
         config = FcConfigGetCurrent();
     }
+    return DesktopChoices(config, languages);
+}
+
+QList<QList<DesktopChoice>> DesktopChoices(FcConfig* config, const std::vector<std::string>& languages) {
+    QList<QList<DesktopChoice>> choices;
     for (const std::string& language : languages) {
         QList<DesktopChoice>& these = choices.emplace_back();
         if (!config) continue;

@@ -6,6 +6,8 @@
 // FAMILY:lang=LANGUAGE, that has that language's characters of the sample: ideographs and kana
 // for Japanese, Hangul for Korean, ideographs for the kinds of Chinese, Latin letters for the
 // rest. Its language is judged as the faces' of the buttons are (FaceLanguage.h).
+#include <fontconfig/fontconfig.h>
+
 #include <QList>
 
 #include <string>
@@ -23,6 +25,8 @@ enum class SystemRules { ForTheCall, AsCurrent };
 // The choices for each language as fontconfig names it ("ja", "zh-tw", "en"): sans-serif,
 // serif and monospace, in that order, per language.
 QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& languages, SystemRules rules);
+// The same in a configuration the caller built and keeps (one with rules left out or added).
+QList<QList<DesktopChoice>> DesktopChoices(FcConfig* config, const std::vector<std::string>& languages);
 
 // Lets go of the configuration made current by SystemRules::AsCurrent, and of all fontconfig
 // keeps, in a process that needs no font any more.

@@ -143,6 +143,46 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
             <numerusform>ロケールの指定が多すぎます（最大 %n 個）</numerusform>
         </translation>
     </message>
+    <message>
+        <source>  or:  %1 --fix-fonts [--dry-run]
+  or:  %1 --undo-fix-fonts</source>
+        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
+        <translation>  または: %1 --fix-fonts [--dry-run]
+  または: %1 --undo-fix-fonts</translation>
+    </message>
+    <message>
+        <source>      --fix-fonts    write a font rule of the user&apos;s (in
+                       $XDG_CONFIG_HOME/fontconfig/conf.d) that gives each
+                       language its own faces in other programs, where their
+                       choice is a face made for another language
+      --dry-run      with --fix-fonts: print the rule and its effect, write
+                       nothing
+      --undo-fix-fonts  remove that rule</source>
+        <extracomment>The options stay as they are; their descriptions begin in the same column as those above.</extracomment>
+        <translation>      --fix-fonts    ほかのプログラムで言語の選ぶ書体が別の言語用のとき、
+                       その言語用の書体を優先するユーザー自身のフォント規則を
+                       書き込む（$XDG_CONFIG_HOME/fontconfig/conf.d）
+      --dry-run      --fix-fonts と一緒に: 規則とその効果を表示し、何も
+                       書き込まない
+      --undo-fix-fonts  その規則を削除する</translation>
+    </message>
+    <message>
+        <source>Exit status of --fix-fonts and --undo-fix-fonts: 0 written, undone or nothing
+to fix; 1 when some choice cannot be put right by a rule of the user&apos;s; 2 for
+usage errors and a rule that cannot be written.</source>
+        <translation>--fix-fonts と --undo-fix-fonts の終了ステータス: 書き込んだ、元に戻した、または
+直すものがなければ 0、ユーザーの規則では直せない選択があれば 1、使い方の誤りや
+規則を書き込めなかったときは 2。</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2</source>
+        <extracomment>%1: an option, --fix-fonts or --undo-fix-fonts; %2: another option given with it.</extracomment>
+        <translation>%1 は %2 と一緒に指定できません</translation>
+    </message>
+    <message>
+        <source>--dry-run goes with --fix-fonts</source>
+        <translation>--dry-run は --fix-fonts と一緒に指定します</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -362,6 +402,121 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
 </context>
 <context>
+    <name>FixFonts</name>
+    <message>
+        <source>the system&apos;s font configuration cannot be loaded</source>
+        <extracomment>An error of --fix-fonts: fontconfig could not load the system&apos;s configuration.</extracomment>
+        <translation>システムのフォント設定を読み込めません</translation>
+    </message>
+    <message>
+        <source>%1: cannot read it: %2</source>
+        <extracomment>An error of --fix-fonts. %1: a file; %2: the system&apos;s reason.</extracomment>
+        <translation>%1: 読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not written by %2; it is left as it is</source>
+        <extracomment>An error of --fix-fonts: a file of the name the program writes is someone else&apos;s. %1: the file; %2: the program&apos;s name.</extracomment>
+        <translation>%1 は %2 が書いたものではないため、そのままにします</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the directory</source>
+        <extracomment>An error of --fix-fonts. %1: a directory that could not be made.</extracomment>
+        <translation>%1: ディレクトリを作成できません</translation>
+    </message>
+    <message>
+        <source>%1: cannot write it: %2</source>
+        <extracomment>An error of --fix-fonts. %1: the file; %2: the system&apos;s reason.</extracomment>
+        <translation>%1: 書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot remove it: %2</source>
+        <extracomment>An error of --undo-fix-fonts. %1: the file; %2: the system&apos;s reason.</extracomment>
+        <translation>%1: 削除できません: %2</translation>
+    </message>
+    <message>
+        <source>no home directory: neither XDG_CONFIG_HOME nor HOME is set</source>
+        <extracomment>An error of --fix-fonts: there is nowhere to write the user&apos;s font rules.
+----------
+An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s either.</extracomment>
+        <translation>ホームディレクトリがありません: XDG_CONFIG_HOME も HOME も設定されていません</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 → %4</source>
+        <extracomment>What --fix-fonts changes. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in before; %4: the face after.</extracomment>
+        <translation>%1の%2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: stays %3: no installed face is made for %1; the package %4 brings some</source>
+        <extracomment>What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in, made for another language; %4: a Debian package of fonts.</extracomment>
+        <translation>%1の%2: %3 のままです。%1用の書体がインストールされていません。パッケージ %4 で入ります</translation>
+    </message>
+    <message>
+        <source>%1 %2: stays %3: other rules outrank one of the user&apos;s for %4</source>
+        <extracomment>What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in; %4: the face a rule of the user&apos;s would prefer.</extracomment>
+        <translation>%1の%2: %3 のままです。%4 を優先するユーザーの規則より強い規則があります</translation>
+    </message>
+    <message>
+        <source>%1 %2 would no longer be drawn in %3: no rule for %1 is written</source>
+        <extracomment>--fix-fonts leaves a language&apos;s rules out. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in.</extracomment>
+        <translation>%1の%2 は %3 で描かれなくなるため、%1の規則は書き込みません</translation>
+    </message>
+    <message>
+        <source>To undo: %1</source>
+        <extracomment>How to undo --fix-fonts. %1: the command that does it.</extracomment>
+        <translation>元に戻すには: %1</translation>
+    </message>
+    <message>
+        <source>No rule to write; %1 would be left out if it exists</source>
+        <extracomment>--fix-fonts --dry-run when no rule is needed. %1: the program&apos;s file of rules.</extracomment>
+        <translation>書き込む規則はありません。%1 があれば除きます</translation>
+    </message>
+    <message>
+        <source>Would write %1:</source>
+        <extracomment>--fix-fonts --dry-run, before the rules it would write. %1: the file.</extracomment>
+        <translation>%1 に書き込む内容:</translation>
+    </message>
+    <message>
+        <source>Nothing written (--dry-run).</source>
+        <translation>何も書き込んでいません（--dry-run）。</translation>
+    </message>
+    <message>
+        <source>Nothing to fix: other programs draw each language&apos;s text in a face made for it.</source>
+        <translation>直すものはありません: ほかのプログラムは各言語のテキストをその言語用の書体で描いています。</translation>
+    </message>
+    <message>
+        <source>Removed %1: no rule is needed any more.</source>
+        <extracomment>--fix-fonts removed its file, whose rules nothing needs any more. %1: the file.</extracomment>
+        <translation>%1 を削除しました: 規則はもう必要ありません。</translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <extracomment>--fix-fonts wrote its file. %1: the file.</extracomment>
+        <translation>書き込みました: %1</translation>
+    </message>
+    <message>
+        <source>the system&apos;s font configuration does not read %1: other programs do not see its rules</source>
+        <extracomment>After --fix-fonts wrote its file, the system&apos;s font configuration does not read it. %1: the file.
+----------
+In the window, after writing the font rule. %1: the file.</extracomment>
+        <translation>システムのフォント設定は %1 を読み込みません: ほかのプログラムにはこの規則が効きません</translation>
+    </message>
+    <message>
+        <source>Nothing to undo: %1 has written no font rule.</source>
+        <extracomment>--undo-fix-fonts when the program&apos;s file is not there. %1: the program&apos;s name.</extracomment>
+        <translation>元に戻すものはありません: %1 はフォント規則を書いていません。</translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <extracomment>--undo-fix-fonts removed the program&apos;s file. %1: the file.</extracomment>
+        <translation>%1 を削除しました。</translation>
+    </message>
+    <message>
+        <source>Other programs now choose:</source>
+        <extracomment>Before the choices other programs make after --undo-fix-fonts.</extracomment>
+        <translation>ほかのプログラムの現在の選択:</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>Japanese</source>
@@ -524,6 +679,47 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <source>Copy report</source>
         <extracomment>The item of each button&apos;s context menu that copies the whole window&apos;s report.</extracomment>
         <translation>レポートをコピー</translation>
+    </message>
+    <message>
+        <source>Fix Fonts for Other Programs…</source>
+        <extracomment>The item of each button&apos;s context menu that writes the font rule of --fix-fonts.</extracomment>
+        <translation>ほかのプログラムのフォントを直す…</translation>
+    </message>
+    <message>
+        <source>Undo Font Fix…</source>
+        <extracomment>The item of each button&apos;s context menu that removes that rule.</extracomment>
+        <translation>フォントの修正を元に戻す…</translation>
+    </message>
+    <message>
+        <source>Fix Fonts for Other Programs</source>
+        <translation>ほかのプログラムのフォントを直す</translation>
+    </message>
+    <message>
+        <source>Other programs would draw text as follows:
+
+%1
+
+A rule of your own goes to %2. Write it?</source>
+        <extracomment>The question before the window writes the font rule. %1: what changes, a line per language and generic family (&quot;Japanese sans-serif: A → B&quot;); %2: the file.</extracomment>
+        <translation>ほかのプログラムでは次のように描かれるようになります:
+
+%1
+
+ユーザー自身の規則を %2 に書き込みます。よろしいですか?</translation>
+    </message>
+    <message>
+        <source>Written to %1; &quot;Undo Font Fix…&quot; in this menu removes it.</source>
+        <extracomment>In the window, after writing the font rule. %1: the file.</extracomment>
+        <translation>%1 に書き込みました。このメニューの「フォントの修正を元に戻す…」で削除できます。</translation>
+    </message>
+    <message>
+        <source>Undo Font Fix</source>
+        <translation>フォントの修正を元に戻す</translation>
+    </message>
+    <message>
+        <source>Remove %1, the rule written to fix fonts for other programs?</source>
+        <extracomment>The question before the window removes its font rule. %1: the file.</extracomment>
+        <translation>ほかのプログラムのフォントを直すために書き込んだ規則 %1 を削除しますか?</translation>
     </message>
 </context>
 </TS>

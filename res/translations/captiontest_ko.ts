@@ -142,6 +142,46 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
             <numerusform>로캘이 너무 많습니다(최대 %n개)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>  or:  %1 --fix-fonts [--dry-run]
+  or:  %1 --undo-fix-fonts</source>
+        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
+        <translation>  또는: %1 --fix-fonts [--dry-run]
+  또는: %1 --undo-fix-fonts</translation>
+    </message>
+    <message>
+        <source>      --fix-fonts    write a font rule of the user&apos;s (in
+                       $XDG_CONFIG_HOME/fontconfig/conf.d) that gives each
+                       language its own faces in other programs, where their
+                       choice is a face made for another language
+      --dry-run      with --fix-fonts: print the rule and its effect, write
+                       nothing
+      --undo-fix-fonts  remove that rule</source>
+        <extracomment>The options stay as they are; their descriptions begin in the same column as those above.</extracomment>
+        <translation>      --fix-fonts    다른 프로그램에서 어떤 언어에 다른 언어용 글꼴이 선택될 때
+                       그 언어용 글꼴을 우선하는 사용자 글꼴 규칙을
+                       $XDG_CONFIG_HOME/fontconfig/conf.d에 씀
+      --dry-run      --fix-fonts와 함께: 규칙과 그 효과를 출력하고 아무것도
+                       쓰지 않음
+      --undo-fix-fonts  그 규칙을 제거함</translation>
+    </message>
+    <message>
+        <source>Exit status of --fix-fonts and --undo-fix-fonts: 0 written, undone or nothing
+to fix; 1 when some choice cannot be put right by a rule of the user&apos;s; 2 for
+usage errors and a rule that cannot be written.</source>
+        <translation>--fix-fonts와 --undo-fix-fonts의 종료 상태: 썼거나 되돌렸거나 고칠 것이 없으면 0,
+사용자 규칙으로 바로잡을 수 없는 선택이 있으면 1, 사용법 오류나 규칙을 쓸 수
+없으면 2.</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2</source>
+        <extracomment>%1: an option, --fix-fonts or --undo-fix-fonts; %2: another option given with it.</extracomment>
+        <translation>%1은(는) %2와(과) 함께 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>--dry-run goes with --fix-fonts</source>
+        <translation>--dry-run은 --fix-fonts와 함께 씁니다</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -361,6 +401,121 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
 </context>
 <context>
+    <name>FixFonts</name>
+    <message>
+        <source>the system&apos;s font configuration cannot be loaded</source>
+        <extracomment>An error of --fix-fonts: fontconfig could not load the system&apos;s configuration.</extracomment>
+        <translation>시스템 글꼴 설정을 불러올 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1: cannot read it: %2</source>
+        <extracomment>An error of --fix-fonts. %1: a file; %2: the system&apos;s reason.</extracomment>
+        <translation>%1: 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not written by %2; it is left as it is</source>
+        <extracomment>An error of --fix-fonts: a file of the name the program writes is someone else&apos;s. %1: the file; %2: the program&apos;s name.</extracomment>
+        <translation>%1은(는) %2이(가) 쓴 파일이 아니므로 그대로 둡니다</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the directory</source>
+        <extracomment>An error of --fix-fonts. %1: a directory that could not be made.</extracomment>
+        <translation>%1: 디렉터리를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1: cannot write it: %2</source>
+        <extracomment>An error of --fix-fonts. %1: the file; %2: the system&apos;s reason.</extracomment>
+        <translation>%1: 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot remove it: %2</source>
+        <extracomment>An error of --undo-fix-fonts. %1: the file; %2: the system&apos;s reason.</extracomment>
+        <translation>%1: 제거할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>no home directory: neither XDG_CONFIG_HOME nor HOME is set</source>
+        <extracomment>An error of --fix-fonts: there is nowhere to write the user&apos;s font rules.
+----------
+An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s either.</extracomment>
+        <translation>홈 디렉터리가 없습니다: XDG_CONFIG_HOME도 HOME도 설정되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 → %4</source>
+        <extracomment>What --fix-fonts changes. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in before; %4: the face after.</extracomment>
+        <translation>%1 %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: stays %3: no installed face is made for %1; the package %4 brings some</source>
+        <extracomment>What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in, made for another language; %4: a Debian package of fonts.</extracomment>
+        <translation>%1 %2: %3 그대로입니다. %1용 글꼴이 설치되어 있지 않습니다. %4 패키지로 설치할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>%1 %2: stays %3: other rules outrank one of the user&apos;s for %4</source>
+        <extracomment>What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in; %4: the face a rule of the user&apos;s would prefer.</extracomment>
+        <translation>%1 %2: %3 그대로입니다. %4을(를) 우선하는 사용자 규칙보다 강한 규칙이 있습니다</translation>
+    </message>
+    <message>
+        <source>%1 %2 would no longer be drawn in %3: no rule for %1 is written</source>
+        <extracomment>--fix-fonts leaves a language&apos;s rules out. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in.</extracomment>
+        <translation>%1 %2이(가) 더 이상 %3(으)로 그려지지 않게 되므로 %1 규칙은 쓰지 않습니다</translation>
+    </message>
+    <message>
+        <source>To undo: %1</source>
+        <extracomment>How to undo --fix-fonts. %1: the command that does it.</extracomment>
+        <translation>되돌리려면: %1</translation>
+    </message>
+    <message>
+        <source>No rule to write; %1 would be left out if it exists</source>
+        <extracomment>--fix-fonts --dry-run when no rule is needed. %1: the program&apos;s file of rules.</extracomment>
+        <translation>쓸 규칙이 없습니다. %1이(가) 있으면 제외합니다</translation>
+    </message>
+    <message>
+        <source>Would write %1:</source>
+        <extracomment>--fix-fonts --dry-run, before the rules it would write. %1: the file.</extracomment>
+        <translation>%1에 쓸 내용:</translation>
+    </message>
+    <message>
+        <source>Nothing written (--dry-run).</source>
+        <translation>아무것도 쓰지 않았습니다(--dry-run).</translation>
+    </message>
+    <message>
+        <source>Nothing to fix: other programs draw each language&apos;s text in a face made for it.</source>
+        <translation>고칠 것이 없습니다: 다른 프로그램은 각 언어의 텍스트를 그 언어용 글꼴로 그립니다.</translation>
+    </message>
+    <message>
+        <source>Removed %1: no rule is needed any more.</source>
+        <extracomment>--fix-fonts removed its file, whose rules nothing needs any more. %1: the file.</extracomment>
+        <translation>%1을(를) 제거했습니다: 더 이상 규칙이 필요하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <extracomment>--fix-fonts wrote its file. %1: the file.</extracomment>
+        <translation>썼습니다: %1</translation>
+    </message>
+    <message>
+        <source>the system&apos;s font configuration does not read %1: other programs do not see its rules</source>
+        <extracomment>After --fix-fonts wrote its file, the system&apos;s font configuration does not read it. %1: the file.
+----------
+In the window, after writing the font rule. %1: the file.</extracomment>
+        <translation>시스템 글꼴 설정이 %1을(를) 읽지 않습니다: 다른 프로그램에는 이 규칙이 적용되지 않습니다</translation>
+    </message>
+    <message>
+        <source>Nothing to undo: %1 has written no font rule.</source>
+        <extracomment>--undo-fix-fonts when the program&apos;s file is not there. %1: the program&apos;s name.</extracomment>
+        <translation>되돌릴 것이 없습니다: %1이(가) 쓴 글꼴 규칙이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <extracomment>--undo-fix-fonts removed the program&apos;s file. %1: the file.</extracomment>
+        <translation>%1을(를) 제거했습니다.</translation>
+    </message>
+    <message>
+        <source>Other programs now choose:</source>
+        <extracomment>Before the choices other programs make after --undo-fix-fonts.</extracomment>
+        <translation>다른 프로그램의 현재 선택:</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>Japanese</source>
@@ -523,6 +678,47 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <source>Copy report</source>
         <extracomment>The item of each button&apos;s context menu that copies the whole window&apos;s report.</extracomment>
         <translation>보고서 복사</translation>
+    </message>
+    <message>
+        <source>Fix Fonts for Other Programs…</source>
+        <extracomment>The item of each button&apos;s context menu that writes the font rule of --fix-fonts.</extracomment>
+        <translation>다른 프로그램의 글꼴 고치기…</translation>
+    </message>
+    <message>
+        <source>Undo Font Fix…</source>
+        <extracomment>The item of each button&apos;s context menu that removes that rule.</extracomment>
+        <translation>글꼴 고침 되돌리기…</translation>
+    </message>
+    <message>
+        <source>Fix Fonts for Other Programs</source>
+        <translation>다른 프로그램의 글꼴 고치기</translation>
+    </message>
+    <message>
+        <source>Other programs would draw text as follows:
+
+%1
+
+A rule of your own goes to %2. Write it?</source>
+        <extracomment>The question before the window writes the font rule. %1: what changes, a line per language and generic family (&quot;Japanese sans-serif: A → B&quot;); %2: the file.</extracomment>
+        <translation>다른 프로그램은 텍스트를 다음과 같이 그리게 됩니다:
+
+%1
+
+사용자 규칙을 %2에 씁니다. 쓸까요?</translation>
+    </message>
+    <message>
+        <source>Written to %1; &quot;Undo Font Fix…&quot; in this menu removes it.</source>
+        <extracomment>In the window, after writing the font rule. %1: the file.</extracomment>
+        <translation>%1에 썼습니다. 이 메뉴의 &quot;글꼴 고침 되돌리기…&quot;로 제거할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Undo Font Fix</source>
+        <translation>글꼴 고침 되돌리기</translation>
+    </message>
+    <message>
+        <source>Remove %1, the rule written to fix fonts for other programs?</source>
+        <extracomment>The question before the window removes its font rule. %1: the file.</extracomment>
+        <translation>다른 프로그램의 글꼴을 고치려고 쓴 규칙 %1을(를) 제거할까요?</translation>
     </message>
 </context>
 </TS>

@@ -140,6 +140,44 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
             <numerusform>区域设置不能超过 %n 个</numerusform>
         </translation>
     </message>
+    <message>
+        <source>  or:  %1 --fix-fonts [--dry-run]
+  or:  %1 --undo-fix-fonts</source>
+        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
+        <translation>  或：  %1 --fix-fonts [--dry-run]
+  或：  %1 --undo-fix-fonts</translation>
+    </message>
+    <message>
+        <source>      --fix-fonts    write a font rule of the user&apos;s (in
+                       $XDG_CONFIG_HOME/fontconfig/conf.d) that gives each
+                       language its own faces in other programs, where their
+                       choice is a face made for another language
+      --dry-run      with --fix-fonts: print the rule and its effect, write
+                       nothing
+      --undo-fix-fonts  remove that rule</source>
+        <extracomment>The options stay as they are; their descriptions begin in the same column as those above.</extracomment>
+        <translation>      --fix-fonts    当其他程序为某种语言选用了为另一种语言设计的字体时，
+                       写入一条用户自己的字体规则（位于
+                       $XDG_CONFIG_HOME/fontconfig/conf.d），优先使用该语言的字体
+      --dry-run      与 --fix-fonts 一起使用：打印规则及其效果，不写入任何内容
+      --undo-fix-fonts  删除该规则</translation>
+    </message>
+    <message>
+        <source>Exit status of --fix-fonts and --undo-fix-fonts: 0 written, undone or nothing
+to fix; 1 when some choice cannot be put right by a rule of the user&apos;s; 2 for
+usage errors and a rule that cannot be written.</source>
+        <translation>--fix-fonts 和 --undo-fix-fonts 的退出状态：已写入、已撤销或无需修正时为 0；
+有无法用用户规则纠正的选择时为 1；用法错误或规则无法写入时为 2。</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2</source>
+        <extracomment>%1: an option, --fix-fonts or --undo-fix-fonts; %2: another option given with it.</extracomment>
+        <translation>%1 不能与 %2 一起使用</translation>
+    </message>
+    <message>
+        <source>--dry-run goes with --fix-fonts</source>
+        <translation>--dry-run 需与 --fix-fonts 一起使用</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -359,6 +397,121 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
 </context>
 <context>
+    <name>FixFonts</name>
+    <message>
+        <source>the system&apos;s font configuration cannot be loaded</source>
+        <extracomment>An error of --fix-fonts: fontconfig could not load the system&apos;s configuration.</extracomment>
+        <translation>无法加载系统的字体配置</translation>
+    </message>
+    <message>
+        <source>%1: cannot read it: %2</source>
+        <extracomment>An error of --fix-fonts. %1: a file; %2: the system&apos;s reason.</extracomment>
+        <translation>%1：无法读取：%2</translation>
+    </message>
+    <message>
+        <source>%1 was not written by %2; it is left as it is</source>
+        <extracomment>An error of --fix-fonts: a file of the name the program writes is someone else&apos;s. %1: the file; %2: the program&apos;s name.</extracomment>
+        <translation>%1 不是由 %2 写入的，保持原样</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the directory</source>
+        <extracomment>An error of --fix-fonts. %1: a directory that could not be made.</extracomment>
+        <translation>%1：无法创建目录</translation>
+    </message>
+    <message>
+        <source>%1: cannot write it: %2</source>
+        <extracomment>An error of --fix-fonts. %1: the file; %2: the system&apos;s reason.</extracomment>
+        <translation>%1：无法写入：%2</translation>
+    </message>
+    <message>
+        <source>%1: cannot remove it: %2</source>
+        <extracomment>An error of --undo-fix-fonts. %1: the file; %2: the system&apos;s reason.</extracomment>
+        <translation>%1：无法删除：%2</translation>
+    </message>
+    <message>
+        <source>no home directory: neither XDG_CONFIG_HOME nor HOME is set</source>
+        <extracomment>An error of --fix-fonts: there is nowhere to write the user&apos;s font rules.
+----------
+An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s either.</extracomment>
+        <translation>没有主目录：XDG_CONFIG_HOME 和 HOME 均未设置</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 → %4</source>
+        <extracomment>What --fix-fonts changes. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in before; %4: the face after.</extracomment>
+        <translation>%1 %2：%3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: stays %3: no installed face is made for %1; the package %4 brings some</source>
+        <extracomment>What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in, made for another language; %4: a Debian package of fonts.</extracomment>
+        <translation>%1 %2：仍为 %3：未安装为%1设计的字体；软件包 %4 可提供</translation>
+    </message>
+    <message>
+        <source>%1 %2: stays %3: other rules outrank one of the user&apos;s for %4</source>
+        <extracomment>What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in; %4: the face a rule of the user&apos;s would prefer.</extracomment>
+        <translation>%1 %2：仍为 %3：其他规则优先于用户为 %4 设置的规则</translation>
+    </message>
+    <message>
+        <source>%1 %2 would no longer be drawn in %3: no rule for %1 is written</source>
+        <extracomment>--fix-fonts leaves a language&apos;s rules out. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in.</extracomment>
+        <translation>%1 %2 将不再使用 %3 绘制：不写入%1的规则</translation>
+    </message>
+    <message>
+        <source>To undo: %1</source>
+        <extracomment>How to undo --fix-fonts. %1: the command that does it.</extracomment>
+        <translation>撤销方法：%1</translation>
+    </message>
+    <message>
+        <source>No rule to write; %1 would be left out if it exists</source>
+        <extracomment>--fix-fonts --dry-run when no rule is needed. %1: the program&apos;s file of rules.</extracomment>
+        <translation>没有要写入的规则；如果 %1 存在，将不再使用它</translation>
+    </message>
+    <message>
+        <source>Would write %1:</source>
+        <extracomment>--fix-fonts --dry-run, before the rules it would write. %1: the file.</extracomment>
+        <translation>将写入 %1：</translation>
+    </message>
+    <message>
+        <source>Nothing written (--dry-run).</source>
+        <translation>未写入任何内容（--dry-run）。</translation>
+    </message>
+    <message>
+        <source>Nothing to fix: other programs draw each language&apos;s text in a face made for it.</source>
+        <translation>无需修正：其他程序均以为各语言设计的字体绘制其文本。</translation>
+    </message>
+    <message>
+        <source>Removed %1: no rule is needed any more.</source>
+        <extracomment>--fix-fonts removed its file, whose rules nothing needs any more. %1: the file.</extracomment>
+        <translation>已删除 %1：不再需要任何规则。</translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <extracomment>--fix-fonts wrote its file. %1: the file.</extracomment>
+        <translation>已写入：%1</translation>
+    </message>
+    <message>
+        <source>the system&apos;s font configuration does not read %1: other programs do not see its rules</source>
+        <extracomment>After --fix-fonts wrote its file, the system&apos;s font configuration does not read it. %1: the file.
+----------
+In the window, after writing the font rule. %1: the file.</extracomment>
+        <translation>系统的字体配置不读取 %1：其他程序看不到其中的规则</translation>
+    </message>
+    <message>
+        <source>Nothing to undo: %1 has written no font rule.</source>
+        <extracomment>--undo-fix-fonts when the program&apos;s file is not there. %1: the program&apos;s name.</extracomment>
+        <translation>无需撤销：%1 未写入任何字体规则。</translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <extracomment>--undo-fix-fonts removed the program&apos;s file. %1: the file.</extracomment>
+        <translation>已删除 %1。</translation>
+    </message>
+    <message>
+        <source>Other programs now choose:</source>
+        <extracomment>Before the choices other programs make after --undo-fix-fonts.</extracomment>
+        <translation>其他程序现在的选择：</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>Japanese</source>
@@ -521,6 +674,47 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <source>Copy report</source>
         <extracomment>The item of each button&apos;s context menu that copies the whole window&apos;s report.</extracomment>
         <translation>复制报告</translation>
+    </message>
+    <message>
+        <source>Fix Fonts for Other Programs…</source>
+        <extracomment>The item of each button&apos;s context menu that writes the font rule of --fix-fonts.</extracomment>
+        <translation>修正其他程序的字体…</translation>
+    </message>
+    <message>
+        <source>Undo Font Fix…</source>
+        <extracomment>The item of each button&apos;s context menu that removes that rule.</extracomment>
+        <translation>撤销字体修正…</translation>
+    </message>
+    <message>
+        <source>Fix Fonts for Other Programs</source>
+        <translation>修正其他程序的字体</translation>
+    </message>
+    <message>
+        <source>Other programs would draw text as follows:
+
+%1
+
+A rule of your own goes to %2. Write it?</source>
+        <extracomment>The question before the window writes the font rule. %1: what changes, a line per language and generic family (&quot;Japanese sans-serif: A → B&quot;); %2: the file.</extracomment>
+        <translation>其他程序将按如下方式绘制文本：
+
+%1
+
+将把您自己的规则写入 %2。要写入吗？</translation>
+    </message>
+    <message>
+        <source>Written to %1; &quot;Undo Font Fix…&quot; in this menu removes it.</source>
+        <extracomment>In the window, after writing the font rule. %1: the file.</extracomment>
+        <translation>已写入 %1；可通过此菜单中的“撤销字体修正…”删除。</translation>
+    </message>
+    <message>
+        <source>Undo Font Fix</source>
+        <translation>撤销字体修正</translation>
+    </message>
+    <message>
+        <source>Remove %1, the rule written to fix fonts for other programs?</source>
+        <extracomment>The question before the window removes its font rule. %1: the file.</extracomment>
+        <translation>要删除为修正其他程序字体而写入的规则 %1 吗？</translation>
     </message>
 </context>
 </TS>

@@ -140,6 +140,44 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
             <numerusform>指定的地區設定超過 %n 個</numerusform>
         </translation>
     </message>
+    <message>
+        <source>  or:  %1 --fix-fonts [--dry-run]
+  or:  %1 --undo-fix-fonts</source>
+        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
+        <translation>  或：  %1 --fix-fonts [--dry-run]
+  或：  %1 --undo-fix-fonts</translation>
+    </message>
+    <message>
+        <source>      --fix-fonts    write a font rule of the user&apos;s (in
+                       $XDG_CONFIG_HOME/fontconfig/conf.d) that gives each
+                       language its own faces in other programs, where their
+                       choice is a face made for another language
+      --dry-run      with --fix-fonts: print the rule and its effect, write
+                       nothing
+      --undo-fix-fonts  remove that rule</source>
+        <extracomment>The options stay as they are; their descriptions begin in the same column as those above.</extracomment>
+        <translation>      --fix-fonts    當其他程式為某種語言選用了為另一種語言設計的字型時，
+                       寫入一條使用者自己的字型規則（位於
+                       $XDG_CONFIG_HOME/fontconfig/conf.d），優先使用該語言的字型
+      --dry-run      與 --fix-fonts 一起使用：印出規則及其效果，不寫入任何內容
+      --undo-fix-fonts  移除該規則</translation>
+    </message>
+    <message>
+        <source>Exit status of --fix-fonts and --undo-fix-fonts: 0 written, undone or nothing
+to fix; 1 when some choice cannot be put right by a rule of the user&apos;s; 2 for
+usage errors and a rule that cannot be written.</source>
+        <translation>--fix-fonts 與 --undo-fix-fonts 的結束狀態：已寫入、已復原或無需修正時為 0；
+有無法以使用者規則修正的選擇時為 1；用法錯誤或規則無法寫入時為 2。</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2</source>
+        <extracomment>%1: an option, --fix-fonts or --undo-fix-fonts; %2: another option given with it.</extracomment>
+        <translation>%1 不能與 %2 一起使用</translation>
+    </message>
+    <message>
+        <source>--dry-run goes with --fix-fonts</source>
+        <translation>--dry-run 需與 --fix-fonts 一起使用</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -359,6 +397,121 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
 </context>
 <context>
+    <name>FixFonts</name>
+    <message>
+        <source>the system&apos;s font configuration cannot be loaded</source>
+        <extracomment>An error of --fix-fonts: fontconfig could not load the system&apos;s configuration.</extracomment>
+        <translation>無法載入系統的字型設定</translation>
+    </message>
+    <message>
+        <source>%1: cannot read it: %2</source>
+        <extracomment>An error of --fix-fonts. %1: a file; %2: the system&apos;s reason.</extracomment>
+        <translation>%1：無法讀取：%2</translation>
+    </message>
+    <message>
+        <source>%1 was not written by %2; it is left as it is</source>
+        <extracomment>An error of --fix-fonts: a file of the name the program writes is someone else&apos;s. %1: the file; %2: the program&apos;s name.</extracomment>
+        <translation>%1 不是由 %2 寫入的，維持原樣</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the directory</source>
+        <extracomment>An error of --fix-fonts. %1: a directory that could not be made.</extracomment>
+        <translation>%1：無法建立目錄</translation>
+    </message>
+    <message>
+        <source>%1: cannot write it: %2</source>
+        <extracomment>An error of --fix-fonts. %1: the file; %2: the system&apos;s reason.</extracomment>
+        <translation>%1：無法寫入：%2</translation>
+    </message>
+    <message>
+        <source>%1: cannot remove it: %2</source>
+        <extracomment>An error of --undo-fix-fonts. %1: the file; %2: the system&apos;s reason.</extracomment>
+        <translation>%1：無法移除：%2</translation>
+    </message>
+    <message>
+        <source>no home directory: neither XDG_CONFIG_HOME nor HOME is set</source>
+        <extracomment>An error of --fix-fonts: there is nowhere to write the user&apos;s font rules.
+----------
+An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s either.</extracomment>
+        <translation>沒有家目錄：XDG_CONFIG_HOME 與 HOME 皆未設定</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 → %4</source>
+        <extracomment>What --fix-fonts changes. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in before; %4: the face after.</extracomment>
+        <translation>%1 %2：%3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: stays %3: no installed face is made for %1; the package %4 brings some</source>
+        <extracomment>What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in, made for another language; %4: a Debian package of fonts.</extracomment>
+        <translation>%1 %2：仍為 %3：未安裝為%1設計的字型；套件 %4 可提供</translation>
+    </message>
+    <message>
+        <source>%1 %2: stays %3: other rules outrank one of the user&apos;s for %4</source>
+        <extracomment>What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in; %4: the face a rule of the user&apos;s would prefer.</extracomment>
+        <translation>%1 %2：仍為 %3：其他規則優先於使用者為 %4 設定的規則</translation>
+    </message>
+    <message>
+        <source>%1 %2 would no longer be drawn in %3: no rule for %1 is written</source>
+        <extracomment>--fix-fonts leaves a language&apos;s rules out. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in.</extracomment>
+        <translation>%1 %2 將不再以 %3 繪製：不寫入%1的規則</translation>
+    </message>
+    <message>
+        <source>To undo: %1</source>
+        <extracomment>How to undo --fix-fonts. %1: the command that does it.</extracomment>
+        <translation>復原方法：%1</translation>
+    </message>
+    <message>
+        <source>No rule to write; %1 would be left out if it exists</source>
+        <extracomment>--fix-fonts --dry-run when no rule is needed. %1: the program&apos;s file of rules.</extracomment>
+        <translation>沒有要寫入的規則；若 %1 存在，將不再使用它</translation>
+    </message>
+    <message>
+        <source>Would write %1:</source>
+        <extracomment>--fix-fonts --dry-run, before the rules it would write. %1: the file.</extracomment>
+        <translation>將寫入 %1：</translation>
+    </message>
+    <message>
+        <source>Nothing written (--dry-run).</source>
+        <translation>未寫入任何內容（--dry-run）。</translation>
+    </message>
+    <message>
+        <source>Nothing to fix: other programs draw each language&apos;s text in a face made for it.</source>
+        <translation>無需修正：其他程式皆以為各語言設計的字型繪製其文字。</translation>
+    </message>
+    <message>
+        <source>Removed %1: no rule is needed any more.</source>
+        <extracomment>--fix-fonts removed its file, whose rules nothing needs any more. %1: the file.</extracomment>
+        <translation>已移除 %1：不再需要任何規則。</translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <extracomment>--fix-fonts wrote its file. %1: the file.</extracomment>
+        <translation>已寫入：%1</translation>
+    </message>
+    <message>
+        <source>the system&apos;s font configuration does not read %1: other programs do not see its rules</source>
+        <extracomment>After --fix-fonts wrote its file, the system&apos;s font configuration does not read it. %1: the file.
+----------
+In the window, after writing the font rule. %1: the file.</extracomment>
+        <translation>系統的字型設定不讀取 %1：其他程式看不到其中的規則</translation>
+    </message>
+    <message>
+        <source>Nothing to undo: %1 has written no font rule.</source>
+        <extracomment>--undo-fix-fonts when the program&apos;s file is not there. %1: the program&apos;s name.</extracomment>
+        <translation>無需復原：%1 未寫入任何字型規則。</translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <extracomment>--undo-fix-fonts removed the program&apos;s file. %1: the file.</extracomment>
+        <translation>已移除 %1。</translation>
+    </message>
+    <message>
+        <source>Other programs now choose:</source>
+        <extracomment>Before the choices other programs make after --undo-fix-fonts.</extracomment>
+        <translation>其他程式現在的選擇：</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>Japanese</source>
@@ -521,6 +674,47 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <source>Copy report</source>
         <extracomment>The item of each button&apos;s context menu that copies the whole window&apos;s report.</extracomment>
         <translation>複製報告</translation>
+    </message>
+    <message>
+        <source>Fix Fonts for Other Programs…</source>
+        <extracomment>The item of each button&apos;s context menu that writes the font rule of --fix-fonts.</extracomment>
+        <translation>修正其他程式的字型…</translation>
+    </message>
+    <message>
+        <source>Undo Font Fix…</source>
+        <extracomment>The item of each button&apos;s context menu that removes that rule.</extracomment>
+        <translation>復原字型修正…</translation>
+    </message>
+    <message>
+        <source>Fix Fonts for Other Programs</source>
+        <translation>修正其他程式的字型</translation>
+    </message>
+    <message>
+        <source>Other programs would draw text as follows:
+
+%1
+
+A rule of your own goes to %2. Write it?</source>
+        <extracomment>The question before the window writes the font rule. %1: what changes, a line per language and generic family (&quot;Japanese sans-serif: A → B&quot;); %2: the file.</extracomment>
+        <translation>其他程式將以如下方式繪製文字：
+
+%1
+
+將把您自己的規則寫入 %2。要寫入嗎？</translation>
+    </message>
+    <message>
+        <source>Written to %1; &quot;Undo Font Fix…&quot; in this menu removes it.</source>
+        <extracomment>In the window, after writing the font rule. %1: the file.</extracomment>
+        <translation>已寫入 %1；可透過此選單中的「復原字型修正…」移除。</translation>
+    </message>
+    <message>
+        <source>Undo Font Fix</source>
+        <translation>復原字型修正</translation>
+    </message>
+    <message>
+        <source>Remove %1, the rule written to fix fonts for other programs?</source>
+        <extracomment>The question before the window removes its font rule. %1: the file.</extracomment>
+        <translation>要移除為修正其他程式字型而寫入的規則 %1 嗎？</translation>
     </message>
 </context>
 </TS>

@@ -7,15 +7,19 @@
 #                   (the setup names its own) and without its include of conf.d (this is it);
 #   and a link for each link the packages ship in etc/fonts/conf.d, and for those
 #   fontconfig-config's installation makes with debconf's default answers (slight hinting, no
-#   bitmap fonts); never 50-user.conf or 51-local.conf, nothing of the user's or the machine's.
+#   bitmap fonts); never 51-local.conf, nothing of the machine's, and 50-user.conf only when asked.
 # The fonts are those under each package's usr/share/fonts. (The one font link an installation
 # adds, fonts-japanese-gothic.ttf, the alternative of IPA Gothic and VL Gothic, is another name
 # for one of their files and is left out.)
 #
-#   fetch.sh PACKAGES RULES PACKAGE...
+#   fetch.sh [--user] PACKAGES RULES PACKAGE...
 #
+# With --user, 50-user.conf is linked too: the setup then reads the user's directory
+# ($XDG_CONFIG_HOME/fontconfig), as a real machine does; its tests set XDG_CONFIG_HOME.
 # A package that cannot be downloaded fails with its name.
 set -euo pipefail
+user=0
+if [ "${1:-}" = --user ]; then user=1; shift; fi
 packages=$1 rules=$2
 shift 2
 mkdir -p "$packages"
@@ -74,7 +78,10 @@ fetch() {
 # etc/fonts/conf.d/NAME -> TARGET.
 enable() {  # enable ROOT NAME TARGET
   local root=$1 name=$2 target=$3 file
-  case $name in 50-user.conf | 51-local.conf) return 0 ;; esac
+  case $name in
+    50-user.conf) [ $user = 1 ] || return 0 ;;
+    51-local.conf) return 0 ;;
+  esac
   case $target in
     /*) file=$root$target ;;
     *) file=$root/etc/fonts/conf.d/$target ;;

@@ -1,0 +1,85 @@
+#pragma once
+// The remedy for what other programs draw in a face made for another language: a file of the
+// program's own in the user's fontconfig directory (UserRule.h) with one rule per such choice,
+// preferring a face made for the language, checked before and after it is written, and undone.
+//
+// Every language of the program's five locales is judged (Japanese, Korean, both kinds of
+// Chinese, English), whatever the current locale, on the system's configuration without the
+// program's file, so that a run rewrites the file for what needs fixing then. A rule is kept
+// only when the configuration with it, built in memory, draws its choice in a face made for the
+// language and changes no choice that was not flagged. This is the only code of the program that
+// writes outside its own output.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+#include "fontfix/UserRule.h"
+#include "l10n/Translations.h"
+#include "report/Report.h"
+#include "system/Exception.h"
+
+namespace pf::fontfix {
+
+// A file that cannot be written or removed, or that is not the program's, or no home to put it
+// in; the message (UTF-8, in the user's language) names the file and the reason, and nothing
+// on disk has changed.
+class FixError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The languages judged, as fontconfig names them.
+const std::vector<std::string>& FixLanguages();
+
+// The package that brings faces made for the languages, as the run command installs it.
+inline constexpr const char* kFacesPackage = "fonts-noto-cjk";
+
+// One flagged choice: drawn in a face made for another language.
+struct Fix {
+    report::DesktopChoice before;  // on the configuration without the program's file
+    QString family;                // the face its rule prefers; empty when none made for the language is installed
+    report::DesktopChoice after;   // with the rules (in memory, or as read from disk once written)
+
+    bool Fixed() const;  // after is a face made for the language
+};
+
+struct Plan {
+    QString file;                          // the program's file
+    QList<Fix> fixes;                      // every flagged choice, in the order of FixLanguages()
+    QList<Rule> rules;                     // the rules that passed the check, one per fixed choice
+    QList<report::DesktopChoice> changed;  // choices not flagged that a rule would change (its
+                                           // language's rules are then left out)
+
+    bool Complete() const;  // every flagged choice put right
+};
+
+// What the file's rules do once written, as every program reads them.
+struct Written {
+    bool read = false;  // the system's configuration reads the file
+    QList<Fix> fixes;   // the plan's, with `after` read from disk
+};
+
+// The plan for the program's file, checked in memory; nothing is written. Throws FixError when
+// there is no home.
+Plan MakePlan(const std::string& program);
+
+// Writes the plan's rules (or, with none, removes the program's file), then reads the
+// configuration from disk again and checks it. Throws FixError when the file cannot be
+// written, or a file of that name is not the program's.
+Written Write(const Plan& plan, const std::string& program);
+
+// Removes the program's file; false when there is none. Throws FixError for a file that is not
+// the program's or cannot be removed.
+bool Undo(const std::string& program);
+
+// The choices every program makes now, as read from disk, in the order of FixLanguages().
+QList<report::DesktopChoice> ChoicesNow();
+
+// What a fix does, for people: "Japanese sans-serif: WenQuanYi Zen Hei → Noto Sans CJK JP", or
+// why it cannot be done.
+QString Line(const Fix& fix, const l10n::Catalogue& messages = l10n::Messages());
+
+}  // namespace pf::fontfix

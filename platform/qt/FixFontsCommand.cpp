@@ -1,0 +1,114 @@
+#include "qt/FixFontsCommand.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include "fontfix/FontFix.h"
+#include "l10n/Translations.h"
+
+namespace pf::qt {
+namespace {
+
+const l10n::Catalogue& M() { return l10n::Messages(); }
+
+QString Program(const std::string& program) { return QString::fromStdString(program); }
+
+void PrintLines(const QStringList& lines) {
+    if (!lines.isEmpty()) Print((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+}
+
+// The fixes' lines, and the choices a rule would have changed.
+QStringList PlanLines(const fontfix::Plan& plan) {
+    QStringList lines;
+    for (const fontfix::Fix& fix : plan.fixes) lines << fontfix::Line(fix);
+    for (const report::DesktopChoice& choice : plan.changed) {
+        //: --fix-fonts leaves a language's rules out. %1: a language; %2: a generic family
+        //: (sans-serif, serif, monospace); %3: the face other programs draw it in.
+        lines << M().Translate("FixFonts", "%1 %2 would no longer be drawn in %3: no rule for %1 is written")
+                     .arg(report::LanguageName(choice.language), choice.generic, choice.family);
+    }
+    return lines;
+}
+
+QString UndoHint(const std::string& program) {
+    //: How to undo --fix-fonts. %1: the command that does it.
+    return M().Translate("FixFonts", "To undo: %1").arg(Program(program) + QStringLiteral(" --undo-fix-fonts"));
+}
+
+}  // namespace
+
+int RunFixFonts(const CommandLine& command, const std::string& program) {
+    try {
+        const fontfix::Plan plan = fontfix::MakePlan(program);
+        QStringList lines = PlanLines(plan);
+        if (command.dryRun) {
+            if (plan.rules.isEmpty()) {
+                //: --fix-fonts --dry-run when no rule is needed. %1: the program's file of rules.
+                lines << M().Translate("FixFonts", "No rule to write; %1 would be left out if it exists").arg(plan.file);
+            } else {
+                //: --fix-fonts --dry-run, before the rules it would write. %1: the file.
+                lines << M().Translate("FixFonts", "Would write %1:").arg(plan.file)
+                      << QString::fromUtf8(fontfix::UserRuleXml(plan.rules, program)).trimmed();
+            }
+            lines << M().Translate("FixFonts", "Nothing written (--dry-run).");
+            PrintLines(lines);
+            return plan.Complete() ? 0 : 1;
+        }
+        if (plan.fixes.isEmpty() && !QFileInfo::exists(plan.file)) {
+            PrintLines({M().Translate("FixFonts", "Nothing to fix: other programs draw each language's text in a face made for it.")});
+            return 0;
+        }
+        const fontfix::Written written = fontfix::Write(plan, program);
+        // What every program chooses now, read from disk; what the rules would do when the
+        // system does not read them.
+        if (written.read) {
+            lines.clear();
+            for (const fontfix::Fix& fix : written.fixes) lines << fontfix::Line(fix);
+        }
+        if (plan.rules.isEmpty()) {
+            //: --fix-fonts removed its file, whose rules nothing needs any more. %1: the file.
+            lines << M().Translate("FixFonts", "Removed %1: no rule is needed any more.").arg(plan.file);
+            PrintLines(lines);
+            return plan.Complete() ? 0 : 1;
+        }
+        //: --fix-fonts wrote its file. %1: the file.
+        lines << M().Translate("FixFonts", "Written: %1").arg(plan.file) << UndoHint(program);
+        PrintLines(lines);
+        if (!written.read) {
+            //: After --fix-fonts wrote its file, the system's font configuration does not read it.
+            //: %1: the file.
+            Complain(program, M().Translate("FixFonts", "the system's font configuration does not read %1: other programs do not see its rules")
+                                  .arg(plan.file));
+            return 1;
+        }
+        for (const fontfix::Fix& fix : written.fixes)
+            if (!fix.Fixed()) return 1;
+        return 0;
+    } catch (const fontfix::FixError& e) {
+        Complain(program, QString::fromUtf8(e.what()));
+        return 2;
+    }
+}
+
+int RunUndoFixFonts(const std::string& program) {
+    try {
+        QStringList lines;
+        if (!fontfix::Undo(program)) {
+            //: --undo-fix-fonts when the program's file is not there. %1: the program's name.
+            lines << M().Translate("FixFonts", "Nothing to undo: %1 has written no font rule.").arg(Program(program));
+        } else {
+            //: --undo-fix-fonts removed the program's file. %1: the file.
+            lines << M().Translate("FixFonts", "Removed %1.").arg(fontfix::UserRuleFile(program));
+        }
+        //: Before the choices other programs make after --undo-fix-fonts.
+        lines << M().Translate("FixFonts", "Other programs now choose:");
+        for (const report::DesktopChoice& choice : fontfix::ChoicesNow()) lines << report::Lines(choice);
+        PrintLines(lines);
+        return 0;
+    } catch (const fontfix::FixError& e) {
+        Complain(program, QString::fromUtf8(e.what()));
+        return 2;
+    }
+}
+
+}  // namespace pf::qt

@@ -1,0 +1,42 @@
+#pragma once
+// The font rule from the window: each button's context menu offers "Fix Fonts for Other
+// Programs…" where other programs draw some language in a face made for another, and "Undo Font
+// Fix…" where the program's rule file is there. Each asks first, showing what changes and the
+// file, then shows what came of it. The work is fontfix's (fontfix/FontFix.h); this only asks
+// and shows.
+#include <QObject>
+
+#include <string>
+
+class QAction;
+class QWidget;
+
+namespace pf::qt {
+
+class FixFontsMenu : public QObject {
+public:
+    // The actions belong to `window`; add them to each widget whose menu offers them, and
+    // install this as that widget's event filter, so that they are brought up to date as the
+    // menu opens.
+    FixFontsMenu(QWidget* window, std::string program);
+
+    QAction* fix() const { return fix_; }
+    QAction* undo() const { return undo_; }
+
+    // Shows each action where it applies, as things are on disk now.
+    void Update();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Fix();
+    void Undo();
+
+    QWidget* window_;
+    std::string program_;
+    QAction* fix_;
+    QAction* undo_;
+};
+
+}  // namespace pf::qt

@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# captiontest --fix-fonts, --dry-run and --undo-fix-fonts on font setups that read the user's
+# directory, with XDG_CONFIG_HOME and HOME in a temporary directory; fontconfig's own fc-match,
+# which the program does not control, judges what other programs get.
+#
+#   fix_fonts_test.sh CAPTIONTEST FONT_SETUPS_DIR
+set -euo pipefail
+program=$1 fonts=$(realpath "$2")
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+unset LC_ALL LC_CTYPE LANGUAGE FC_LANG FONTCONFIG_PATH
+export LC_MESSAGES=C
+export HOME=$work/home XDG_CONFIG_HOME=$work/config
+mkdir -p "$HOME"
+rules=$XDG_CONFIG_HOME/fontconfig/conf.d/90-captiontest-fix-fonts.conf
+
+# run [ARGUMENT...]: the program, with no display; sets $status, $out and $err.
+run() {
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY "$program" "$@" >"$work/out" 2>"$work/err" || status=$?
+  out=$(cat "$work/out") err=$(cat "$work/err")
+}
+expect() {  # expect STATUS WHAT
+  [ "$status" = "$1" ] || fail "$2: exit $status, not $1: $err"
+}
+# match GENERIC LANGUAGE: the family fc-match answers; its warnings are kept for no_warnings.
+match() {
+  fc-match -f '%{family[0]}' "$1:lang=$2" 2>>"$work/fc-err"
+}
+no_warnings() {
+  [ ! -s "$work/fc-err" ] || fail "fc-match warns: $(cat "$work/fc-err")"
+}
+answers() {  # every generic family's answer for each language, one line each
+  local l g
+  for l in ja ko zh-cn zh-tw en; do
+    for g in sans-serif serif monospace; do echo "$l $g: $(match $g $l)"; done
+  done
+}
+
+# 1. The takeover: Japanese and Korean go to WenQuanYi Zen Hei; each language gets its own
+#    faces back, Chinese and English stay, under either locale, and undoing brings it all back.
+export FONTCONFIG_FILE=$fonts/takeover-user.conf
+for locale in ja_JP.UTF-8 ko_KR.UTF-8; do
+  export LANG=$locale
+  before=$(answers)
+  no_warnings
+  grep -qx "ja sans-serif: WenQuanYi Zen Hei" <<<"$before" || fail "$locale: the setup does not take Japanese over: $before"
+
+  run --fix-fonts --dry-run
+  expect 0 "$locale: --dry-run"
+  [ ! -e "$XDG_CONFIG_HOME" ] || fail "$locale: --dry-run wrote $(find "$XDG_CONFIG_HOME")"
+  grep -qF "Japanese sans-serif: WenQuanYi Zen Hei → Noto Sans CJK JP" <<<"$out" || fail "$locale: --dry-run says: $out"
+  grep -qF '<string>Noto Sans CJK JP</string>' <<<"$out" || fail "$locale: --dry-run shows no rule: $out"
+
+  run --fix-fonts
+  expect 0 "$locale: --fix-fonts"
+  grep -qF "Written: $rules" <<<"$out" || fail "$locale: --fix-fonts does not name the file: $out"
+  grep -qF "captiontest --undo-fix-fonts" <<<"$out" || fail "$locale: --fix-fonts does not say how to undo: $out"
+  xmllint --noout "$rules" || fail "$locale: the file is not well-formed XML"
+  expected=$(sed -e 's/^\(ja [a-z-]*\): .*/\1: X/' -e 's/^\(ko [a-z-]*\): .*/\1: X/' <<<"$before")
+  after=$(answers)
+  no_warnings
+  [ "$(sed -e 's/^\(ja [a-z-]*\): .*/\1: X/' -e 's/^\(ko [a-z-]*\): .*/\1: X/' <<<"$after")" = "$expected" ] ||
+    fail "$locale: choices not flagged changed: $(diff <(echo "$before") <(echo "$after"))"
+  for want in "ja sans-serif: Noto Sans CJK JP" "ja serif: Noto Serif CJK JP" "ja monospace: Noto Sans Mono CJK JP" \
+              "ko sans-serif: Noto Sans CJK KR" "ko serif: Noto Serif CJK KR" "ko monospace: Noto Sans Mono CJK KR"; do
+    grep -qxF "$want" <<<"$after" || fail "$locale: fc-match does not answer '$want': $after"
+  done
+  # A language tag with a territory, as Pango passes it, is matched too.
+  [ "$(match sans-serif ja-jp)" = "Noto Sans CJK JP" ] || fail "$locale: ja-jp: $(match sans-serif ja-jp)"
+
+  run --report --json --locale all
+  expect 0 "$locale: --report after the fix"
+  python3 -c '
+import json, sys
+flagged = [d["language"] + " " + d["generic"] for l in json.load(open(sys.argv[1]))["locales"]
+           for d in l["desktop"] if d["other_language"]]
+sys.exit(f"flagged after the fix: {flagged}" if flagged else 0)' "$work/out" || fail "$locale: the report"
+
+  # Run again, it judges without its own file: the same rules, not none.
+  cp "$rules" "$work/first"
+  run --fix-fonts
+  expect 0 "$locale: --fix-fonts again"
+  cmp -s "$rules" "$work/first" || fail "$locale: a second run changed the file: $(diff "$work/first" "$rules")"
+
+  run --undo-fix-fonts
+  expect 0 "$locale: --undo-fix-fonts"
+  [ ! -e "$rules" ] || fail "$locale: --undo-fix-fonts left $rules"
+  grep -qF "Japanese sans-serif: WenQuanYi Zen Hei" <<<"$out" || fail "$locale: --undo-fix-fonts does not show the choices: $out"
+  [ "$(answers)" = "$before" ] || fail "$locale: undoing does not bring back the first answers"
+  no_warnings
+  run --undo-fix-fonts
+  expect 0 "$locale: --undo-fix-fonts with nothing to undo"
+  grep -q "Nothing to undo" <<<"$out" || fail "$locale: nothing to undo, but: $out"
+  rm -rf "$XDG_CONFIG_HOME"
+done
+unset LANG
+
+# 2. A Korean face whose name holds quotes, a backslash and markup: escaped, and fc-match finds
+#    it. Japanese has no face of its own there: exit 1, naming the package that brings one; a
+#    file the user's rules already had is rewritten for what needs fixing now.
+mkdir -p "$(dirname "$rules")"
+cp "$work/first" "$rules"
+export FONTCONFIG_FILE=$fonts/quoted-korean.conf
+run --fix-fonts
+expect 1 "quoted family"
+grep -qF 'Japanese sans-serif: stays WenQuanYi Zen Hei: no installed face is made for Japanese; the package fonts-noto-cjk' <<<"$out" ||
+  fail "quoted family: Japanese: $out"
+python3 -c '
+import sys, xml.etree.ElementTree as ET
+families = [s.text for s in ET.parse(sys.argv[1]).getroot().iter("string") if s.text not in ("ko", "sans-serif", "serif", "monospace")]
+sys.exit(0 if families == [sys.argv[2]] * 3 else f"rules prefer {families}")' "$rules" 'Q"uo\te <b>T</b>' || fail "quoted family: the file"
+for g in sans-serif serif monospace; do
+  [ "$(match $g ko)" = 'Q"uo\te <b>T</b>' ] || fail "quoted family: fc-match $g:lang=ko answers $(match $g ko)"
+done
+no_warnings
+rm -rf "$XDG_CONFIG_HOME"
+
+# 3. A system that does not read the user's directory is told so, not told it is fixed.
+FONTCONFIG_FILE=$fonts/takeover.conf run --fix-fonts
+expect 1 "a system without the user's directory"
+grep -q "does not read $rules" <<<"$err" || fail "a system without the user's directory: $err"
+rm -rf "$XDG_CONFIG_HOME"
+
+# 4. What cannot be written: exit 2, one line naming it, and the directory as it was.
+export FONTCONFIG_FILE=$fonts/takeover-user.conf
+listing() { (cd "$1" && find . -printf '%p %m %s\n' -exec sh -c '[ -f "$1" ] && md5sum <"$1"' _ {} \; | sort); }
+one_line() {  # one_line WHAT PATTERN
+  [ -z "$out" ] || fail "$1: printed $out"
+  [ "$(wc -l <"$work/err")" = 1 ] && grep -q -- "$2" <<<"$err" || fail "$1: $err"
+}
+mkdir -p "$(dirname "$rules")"
+echo '<fontconfig><!-- mine --></fontconfig>' >"$rules"
+for undo in "" --undo-fix-fonts; do
+  before=$(listing "$XDG_CONFIG_HOME")
+  run ${undo:---fix-fonts}
+  expect 2 "a foreign file ${undo}"
+  one_line "a foreign file ${undo}" "$rules was not written by captiontest"
+  [ "$(listing "$XDG_CONFIG_HOME")" = "$before" ] || fail "a foreign file ${undo}: the directory changed"
+done
+rm -f "$rules"
+chmod a-w "$(dirname "$rules")"
+before=$(listing "$XDG_CONFIG_HOME")
+if [ "$(id -u)" = 0 ]; then
+  # Permissions do not bind root: the directory is mounted read-only in a namespace of its own.
+  status=0
+  unshare -rm sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && exec env -u DISPLAY "$2" --fix-fonts' \
+    _ "$XDG_CONFIG_HOME" "$program" >"$work/out" 2>"$work/err" || status=$?
+  out=$(cat "$work/out") err=$(cat "$work/err")
+else
+  run --fix-fonts
+fi
+expect 2 "a read-only directory"
+one_line "a read-only directory" "$rules: cannot write it"
+[ "$(listing "$XDG_CONFIG_HOME")" = "$before" ] || fail "a read-only directory: it changed"
+chmod u+w "$(dirname "$rules")"
+for variables in "-u HOME -u XDG_CONFIG_HOME" "-u HOME XDG_CONFIG_HOME="; do
+  for job in --fix-fonts --undo-fix-fonts; do
+    status=0
+    # shellcheck disable=SC2086
+    env $variables "$program" $job >"$work/out" 2>"$work/err" || status=$?
+    out=$(cat "$work/out") err=$(cat "$work/err")
+    expect 2 "no home ($variables $job)"
+    one_line "no home ($variables $job)" "no home directory"
+  done
+done
+
+# 5. Usage errors: one line, exit 2, nothing read or written.
+for arguments in "--dry-run" "--fix-fonts --report" "--fix-fonts --undo-fix-fonts" "--undo-fix-fonts --dry-run" \
+                 "--fix-fonts --json" "--report --dry-run"; do
+  # shellcheck disable=SC2086
+  run $arguments
+  expect 2 "$arguments"
+  one_line "$arguments" "see 'captiontest --help'"
+done
+echo "fix-fonts: all passed"
