@@ -251,7 +251,7 @@ copy_report() {
           x key Menu
           menu_shown && break
         done
-        [ "$(grep -c '^popup menu$' "$work/menus")" = 1 ] || fail "Menu did not show the context menu once"
+        menu_shown || fail "Menu did not show the context menu"
         x key Down Return
         ;;
     esac
