@@ -148,7 +148,7 @@ TEST(GtkTheme, ADarkDesktopDrawsTheFormDarkAndItFollowsASwitchWhileRunning) {
     Form1->ThemeManager1->OnThemeChange = [&](TObject*) { ++changes; };
     // The switch has arrived once Qt has told the window of a new theme and the backend has told
     // its theme listeners: this one, added after the form's theme manager, is told after it.
-    // (Qt's palette is no proof: Qt 6.4's GTK platform theme reads the colours once, at start.)
+    // (Qt's palette is no proof: under Qt 6.4's GTK platform theme it keeps the colours it started with.)
     EventCounter themeEvents(window->windowHandle(), QEvent::ThemeChange);
     int told = 0;
     backend.AddThemeListener(&told, [&] { ++told; });
