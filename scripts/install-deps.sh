@@ -23,7 +23,7 @@ case $what in
     packages+=(
       googletest libgtest-dev libbenchmark-dev
       clang-14 libclang-rt-14-dev
-      dpkg-dev xdotool xclip wl-clipboard locales xsettingsd
+      dpkg-dev xdotool xclip wl-clipboard locales xsettingsd valgrind
       desktop-file-utils appstream file lintian man-db
       weston dbus-bin dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     ) ;;

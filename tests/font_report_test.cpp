@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <cctype>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -302,18 +303,31 @@ const FaceLanguageCase kFaceLanguages[] = {
      "Unifont Regular: 9 glyphs: 한 글 漢 字 あ ず ま ん が"},
 };
 
-TEST(FaceLanguages, ComeFromTheFontWhereNoListNamesIt) {
-    for (const FaceLanguageCase& c : kFaceLanguages) {
-        SCOPED_TRACE(std::string(c.setup) + " " + c.locale);
-        const ProbeOutput out = Probe(c.locale, c.setup);
-        ASSERT_EQ(out.buttons.size(), 6u);
-        std::string report = out.buttons[1];
-        for (std::size_t at; (at = report.find("\\n")) != std::string::npos;) report.replace(at, 2, "\n");
-        EXPECT_EQ(report, std::string("Tahoma is not installed; DejaVu Sans stands in for it\nDejaVu Sans Book: 33 glyphs, all ASCII\n") + c.report);
-        EXPECT_EQ(out.sources.count(c.family) ? out.sources.at(c.family) : "(not drawn)", c.source);
-        EXPECT_EQ(out.sources.count("DejaVu Sans") ? out.sources.at("DejaVu Sans") : "(not drawn)", "");
-    }
+void PrintTo(const FaceLanguageCase& c, std::ostream* out) { *out << c.setup << ' ' << c.locale; }
+
+class FaceLanguages : public ::testing::TestWithParam<FaceLanguageCase> {};
+
+TEST_P(FaceLanguages, ComeFromTheFontWhereNoListNamesIt) {
+    const FaceLanguageCase& c = GetParam();
+    const ProbeOutput out = Probe(c.locale, c.setup);
+    ASSERT_EQ(out.buttons.size(), 6u);
+    std::string report = out.buttons[1];
+    for (std::size_t at; (at = report.find("\\n")) != std::string::npos;) report.replace(at, 2, "\n");
+    EXPECT_EQ(report, std::string("Tahoma is not installed; DejaVu Sans stands in for it\nDejaVu Sans Book: 33 glyphs, all ASCII\n") + c.report);
+    EXPECT_EQ(out.sources.count(c.family) ? out.sources.at(c.family) : "(not drawn)", c.source);
+    EXPECT_EQ(out.sources.count("DejaVu Sans") ? out.sources.at("DejaVu Sans") : "(not drawn)", "");
 }
+
+// A case's name: its setup and its locale's language and territory, as identifiers.
+std::string CaseName(std::string name) {
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Packages, FaceLanguages, ::testing::ValuesIn(kFaceLanguages), [](const auto& info) {
+    return CaseName(std::string(info.param.setup) + "_" + std::string(info.param.locale).substr(0, 5));
+});
 
 // With none of a named font's stand-ins installed, a face that covers the font's language comes
 // before the generic default (DejaVu Sans, Liberation Sans), whatever the locale.
@@ -392,26 +406,34 @@ TEST(RealFonts, TheButtonsAskingForThemAreDrawnInThem) {
 
 // The window in its user's language: the tooltips (each button's report) and the context menu
 // in the locale's language, the error box's button in Qt's own words for it.
-TEST(Language, TheWindowSpeaksTheLocalesLanguage) {
-    const struct {
-        const char* locale;
-        const char* language;
-        const char* ok;
-    } cases[] = {{"ja_JP.UTF-8", "ja", "OK"}, {"ko_KR.UTF-8", "ko", "확인"}, {"zh_CN.UTF-8", "zh_CN", "确定"},
-                 {"zh_TW.UTF-8", "zh_TW", "確定"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.locale);
-        const ProbeOutput out = Probe(c.locale, "chinese", false);
-        ASSERT_EQ(out.buttons.size(), 6u);
-        ASSERT_EQ(out.menus.size(), 6u);
-        for (std::size_t i = 0; i < 6; ++i) {
-            for (const std::string& said : {out.buttons[i], out.menus[i]}) {
-                for (const QString& line : QString::fromStdString(said).split(QStringLiteral("\\n")))
-                    EXPECT_EQ(language_check::WrongWith(c.language, line), "") << line.toStdString();
-            }
+struct LanguageCase {
+    const char* locale;
+    const char* language;
+    const char* ok;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.locale; }
+
+class Language : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(Language, TheWindowSpeaksTheLocalesLanguage) {
+    const LanguageCase& c = GetParam();
+    const ProbeOutput out = Probe(c.locale, "chinese", false);
+    ASSERT_EQ(out.buttons.size(), 6u);
+    ASSERT_EQ(out.menus.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        for (const std::string& said : {out.buttons[i], out.menus[i]}) {
+            for (const QString& line : QString::fromStdString(said).split(QStringLiteral("\\n")))
+                EXPECT_EQ(language_check::WrongWith(c.language, line), "") << line.toStdString();
         }
-        EXPECT_EQ(out.ok, c.ok);
     }
+    EXPECT_EQ(out.ok, c.ok);
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, Language,
+                         ::testing::Values(LanguageCase{"ja_JP.UTF-8", "ja", "OK"}, LanguageCase{"ko_KR.UTF-8", "ko", "확인"},
+                                           LanguageCase{"zh_CN.UTF-8", "zh_CN", "确定"},
+                                           LanguageCase{"zh_TW.UTF-8", "zh_TW", "確定"}),
+                         [](const auto& info) { return CaseName(info.param.locale); });
 
 }  // namespace

@@ -115,7 +115,17 @@ TEST(Form1, LayoutAndComponentsFollowTheDescription) {
         }
         EXPECT_EQ(b->Font().Height(), -12);
     }
-    EXPECT_EQ(form->ThemeManager1->Options(), TThemeManager::kDefaultOptions);
+    // The description sets no options: every one but toSubclassAnimate and toAlternateTabSheetDraw.
+    EXPECT_EQ(form->ThemeManager1->Options(),
+              (TThemeOptions{TThemeOption::toAllowNonClientArea, TThemeOption::toAllowControls,
+                             TThemeOption::toAllowWebContent, TThemeOption::toSubclassButtons,
+                             TThemeOption::toSubclassCheckListbox, TThemeOption::toSubclassDBLookup,
+                             TThemeOption::toSubclassFrame, TThemeOption::toSubclassGroupBox,
+                             TThemeOption::toSubclassListView, TThemeOption::toSubclassPanel,
+                             TThemeOption::toSubclassTabSheet, TThemeOption::toSubclassSpeedButtons,
+                             TThemeOption::toSubclassStatusBar, TThemeOption::toSubclassTrackBar,
+                             TThemeOption::toSubclassWinControl, TThemeOption::toResetMouseCapture,
+                             TThemeOption::toSetTransparency}));
     EXPECT_FALSE(form->ThemeManager1->Options().Contains(TThemeOption::toSubclassAnimate));
     EXPECT_TRUE(form->ThemeManager1->Options().Contains(TThemeOption::toSubclassButtons));
     EXPECT_EQ(form->TntMainMenu1->DesignLeft(), 384);

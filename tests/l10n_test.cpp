@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "LanguageCheck.h"
 #include "l10n/Translations.h"
@@ -160,6 +161,23 @@ void ExpectSaid(const std::string& language, const QStringList& lines) {
     for (const QString& line : lines) EXPECT_EQ(WrongWith(language, line), "") << line.toStdString();
 }
 
+const std::map<std::string, std::vector<const char*>> kDesktopLines = {
+    {"ja",
+     {"ほかのプログラムの簡体字中国語のsans-serifのテキストは、日本語の書体である Noto Sans CJK JP で描かれます。"
+      "インストールされている簡体字中国語の書体: AR PL UMing CN、WenQuanYi Zen Hei",
+      "ドイツ語のserif: DejaVu Serif Book"}},
+    {"ko",
+     {"다른 프로그램에서 중국어 간체 sans-serif 텍스트는 일본어 서체인 Noto Sans CJK JP(으)로 그려집니다. "
+      "설치된 중국어 간체 서체: AR PL UMing CN, WenQuanYi Zen Hei",
+      "독일어 serif: DejaVu Serif Book"}},
+    {"zh_CN",
+     {"其他程序中的简体中文 sans-serif 文本以 Noto Sans CJK JP（日文字体）绘制；已安装的简体中文字体：AR PL UMing CN、WenQuanYi Zen Hei",
+      "德语 serif：DejaVu Serif Book"}},
+    {"zh_TW",
+     {"其他程式中的簡體中文 sans-serif 文字以 Noto Sans CJK JP（日文字型）繪製；已安裝的簡體中文字型：AR PL UMing CN、WenQuanYi Zen Hei",
+      "德文 serif：DejaVu Serif Book"}},
+};
+
 TEST(Catalogues, EveryKindOfLineInEachLanguage) {
     // Languages beyond the program's own by the locale data's names, in the catalogue's language.
     EXPECT_EQ(LanguageName("de", Catalogue::English()), "German");
@@ -174,9 +192,10 @@ TEST(Catalogues, EveryKindOfLineInEachLanguage) {
         const QStringList lines = Sentences(Text(report, catalogue));
         ExpectSaid(language, lines);
         EXPECT_EQ(lines.size(), english.size());  // the same statements, one a line
-        // Everything Text shows goes through the catalogue given, and through nothing else.
-        for (const DesktopChoice& d : report.locales[0].desktop)
-            for (const QString& line : Lines(d, catalogue)) EXPECT_TRUE(lines.contains(line)) << line.toStdString();
+        // What the desktop chooses, in the catalogue's words: a face made for another language
+        // with the language's own faces installed, and a language only the locale data names.
+        for (const char* expected : kDesktopLines.at(language))
+            EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << expected;
     }
 }
 

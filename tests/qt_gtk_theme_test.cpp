@@ -3,7 +3,8 @@
 // daemon. A dark GTK theme draws the window dark and readable; when the desktop switches its
 // theme while the program runs, the theme manager hears of it and the form follows. Built twice:
 // with the program's manifest, and with one that does not ask for visual styles, where the
-// window keeps the classic style and the theme manager leaves it alone.
+// window keeps the classic style and the theme manager leaves it alone. Each build says which
+// it is (PF_EXPECT_VISUAL_STYLES), and the program must find the same in its manifest.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QThread>
+#include <QWindow>
 
 #include <csignal>
 #include <cstdlib>
@@ -83,6 +85,22 @@ private:
     pid_t pid_ = 0;
 };
 
+// Counts the events of one type that an object receives.
+class EventCounter : public QObject {
+public:
+    EventCounter(QObject* watched, QEvent::Type type) : type_(type) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_) ++count;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+};
+
 template <class Done>
 bool ProcessEventsUntil(Done done, int milliseconds = 10000) {
     QElapsedTimer timer;
@@ -107,7 +125,8 @@ TEST(GtkTheme, ADarkDesktopDrawsTheFormDarkAndItFollowsASwitchWhileRunning) {
     pf::SetBackend(&backend);
     Application = new TApplication(nullptr);
     Application->Initialize();
-    const bool visualStyles = backend.VisualStyles();
+    const bool visualStyles = PF_EXPECT_VISUAL_STYLES;
+    ASSERT_EQ(backend.VisualStyles(), visualStyles) << "visual styles as the program read its manifest";
     if (!visualStyles) {
         EXPECT_EQ(QApplication::style()->name(), "windows");
     }
@@ -127,11 +146,20 @@ TEST(GtkTheme, ADarkDesktopDrawsTheFormDarkAndItFollowsASwitchWhileRunning) {
 
     int changes = 0;
     Form1->ThemeManager1->OnThemeChange = [&](TObject*) { ++changes; };
+    // The switch has arrived once Qt has told the window of a new theme and the backend has told
+    // its theme listeners: this one, added after the form's theme manager, is told after it.
+    // (Qt's palette is no proof: under Qt 6.4's GTK platform theme it keeps the colours it started with.)
+    EventCounter themeEvents(window->windowHandle(), QEvent::ThemeChange);
+    int told = 0;
+    backend.AddThemeListener(&told, [&] { ++told; });
     const QPalette before = window->palette();
     settings.SetThemeName("Adwaita");
+    ASSERT_TRUE(ProcessEventsUntil([&] { return themeEvents.count > 0 && told > 0; }))
+        << "the theme switch never reached the program: " << themeEvents.count << " theme event(s) from Qt, theme listeners told "
+        << told << " time(s)";
+    QApplication::processEvents();
     if (visualStyles) {
-        EXPECT_TRUE(ProcessEventsUntil([&] { return changes > 0; })) << "the theme switch was never reported";
-        QApplication::processEvents();
+        EXPECT_GT(changes, 0) << "the theme manager did not report the switch";
         // Whatever colours the desktop gives now, the form wears them.
         const QPalette now = QApplication::palette();
         EXPECT_EQ(window->palette().color(QPalette::Window), now.color(QPalette::Button));  // clBtnFace
@@ -139,13 +167,13 @@ TEST(GtkTheme, ADarkDesktopDrawsTheFormDarkAndItFollowsASwitchWhileRunning) {
             EXPECT_EQ(button->palette().color(QPalette::Button), now.color(QPalette::Button)) << button->text().toStdString();
         }
     } else {
-        ProcessEventsUntil([] { return false; }, 2000);
         EXPECT_EQ(changes, 0);
         EXPECT_EQ(window->palette(), before);
         EXPECT_EQ(QApplication::style()->name(), "windows");
     }
     EXPECT_EQ(pf::test::Unreadable(*window), "");
 
+    backend.RemoveThemeListener(&told);
     delete Application;
     Application = nullptr;
     Form1 = nullptr;

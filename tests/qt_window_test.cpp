@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QGlyphRun>
 #include <QTextLayout>
+#include <QThread>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -305,7 +306,8 @@ TEST(Window, GeometryMenuBarAndBackground) {
     ASSERT_NE(shown.window, nullptr);
     EXPECT_EQ(shown.window->windowTitle(), "Form1");
     EXPECT_EQ(shown.window->pos(), QPoint(311, 118));
-    EXPECT_EQ(shown.window->size(), QSize(475 - 2 * pf::qt::kFrameWidth, 293 - 2 * pf::qt::kFrameWidth - pf::qt::kCaptionHeight));
+    // The description's 475 x 293 less the frame: the client area the layout is made for.
+    EXPECT_EQ(shown.window->size(), QSize(467, 262));
 
     QMenuBar* bar = shown.window->menuBar();
     EXPECT_TRUE(bar->isVisible());
@@ -353,7 +355,7 @@ TEST(Window, OpensInsideTheAvailableAreaOfItsScreen) {
     }
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->pos(), QPoint(area.x() + area.width() - 475, area.y() + area.height() - 293));
-    EXPECT_EQ(window->size(), QSize(475 - 2 * pf::qt::kFrameWidth, 293 - 2 * pf::qt::kFrameWidth - pf::qt::kCaptionHeight));
+    EXPECT_EQ(window->size(), QSize(467, 262));
     delete form;
     pf::SetAnsiCodePage(std::nullopt);
 }
@@ -371,10 +373,17 @@ TEST(Window, RepaintingAndShowingAgainDoNotLabelAgain) {
 
 TEST(EventLoop, AnExceptionInAHandlerShowsOneErrorBoxAndTheLoopGoesOn) {
     ShownForm shown(1252);
-    shown.form->Button1->OnClick = [](TObject*) { throw Exception("handler failed"); };
+    int clicks = 0;
+    QList<int> loops;  // how many event loops ran at each click: 1 is the main loop alone
+    shown.form->Button1->OnClick = [&](TObject*) {
+        loops << QThread::currentThread()->loopLevel();
+        throw Exception(AnsiString("handler failed " + std::to_string(++clicks)));
+    };
     QStringList boxes;
-    bool loopWentOn = false;
-    // Each time an error box is up, note its text and dismiss it.
+    bool deadlinePassed = false;
+    // Each time an error box is up, note its text and dismiss it. Once the first is gone, the
+    // button is clicked again: a second box shows that the main loop went on. After it the window
+    // is closed, which ends the loop through the main form.
     QTimer watcher;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -382,17 +391,20 @@ TEST(EventLoop, AnExceptionInAHandlerShowsOneErrorBoxAndTheLoopGoesOn) {
             EXPECT_EQ(box->icon(), QMessageBox::Critical);
             EXPECT_EQ(box->buttons().size(), 1);
             box->accept();
+            if (boxes.size() == 1) QTimer::singleShot(0, [&] { shown.buttons[0]->click(); });
+            if (boxes.size() == 2) QTimer::singleShot(0, [&] { shown.window->close(); });
         }
     });
     watcher.start(10);
     QTimer::singleShot(0, [&] { shown.buttons[0]->click(); });
-    QTimer::singleShot(300, [&] {
-        loopWentOn = true;
-        shown.window->close();  // the close request ends the loop through the main form
+    QTimer::singleShot(10000, [&] {  // only if the loop went on without the boxes
+        deadlinePassed = true;
+        shown.window->close();
     });
     Application->Run();
-    EXPECT_TRUE(loopWentOn);
-    EXPECT_EQ(boxes, QStringList{"qt_window_tests: handler failed"});
+    EXPECT_FALSE(deadlinePassed);
+    EXPECT_EQ(boxes, (QStringList{"qt_window_tests: handler failed 1", "qt_window_tests: handler failed 2"}));
+    EXPECT_EQ(loops, (QList<int>{1, 1}));
     EXPECT_FALSE(shown.window->isVisible());
 }
 

@@ -131,7 +131,8 @@ TEST(Compare, JsonHasEachDifferenceAsData) {
               R"("to":{"family":"WenQuanYi Zen Hei","style":"Regular"}}])");
     EXPECT_EQ(gothic["newly_found"].toArray(), QJsonArray{QString::fromUtf8("글")});
     EXPECT_EQ(gothic["notes_came"][1]["script"].toString(), "kana");
-    EXPECT_EQ(gothic["notes_went"][0]["text"].toString(), Line(Before().locales[0].buttons[1].notes[0]));
+    EXPECT_EQ(gothic["notes_went"][0]["text"].toString(),
+              QString::fromUtf8("漢 is drawn in a Japanese face under a Japanese locale; its form may not be the Japanese one"));
 
     const QJsonArray desktop = ja["desktop"].toArray();
     ASSERT_EQ(desktop.size(), 2);

@@ -6,6 +6,10 @@
 #   valgrind_run.sh PROGRAM XPROBE SUPPRESSIONS [END]
 set -euo pipefail
 program=$1 xprobe=$2 supp=$3 end=${4:-close}
+if ! command -v valgrind >/dev/null; then
+  echo "valgrind is not installed (scripts/install-deps.sh test installs it)" >&2
+  exit 1
+fi
 work=$(mktemp -d)
 log=$work/memcheck.log
 trap 'rm -rf "$work"' EXIT

@@ -15,6 +15,9 @@ its name (its title) while it is showing.
                                             focus); prints the name of what has the focus in it
   a11yprobe.py place APP TITLE BUTTON       prints "x y width height" of its push button named
                                             BUTTON, in the window's coordinates
+  a11yprobe.py menus APP                    prints "listening" once it listens, then "popup menu"
+                                            each time a popup menu of APP shows (popups are not
+                                            among its windows), until it is ended
 
 Exit status: 0 done, 1 failed (message on standard error), 2 wrong usage.
 """
@@ -128,6 +131,22 @@ def press(window, button):
     raise Failure(f'push button "{button}" cannot be pressed')
 
 
+def menus(app_name):
+    def shown(event):
+        try:
+            source = event.source
+            if event.detail1 == 1 and source.get_role() == Atspi.Role.POPUP_MENU and \
+                    source.get_application().get_name() == app_name:
+                print("popup menu", flush=True)
+        except GLib.Error:
+            pass  # gone while it was read
+
+    listener = Atspi.EventListener.new(shown)
+    listener.register("object:state-changed:showing")
+    print("listening", flush=True)
+    Atspi.event_main()
+
+
 def run(args):
     if args == ["enable"]:
         enable()
@@ -166,6 +185,9 @@ def run(args):
         if not within(float(args[3]), active):
             raise Failure(f'window "{args[2]}" of {args[1]} not active within {args[3]} s')
         print(found[0])
+        return 0
+    if len(args) == 2 and args[0] == "menus":
+        menus(args[1])
         return 0
     if len(args) == 4 and args[0] == "place":
         e = button_of(require(args[1], args[2]), args[3]).get_extents(Atspi.CoordType.WINDOW)

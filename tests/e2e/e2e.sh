@@ -54,6 +54,16 @@ start() {
 
 running() { [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; }
 
+# disposition SIGNAL FIELD: whether the program's signal mask FIELD of /proc/PID/status (SigIgn:
+# ignored, SigCgt: caught by a handler) holds SIGNAL.
+disposition() {
+  local number mask
+  number=$(kill -l "$1") || return 2
+  mask=$(awk -v field="$2:" '$1 == field { print $2 }' "/proc/$pid/status") || return 2
+  [ -n "$mask" ] || return 2
+  (( (16#$mask >> (number - 1)) & 1 ))
+}
+
 # Waits for the program to end, failing if Form1 or an error box shows meanwhile; the exit
 # code must be 0.
 finish() {
@@ -216,8 +226,12 @@ signals() {
   (trap '' HUP && exec "$program" "${args[@]}") 2>"$err" &
   pid=$!
   probe wait "$window" 20 >/dev/null
+  # The program's dispositions, as the kernel holds them: it has set its handlers (it catches
+  # SIGTERM), and SIGHUP is still ignored, so the kernel discards one at once.
+  disposition TERM SigCgt || fail "SIGTERM is not caught once the window shows"
+  disposition HUP SigIgn || fail "SIGHUP ignored at start is no longer ignored"
+  disposition HUP SigCgt && fail "SIGHUP ignored at start is caught"
   kill -s HUP "$pid"
-  sleep 0.5
   running || fail "SIGHUP ignored at start ended the program"
   probe wait "$window" 0 >/dev/null
   kill -s TERM "$pid"

@@ -19,7 +19,7 @@ scenario=$1 a11yprobe=$2 program=$3
 name=$(basename "$program")  # the program's name on the accessibility bus, and its error box's title
 work=$(mktemp -d)
 err=$work/stderr out=$work/stdout
-pid= weston_pid= bus_pid=
+pid= weston_pid= bus_pid= menus_pid=
 x_display=${DISPLAY-}  # for weston's X11 backend and xdotool only
 
 # Nothing from the caller's session may take part: no X display, no platform, a runtime
@@ -32,7 +32,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 cleanup() {
   local p
-  for p in $pid $weston_pid $bus_pid; do kill "$p" 2>/dev/null; done
+  for p in $pid $menus_pid $weston_pid $bus_pid; do kill "$p" 2>/dev/null; done
   wait 2>/dev/null
   rm -rf "$work"
 }
@@ -199,10 +199,25 @@ clipboard_leaks() {
   echo "LSAN_OPTIONS=${LSAN_OPTIONS/$supp/$work/lsan.supp}"
 }
 
+# menu_shown: whether a popup menu of the program has shown, within 5 s (read from a11yprobe menus).
+menu_shown() {
+  local i
+  for ((i = 0; i < 50; i++)); do
+    grep -q '^popup menu$' "$work/menus" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 copy_report() {
   local locale="locale: ja_JP.UTF-8; code page 932, from LANG=ja_JP.UTF-8; fonts for language ja"
   local gothic="TTntButton - 한글 English 漢字 あずまんが  (MS UI Gothic)"
-  local window way focus before place px py pw ph pause
+  local window way focus before place px py pw ph attempt
+  # The program's popup menus as they show, heard as a screen reader hears of them: listening
+  # before the program starts, so that it knows from the start that someone listens.
+  "$a11yprobe" menus "$name" >"$work/menus" 2>"$work/menus.log" &
+  menus_pid=$!
+  await -s "$work/menus" "a11yprobe does not listen for menus"
   start LANG=ja_JP.UTF-8 PF_PRINT_FONT_REPORTS=1 $(clipboard_leaks)
   probe wait "$name" Form1 20 >/dev/null
   await_reports "$out"
@@ -231,17 +246,13 @@ copy_report() {
         press_copy
         ;;
       "Copy report in the context menu")
-        # The menu is not on the accessibility bus and nothing shows when it is up, so its item
-        # is chosen after a pause, and again after longer ones should the keys have come before
-        # the menu: on a button Down only moves the focus and Return does nothing, and Escape
-        # closes a menu that came late.
-        for pause in 0.5 1 2; do
+        # Menu, again should weston lose the key, until the menu shows; then its first item.
+        for attempt in 1 2 3; do
           x key Menu
-          sleep "$pause"
-          x key Down Return
-          copied 'nothing copied' && break
-          x key Escape
+          menu_shown && break
         done
+        menu_shown || fail "Menu did not show the context menu"
+        x key Down Return
         ;;
     esac
     copied 'nothing copied' || fail "$way: nothing was copied to the clipboard"
