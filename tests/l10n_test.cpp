@@ -163,18 +163,18 @@ void ExpectSaid(const std::string& language, const QStringList& lines) {
 
 const std::map<std::string, std::vector<const char*>> kDesktopLines = {
     {"ja",
-     {"ほかのプログラムの簡体字中国語のsans-serifのテキストは、日本語の書体である Noto Sans CJK JP で描かれます。"
-      "インストールされている簡体字中国語の書体: AR PL UMing CN、WenQuanYi Zen Hei",
-      "ドイツ語のserif: DejaVu Serif Book"}},
+     {"ほかのプログラムでは、簡体字中国語の sans-serif のテキストは日本語用の書体 Noto Sans CJK JP で描画されます。"
+      "インストール済みの簡体字中国語用の書体: AR PL UMing CN、WenQuanYi Zen Hei",
+      "ドイツ語の serif: DejaVu Serif Book"}},
     {"ko",
-     {"다른 프로그램에서 중국어 간체 sans-serif 텍스트는 일본어 서체인 Noto Sans CJK JP(으)로 그려집니다. "
-      "설치된 중국어 간체 서체: AR PL UMing CN, WenQuanYi Zen Hei",
+     {"다른 프로그램은 중국어 간체 sans-serif 텍스트를 Noto Sans CJK JP (일본어용 서체)로 그립니다. "
+      "설치된 중국어 간체용 서체: AR PL UMing CN, WenQuanYi Zen Hei",
       "독일어 serif: DejaVu Serif Book"}},
     {"zh_CN",
-     {"其他程序中的简体中文 sans-serif 文本以 Noto Sans CJK JP（日文字体）绘制；已安装的简体中文字体：AR PL UMing CN、WenQuanYi Zen Hei",
+     {"其他程序以 Noto Sans CJK JP（日语字体）绘制简体中文 sans-serif 文本；已安装的简体中文字体：AR PL UMing CN、WenQuanYi Zen Hei",
       "德语 serif：DejaVu Serif Book"}},
     {"zh_TW",
-     {"其他程式中的簡體中文 sans-serif 文字以 Noto Sans CJK JP（日文字型）繪製；已安裝的簡體中文字型：AR PL UMing CN、WenQuanYi Zen Hei",
+     {"其他程式會以日文字型 Noto Sans CJK JP 繪製簡體中文 sans-serif 文字；已安裝的簡體中文字型：AR PL UMing CN、WenQuanYi Zen Hei",
       "德文 serif：DejaVu Serif Book"}},
 };
 
