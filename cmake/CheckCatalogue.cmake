@@ -2,7 +2,9 @@
 #   cmake -DTS=<file.ts> -DQM=<file.qm> -DLRELEASE=<lrelease> -P CheckCatalogue.cmake
 # Without QM it only checks. It fails, naming each message, when a catalogue has an entry
 # unfinished or empty (a plural form included), or one whose placeholders (%1 to %9, and %n)
-# are not its source's: the program fills them in by number, so a lost one shifts the others.
+# are not its source's: the program fills them in by number, so a lost one shifts the others;
+# and when a message reaches its translators with no word on where it appears and what its
+# placeholders hold (a `//:` comment of the sources, an <extracomment> here).
 # Entries of messages the sources no longer have (vanished, obsolete) are not looked at.
 if(NOT TS)
   message(FATAL_ERROR "CheckCatalogue.cmake: TS names no catalogue")
@@ -90,6 +92,9 @@ foreach(message IN LISTS messages)
   if(attributes MATCHES "type=\"unfinished\"")
     list(INSERT faults 0 "unfinished")
   endif()
+  if(NOT message MATCHES "<extracomment>[^<]*[^< \n][^<]*</extracomment>")
+    list(APPEND faults "no comment for its translators")
+  endif()
   if(faults)
     list(REMOVE_DUPLICATES faults)
     string(REPLACE ";" ", " faults "${faults}")
@@ -104,7 +109,7 @@ foreach(message IN LISTS messages)
   endif()
 endforeach()
 if(count GREATER 0)
-  message(FATAL_ERROR "${TS}: ${count} message(s) not translated as they should be:${problems}\n"
+  message(FATAL_ERROR "${TS}: ${count} message(s) at fault:${problems}\n"
                       "Translate them there (Qt Linguist, or any text editor), then build again.")
 endif()
 

@@ -68,6 +68,7 @@ void PrintHelp(const std::string& program) {
                                                       "      --dry-run      with --fix-fonts: print the rule and its effect, write\n"
                                                       "                       nothing\n"
                                                       "      --undo-fix-fonts  remove that rule");
+    //: The help's last paragraph on exit statuses. The options stay as they are.
     const QString fixStatus = m.Translate("Command", "Exit status of --fix-fonts and --undo-fix-fonts: 0 written, undone or nothing\n"
                                                      "to fix; 1 when some choice cannot be put right by a rule of the user's; 2 for\n"
                                                      "usage errors and a rule that cannot be written.");
@@ -180,6 +181,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         if (other) return usage(m.Translate("Command", "%1 does not go with %2").arg(QLatin1String(job), QLatin1String(other)));
         command.action = fixFonts ? Action::FixFonts : Action::UndoFixFonts;
     } else if (command.dryRun) {
+        //: A usage error: --dry-run was given without --fix-fonts.
         return usage(m.Translate("Command", "--dry-run goes with --fix-fonts"));
     } else if (!report) {
         //: %1: an option, --json, --compare or --locale, given without --report.

@@ -50,11 +50,14 @@ int RunFixFonts(const CommandLine& command, const std::string& program) {
                 lines << M().Translate("FixFonts", "Would write %1:").arg(plan.file)
                       << QString::fromUtf8(fontfix::UserRuleXml(plan.rules, program)).trimmed();
             }
+            //: --fix-fonts --dry-run, its last line: it has written no file.
             lines << M().Translate("FixFonts", "Nothing written (--dry-run).");
             PrintLines(lines);
             return plan.Complete() ? 0 : 1;
         }
         if (plan.fixes.isEmpty() && !QFileInfo::exists(plan.file)) {
+            //: --fix-fonts when every language's text is already drawn in a face made for that
+            //: language, and the program has no file of rules to drop.
             PrintLines({M().Translate("FixFonts", "Nothing to fix: other programs draw each language's text in a face made for it.")});
             return 0;
         }

@@ -52,6 +52,7 @@ bool FixFontsMenu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FixFontsMenu::Fix() {
+    //: The title of the window's confirmation and result boxes of the font fix.
     const QString title = M().Translate("Window", "Fix Fonts for Other Programs");
     try {
         const fontfix::Plan plan = fontfix::MakePlan(program_);
@@ -96,6 +97,7 @@ void FixFontsMenu::Fix() {
 }
 
 void FixFontsMenu::Undo() {
+    //: The title of the window's confirmation and result boxes of undoing the font fix.
     const QString title = M().Translate("Window", "Undo Font Fix");
     const QString file = fontfix::UserRuleFile(program_);
     //: The question before the window removes its font rule. %1: the file.
