@@ -6,6 +6,8 @@
 // FAMILY:lang=LANGUAGE, that has that language's characters of the sample: ideographs and kana
 // for Japanese, Hangul for Korean, ideographs for the kinds of Chinese, Latin letters for the
 // rest. Its language is judged as the faces' of the buttons are (FaceLanguage.h).
+#include <fontconfig/fontconfig.h>
+
 #include <QList>
 
 #include <string>
@@ -21,8 +23,14 @@ namespace pf::report {
 enum class SystemRules { ForTheCall, AsCurrent };
 
 // The choices for each language as fontconfig names it ("ja", "zh-tw", "en"): sans-serif,
-// serif and monospace, in that order, per language.
+// serif and monospace, in that order, per language. A choice of a face made for another
+// language, where faces made for the language are installed, comes with its cause (Cause.h);
+// nothing of that is worked out when no choice is such.
 QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& languages, SystemRules rules);
+
+// The face (its English family name) the rules of config choose for a language's characters of
+// the sample in a generic family, as a choice above has it; empty when no face has them.
+std::string ChosenFamily(FcConfig* config, const std::string& language, const std::string& generic);
 
 // Lets go of the configuration made current by SystemRules::AsCurrent, and of all fontconfig
 // keeps, in a process that needs no font any more.
