@@ -156,9 +156,11 @@ FcConfig* RulesFiles::LoadWithout(const QSet<QString>& files, const std::string&
     const QString document =
         QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig>\n") + Document(0, files) + QStringLiteral("</fontconfig>\n");
     FcConfig* config = LoadConfigurationFrom(document.toStdString(), rules);
-    // Checked: it loaded the other files, in the same order, and nothing else.
-    QStringList expected = Files(), loaded;
-    expected.removeIf([&](const QString& file) { return files.contains(file); });
+    // Checked: it loaded every other file, in the same order, and nothing else; those given
+    // inline are not loaded as files.
+    QStringList expected, loaded;
+    for (int i = 0; i < int(nodes_.size()); ++i)
+        if (!nodes_[i].directory && !Reaches(i, files)) expected << nodes_[i].path;
     if (config) {
         if (FcStrList* list = FcConfigGetConfigFiles(config)) {
             while (const FcChar8* file = FcStrListNext(list)) {
@@ -168,8 +170,6 @@ FcConfig* RulesFiles::LoadWithout(const QSet<QString>& files, const std::string&
             FcStrListDone(list);
         }
     }
-    expected.removeAll(nodes_[0].path);  // given inline, it is not loaded as a file
-    loaded.removeAll(nodes_[0].path);
     if (config && loaded != expected) {
         FcConfigDestroy(config);
         return nullptr;
