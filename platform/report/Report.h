@@ -93,7 +93,7 @@ struct DesktopChoice {
     QString languageSource;    // as FaceUse::languageSource
     bool otherLanguage = false;  // the face was made for another language than the one asked for
     QStringList installed;     // then: the installed families made for the language asked for
-    std::optional<ChoiceCause> cause;  // then, with faces made for it installed: what did it
+    std::optional<ChoiceCause> cause = std::nullopt;  // then, with faces made for it installed: what did it
 
     friend bool operator==(const DesktopChoice&, const DesktopChoice&) = default;
 };

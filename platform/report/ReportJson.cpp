@@ -139,7 +139,7 @@ DesktopChoice ReadDesktop(const Field& d) {
     DesktopChoice choice{d["language"].String(),          d["generic"].String(),
                          d["family"].StringOrNull(),      d["style"].StringOrNull(),
                          d["face_language"].StringOrNull(), d["language_source"].StringOrNull(),
-                         d["other_language"].Bool(),      d["installed"].Strings(), std::nullopt};
+                         d["other_language"].Bool(),      d["installed"].Strings()};
     choice.cause = ReadCause(d["cause"]);
     if (choice.cause && !choice.otherLanguage)
         Fail(QStringLiteral("%1: a cause of a face made for the language asked for").arg(d["cause"].Path()));
