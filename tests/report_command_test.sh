@@ -145,6 +145,11 @@ expected = [(sys.argv[2] + "/64-wqy-zenhei.conf", "fonts-wqy-zenhei", False),
 if cause["face_package"] != "fonts-wqy-zenhei" or not cause["face_file"].endswith("/wqy-zenhei.ttc") or files != expected:
     sys.exit(f"FAIL: the JSON's cause: {cause}")
 EOF
+  face=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["locales"][0]["desktop"][0]["cause"]["face_file"])' "$work/out")
+  # dpkg's own tool gives the same owners, of the face's file and of the rules' files.
+  for owned in "$face|fonts-wqy-zenhei" "$(realpath "$fonts/takeover.d/65-nonlatin.conf")|fontconfig-config"; do
+    [ "$(dpkg-query -S "${owned%|*}" | cut -d: -f1)" = "${owned#*|}" ] || fail "dpkg-query -S ${owned%|*} is not ${owned#*|}"
+  done
 done
 rules=$work/without
 sed "s|$fonts/takeover.d|$rules.d|" "$fonts/takeover.conf" >"$rules.conf"

@@ -1,9 +1,14 @@
 #include "report/Cause.h"
 
 #include <QFileInfo>
-#include <QProcess>
+#include <QDir>
+#include <QFile>
 #include <QSet>
 
+#include <dirent.h>
+
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -83,16 +88,13 @@ void FindCauses(FcConfig* config, const QList<FlaggedChoice>& flagged) {
     const RulesFiles rules(config);
     if (!rules.Valid()) return;
     QList<QStringList> candidates;
-    QStringList asked;
-    for (const FlaggedChoice& f : flagged) {
-        candidates << Candidates(rules, *f.choice);
-        asked << f.faceFile << candidates.back();
-    }
-    PackageOwners owners(asked);  // dpkg answers while the configurations are built
+    for (const FlaggedChoice& f : flagged) candidates << Candidates(rules, *f.choice);
     Configurations configurations(rules);
     QList<std::optional<QStringList>> found;
     for (qsizetype i = 0; i < flagged.size(); ++i) found << Cause(configurations, candidates[i], *flagged[i].choice);
-    const QHash<QString, QString> packages = owners.Wait();
+    QStringList asked;
+    for (qsizetype i = 0; i < flagged.size(); ++i) asked << flagged[i].faceFile << found[i].value_or(QStringList());
+    const QHash<QString, QString> packages = PackageOwners(asked);
     for (qsizetype i = 0; i < flagged.size(); ++i) {
         if (!found[i]) continue;
         ChoiceCause cause{flagged[i].faceFile, packages.value(flagged[i].faceFile), {}};
@@ -101,43 +103,51 @@ void FindCauses(FcConfig* config, const QList<FlaggedChoice>& flagged) {
     }
 }
 
-PackageOwners::PackageOwners(const QStringList& files) : process_(std::make_unique<QProcess>()) {
-    QStringList paths;
-    for (const QString& file : files) {
-        files_ << file;
-        const QString target = QFileInfo(file).canonicalFilePath();
-        for (const QString& path : {file, target})
-            if (!path.isEmpty() && !paths.contains(path)) paths << path;
-    }
-    if (paths.isEmpty()) return;
-    process_->setProgram(QStringLiteral("dpkg-query"));
-    process_->setArguments(QStringList{QStringLiteral("-S")} + paths);
-    process_->setStandardErrorFile(QProcess::nullDevice());
-    process_->start(QIODevice::ReadOnly);
-}
-
-PackageOwners::~PackageOwners() {
-    if (process_->state() != QProcess::NotRunning) {
-        process_->kill();
-        process_->waitForFinished();
-    }
-}
-
-QHash<QString, QString> PackageOwners::Wait() {
+QHash<QString, QString> PackageOwners(const QStringList& files) {
     QHash<QString, QString> owners;
-    process_->waitForFinished(30000);  // returns at once when it never started (no dpkg)
-    // "package[, package...]: path" for each path found; "diversion by ..." lines aside.
-    QHash<QString, QString> ownerOf;
-    for (const QByteArray& line : process_->readAllStandardOutput().split('\n')) {
-        const QString text = QString::fromLocal8Bit(line);
-        const qsizetype colon = text.indexOf(QStringLiteral(": "));
-        if (colon <= 0 || text.startsWith(QLatin1String("diversion "))) continue;
-        ownerOf.insert(text.mid(colon + 2), text.left(colon));
+    const QString home = QDir::cleanPath(QString::fromLocal8Bit(qgetenv("HOME")));
+    QHash<QByteArray, QString> wanted;  // a path as a list has it -> the file asked about
+    QSet<qsizetype> lengths;            // of those paths: most lines are passed over on this alone
+    for (const QString& file : files) {
+        if (!home.isEmpty() && home != QLatin1String("/") && QDir::cleanPath(file).startsWith(home + QLatin1Char('/')))
+            continue;
+        for (const QString& path : {file, QFileInfo(file).canonicalFilePath()}) {
+            if (path.isEmpty()) continue;
+            wanted.insert(QFile::encodeName(path), file);
+            lengths.insert(QFile::encodeName(path).size());
+        }
     }
-    for (const QString& file : files_) {
-        QString owner = ownerOf.value(file);
-        if (owner.isEmpty()) owner = ownerOf.value(QFileInfo(file).canonicalFilePath());
-        if (!owner.isEmpty()) owners.insert(file, owner);
+    if (wanted.isEmpty()) return owners;
+    const QString admin = qEnvironmentVariable("DPKG_ADMINDIR", QStringLiteral("/var/lib/dpkg"));
+    QStringList lists;  // names only: no file of info/ needs a stat to be told apart
+    if (DIR* dir = opendir(QFile::encodeName(admin + QStringLiteral("/info")).constData())) {
+        while (const dirent* entry = readdir(dir)) {
+            const std::size_t n = std::strlen(entry->d_name);
+            if (n > 5 && std::strcmp(entry->d_name + n - 5, ".list") == 0) lists << QFile::decodeName(entry->d_name);
+        }
+        closedir(dir);
+    }
+    std::stable_partition(lists.begin(), lists.end(), [](const QString& list) { return list.contains(QLatin1String("font")); });
+    QByteArray paths;
+    for (const QString& list : lists) {
+        QFile file(admin + QStringLiteral("/info/") + list);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) continue;
+        paths.resize(file.size());
+        const qint64 size = file.read(paths.data(), paths.size());
+        if (size <= 0) continue;
+        const QString package = list.chopped(5).section(QLatin1Char(':'), 0, 0);  // "name[:arch].list"
+        for (const char *at = paths.constData(), *end = at + size; at < end;) {
+            const char* newline = static_cast<const char*>(std::memchr(at, '\n', std::size_t(end - at)));
+            const char* lineEnd = newline ? newline : end;
+            if (lengths.contains(lineEnd - at)) {
+                const auto found = wanted.constFind(QByteArray::fromRawData(at, lineEnd - at));
+                if (found != wanted.cend()) owners.insert(found.value(), package);
+            }
+            at = lineEnd + 1;
+        }
+        // A file found by either of its names is found.
+        wanted.removeIf([&](const auto& item) { return owners.contains(item.value()); });
+        if (wanted.isEmpty()) break;
     }
     return owners;
 }

@@ -6,7 +6,7 @@
 // the language; each is left out alone, then each pair of them, and the choice is made again on
 // that configuration, built in memory (RulesFiles.h). The first set that gives the language a
 // face made for it is the cause; when none does, the rules do not single the face out.
-// Packages are dpkg's answer (dpkg-query -S, which DPKG_ADMINDIR points elsewhere).
+// Packages are dpkg's answer (its database of installed files).
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -14,11 +14,8 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <memory>
 
 #include "report/Report.h"
-
-class QProcess;
 
 namespace pf::report {
 
@@ -31,17 +28,13 @@ struct FlaggedChoice {
 // be built again from its files.
 void FindCauses(FcConfig* config, const QList<FlaggedChoice>& flagged);
 
-// The package that owns each file (or the file it links to), as dpkg-query says; a file no
-// package owns, or with no dpkg at all, is not in the answer. Asked at once, answered by Wait().
-class PackageOwners {
-public:
-    explicit PackageOwners(const QStringList& files);
-    ~PackageOwners();
-    QHash<QString, QString> Wait();
-
-private:
-    QStringList files_;
-    std::unique_ptr<QProcess> process_;
-};
+// The package that owns each file (or the file it links to), as dpkg's database of installed
+// files has it: $DPKG_ADMINDIR (as dpkg-query takes it), else /var/lib/dpkg, info/*.list. A file
+// no package owns (none under the user's home does), or with no dpkg at all, is not in the
+// answer. Read here rather than through dpkg-query -S, which loads every package's list and
+// its status into memory first (a quarter of a second on a desktop's thousand packages, more
+// than the whole report): the lists are searched as they are, font packages' first, until every
+// file is found.
+QHash<QString, QString> PackageOwners(const QStringList& files);
 
 }  // namespace pf::report

@@ -89,6 +89,10 @@ int RulesFiles::Walk(const QString& path, const QStringList& loaded, qsizetype& 
                         include.brought << child;
                     }
                     node.includes << include;
+                } else if (depth == 2 && (xml.name() == QLatin1String("alias") || xml.name() == QLatin1String("selectfont") ||
+                                          (xml.name() == QLatin1String("match") &&
+                                           xml.attributes().value(QLatin1String("target")) != QLatin1String("font")))) {
+                    node.choosing = true;
                 } else if (xml.name() == QLatin1String("string") || xml.name() == QLatin1String("family")) {
                     node.names << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
                     --depth;
@@ -116,7 +120,7 @@ QStringList RulesFiles::Files() const {
 
 QStringList RulesFiles::Names(const QString& file) const {
     for (const Node& node : nodes_)
-        if (node.path == file) return node.names;
+        if (node.path == file) return node.choosing ? node.names : QStringList();
     return {};
 }
 

@@ -28,7 +28,9 @@ public:
     // The rules files, in the order they were loaded, the top file first; no directories.
     QStringList Files() const;
 
-    // The text of the family names a file's rules give (<string> and <family> elements).
+    // The text of the family names a file's rules give (<string> and <family> elements), when
+    // its rules can change which font comes first for a pattern: an <alias>, a <selectfont>, or
+    // a <match> of the pattern (not of a font already chosen, target="font"); none otherwise.
     QStringList Names(const QString& file) const;
 
     // The configuration loaded as the original was, without the files given, with rules after
@@ -49,6 +51,7 @@ private:
         qsizetype innerBegin = 0, innerEnd = 0;  // what <fontconfig> holds
         QList<Include> includes;
         QStringList names;
+        bool choosing = false;  // rules that can change which font comes first
     };
 
     int Walk(const QString& path, const QStringList& loaded, qsizetype& next);
