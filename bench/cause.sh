@@ -6,7 +6,8 @@
 # round by round after one warm-up round that is not counted. The set's packages count as
 # installed, through a dpkg database of its own (DPKG_ADMINDIR), as on a machine that has them;
 # with WHOLE_DPKG=1 the machine's own database is searched instead (none of the set's files is
-# in it: the whole of it is read).
+# in it: the whole of it is read). SETUP=plain (Noto CJK alone: nothing flagged) measures what
+# the same commands cost where there is no cause to find.
 #
 #   BEFORE=DIR bash bench/cause.sh [ROUNDS]     (default 20)
 #
@@ -21,7 +22,8 @@ build=${BUILD_DIR:-build}
 before=${BEFORE:?set BEFORE to the build tree of the program before causes}
 cmake --build "$build" --target captiontest test_fonts >/dev/null
 fonts=$(realpath "$build/tests/fonts")
-[ -f "$fonts/takeover.conf" ] || { echo "no takeover setup in $fonts" >&2; exit 1; }
+setup=${SETUP:-takeover}
+[ -f "$fonts/$setup.conf" ] || { echo "no $setup setup in $fonts" >&2; exit 1; }
 work=$(mktemp -d)
 results=$work/results
 trap 'rm -rf "$work"' EXIT
@@ -39,7 +41,7 @@ fi
 
 elapsed() {  # elapsed COMMAND...: ns of wall time the command takes, with no display
   local start=$EPOCHREALTIME
-  env -u DISPLAY -u WAYLAND_DISPLAY FONTCONFIG_FILE="$fonts/takeover.conf" "$@" >/dev/null 2>&1
+  env -u DISPLAY -u WAYLAND_DISPLAY FONTCONFIG_FILE="$fonts/$setup.conf" "$@" >/dev/null 2>&1
   local end=$EPOCHREALTIME
   echo $(( (${end/./} - ${start/./}) * 1000 ))
 }
@@ -55,14 +57,15 @@ round() {
   done
   echo "$a $b $c $d"
 }
-FONTCONFIG_FILE="$fonts/takeover.conf" "$build/src/captiontest" --report --locale ja_JP.UTF-8 | grep -q "together put WenQuanYi Zen Hei first" ||
-  { echo "this build names no cause on the takeover setup" >&2; exit 1; }
+[ "$setup" != takeover ] ||
+  FONTCONFIG_FILE="$fonts/takeover.conf" "$build/src/captiontest" --report --locale ja_JP.UTF-8 |
+  grep -q "together put WenQuanYi Zen Hei first" || { echo "this build names no cause on the takeover setup" >&2; exit 1; }
 round 0 >/dev/null  # warm-up
 for ((i = 0; i < rounds; i++)); do round "$i"; done >"$results"
 
 source bench/common.sh
 database=${DPKG_ADMINDIR:-/var/lib/dpkg}
-echo "$rounds rounds, $(nproc) CPUs, load average $(cut -d' ' -f1-3 /proc/loadavg), dpkg database $database"
+echo "$setup setup, $rounds rounds, $(nproc) CPUs, load average $(cut -d' ' -f1-3 /proc/loadavg), dpkg database $database"
 echo "--report --locale all, before, ms:  $(column '$1 / 1e6' %.1f)"
 echo "--report --locale all, after, ms:   $(column '$2 / 1e6' %.1f)"
 echo "  after / before, round by round:   $(column '$2 / $1' %.3f)"
