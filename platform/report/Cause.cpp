@@ -1,14 +1,7 @@
 #include "report/Cause.h"
 
-#include <QFileInfo>
-#include <QDir>
-#include <QFile>
 #include <QSet>
 
-#include <dirent.h>
-
-#include <algorithm>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +9,7 @@
 #include "report/Desktop.h"
 #include "report/FaceLanguage.h"
 #include "report/Faces.h"
+#include "report/Packages.h"
 #include "report/RulesFiles.h"
 
 namespace pf::report {
@@ -27,8 +21,9 @@ QString Folded(const QString& family) {
     return QString::fromStdString(FoldName(EnglishFamily(family.toStdString())));
 }
 
-// The rules files whose rules name the choice's face or an installed family made for its
-// language, in the order they were loaded; never the top file, without which nothing is left.
+// The rules files whose rules can change which font comes first and name the choice's face or
+// an installed family made for its language (RulesFiles::Names), in the order they were loaded;
+// never the top file, without which nothing is left.
 QStringList Candidates(const RulesFiles& rules, const DesktopChoice& choice) {
     QSet<QString> families{Folded(choice.family)};
     for (const QString& family : choice.installed) families.insert(Folded(family));
@@ -101,55 +96,6 @@ void FindCauses(FcConfig* config, const QList<FlaggedChoice>& flagged) {
         for (const QString& file : *found[i]) cause.files << RulesFile{file, packages.value(file), UserRulesFile(file)};
         flagged[i].choice->cause = cause;
     }
-}
-
-QHash<QString, QString> PackageOwners(const QStringList& files) {
-    QHash<QString, QString> owners;
-    const QString home = QDir::cleanPath(QString::fromLocal8Bit(qgetenv("HOME")));
-    QHash<QByteArray, QString> wanted;  // a path as a list has it -> the file asked about
-    QSet<qsizetype> lengths;            // of those paths: most lines are passed over on this alone
-    for (const QString& file : files) {
-        if (!home.isEmpty() && home != QLatin1String("/") && QDir::cleanPath(file).startsWith(home + QLatin1Char('/')))
-            continue;
-        for (const QString& path : {file, QFileInfo(file).canonicalFilePath()}) {
-            if (path.isEmpty()) continue;
-            wanted.insert(QFile::encodeName(path), file);
-            lengths.insert(QFile::encodeName(path).size());
-        }
-    }
-    if (wanted.isEmpty()) return owners;
-    const QString admin = qEnvironmentVariable("DPKG_ADMINDIR", QStringLiteral("/var/lib/dpkg"));
-    QStringList lists;  // names only: no file of info/ needs a stat to be told apart
-    if (DIR* dir = opendir(QFile::encodeName(admin + QStringLiteral("/info")).constData())) {
-        while (const dirent* entry = readdir(dir)) {
-            const std::size_t n = std::strlen(entry->d_name);
-            if (n > 5 && std::strcmp(entry->d_name + n - 5, ".list") == 0) lists << QFile::decodeName(entry->d_name);
-        }
-        closedir(dir);
-    }
-    std::stable_partition(lists.begin(), lists.end(), [](const QString& list) { return list.contains(QLatin1String("font")); });
-    QByteArray paths;
-    for (const QString& list : lists) {
-        QFile file(admin + QStringLiteral("/info/") + list);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) continue;
-        paths.resize(file.size());
-        const qint64 size = file.read(paths.data(), paths.size());
-        if (size <= 0) continue;
-        const QString package = list.chopped(5).section(QLatin1Char(':'), 0, 0);  // "name[:arch].list"
-        for (const char *at = paths.constData(), *end = at + size; at < end;) {
-            const char* newline = static_cast<const char*>(std::memchr(at, '\n', std::size_t(end - at)));
-            const char* lineEnd = newline ? newline : end;
-            if (lengths.contains(lineEnd - at)) {
-                const auto found = wanted.constFind(QByteArray::fromRawData(at, lineEnd - at));
-                if (found != wanted.cend()) owners.insert(found.value(), package);
-            }
-            at = lineEnd + 1;
-        }
-        // A file found by either of its names is found.
-        wanted.removeIf([&](const auto& item) { return owners.contains(item.value()); });
-        if (wanted.isEmpty()) break;
-    }
-    return owners;
 }
 
 }  // namespace pf::report
