@@ -21,7 +21,7 @@ using namespace pf::report;
 QStringList Chars(const char* utf8) { return QString::fromUtf8(utf8).split(QLatin1Char(' ')); }
 
 // A report of every kind of part: a narrow caption, a stand-in, faces with and without
-// languages, missing characters, notes, the desktop's choices.
+// languages, missing characters, notes, the desktop's choices with a cause.
 Report Fixed() {
     ButtonReport standard{"Button1", "TButton", "TButton - ?? English  (Tahoma)", "Tahoma", false, "DejaVu Sans",
                           {{"DejaVu Sans", "Book", "", "", 28, 28, {}}}, {}, {}, CodePageUse{932, "LANG=ja_JP.UTF-8", 2}};
@@ -33,7 +33,9 @@ Report Fixed() {
     Report report;
     report.environment = {"captiontest", "1.1.0", "6.4.2", "2.14.1", "2.12.1", "none", 1};
     report.locales = {{"ja_JP.UTF-8", "LANG=ja_JP.UTF-8", "ja", 932, {standard, gothic},
-                       {{"ja", "sans-serif", "WenQuanYi Zen Hei", "Regular", "zh", "names", true, {"VL PGothic"}}}},
+                       {{"ja", "sans-serif", "WenQuanYi Zen Hei", "Regular", "zh", "names", true, {"VL PGothic"},
+                         ChoiceCause{"/usr/share/fonts/wqy-zenhei.ttc", "fonts-wqy-zenhei",
+                                     {{"/etc/fonts/conf.d/64-wqy-zenhei.conf", "fonts-wqy-zenhei", false}}}}}},
                       {"", "no locale set", "en", 1252, {gothic}, {}}};
     return report;
 }

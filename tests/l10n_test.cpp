@@ -133,7 +133,16 @@ Report EveryKindOfLine() {
         {"zh-tw", "monospace", "WenQuanYi Zen Hei Mono", "Regular", "zh", "lists", true, {}},
         {"zh-cn", "sans-serif", "Noto Sans CJK JP", "Regular", "ja", "lists", true, {"AR PL UMing CN", "WenQuanYi Zen Hei"}},
         {"en", "sans-serif", "DejaVu Sans", "Book", "", "", false, {}},
-        {"de", "serif", "DejaVu Serif", "Book", "", "", false, {}}};  // a language of the locale data only
+        {"de", "serif", "DejaVu Serif", "Book", "", "", false, {}},  // a language of the locale data only
+        // what put a face first: each kind of file, a pair and one alone, and none singled out
+        {"ja", "serif", "WenQuanYi Zen Hei", "Regular", "zh", "lists", true, {"IPAGothic"},
+         ChoiceCause{"/usr/share/fonts/wqy-zenhei.ttc", "fonts-wqy-zenhei",
+                     {{"/etc/fonts/conf.d/64-wqy-zenhei.conf", "fonts-wqy-zenhei", false},
+                      {"/etc/fonts/local.conf", "", false}}}},
+        {"ko", "sans-serif", "WenQuanYi Zen Hei", "Regular", "zh", "lists", true, {"NanumGothic"},
+         ChoiceCause{"/home/u/.fonts/wqy.ttc", "", {{"/home/u/.config/fontconfig/fonts.conf", "", true}}}},
+        {"ko", "serif", "WenQuanYi Zen Hei", "Regular", "zh", "lists", true, {"NanumGothic"},
+         ChoiceCause{"/home/u/.fonts/wqy.ttc", "", {}}}};
     Report report;
     report.environment = {"captiontest", "1.0.0", "6.4.2", "2.14.1", "2.12.1", "X11", 1.5};
     report.locales = {{"ja_JP.UTF-8", "LANG=ja_JP.UTF-8", "ja", 932, {standIn, installed, nothing}, desktop},

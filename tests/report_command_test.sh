@@ -110,6 +110,88 @@ report plain --report --locale ja_JP.UTF-8
   fail "the desktop's section does not follow the buttons: $(cat "$work/out")"
 echo "the desktop's choices"
 
+# 3c. What put another language's face first. The packages as dpkg would say, from a database of
+# the test's own that lists the unpacked files as installed; the user's configuration in a
+# temporary home. On the takeover setup, WenQuanYi Zen Hei's 64-wqy-zenhei.conf and fontconfig's
+# 65-nonlatin.conf together, for Japanese and Korean alike; fc-match, on a copy of the rules
+# without those two files, answers a face of the language again, and without either alone still
+# WenQuanYi Zen Hei.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/config DPKG_ADMINDIR=$work/dpkg
+mkdir -p "$XDG_CONFIG_HOME/fontconfig" "$DPKG_ADMINDIR/info" "$DPKG_ADMINDIR/updates"
+debs=$(sed -n 's|^ *<dir>\(.*\)/fonts-dejavu-core/usr/share/fonts</dir>$|\1|p' "$fonts/takeover.conf")
+for package in fontconfig-config fonts-noto-cjk fonts-wqy-zenhei; do
+  printf 'Package: %s\nStatus: install ok installed\nVersion: 1\nArchitecture: all\nMaintainer: none\nDescription: none\n\n' \
+    "$package" >>"$DPKG_ADMINDIR/status"
+  (cd "$debs/$package" && find . -mindepth 1 | sed "s|^\.|$debs/$package|") >"$DPKG_ADMINDIR/info/$package.list"
+done
+dpkg-query -S "$debs/fonts-wqy-zenhei/usr/share/fonts" >/dev/null || fail "the test's dpkg database does not answer"
+for locale in ja_JP.UTF-8 ko_KR.UTF-8; do
+  name=$([ "${locale%%_*}" = ja ] && echo Japanese || echo Korean)
+  report takeover --report --locale "$locale"
+  [ "$status" = 0 ] || fail "takeover $locale: exit $status: $(cat "$work/err")"
+  for line in "WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei" \
+              "$fonts/takeover.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei) and $fonts/takeover.d/65-nonlatin.conf (package fontconfig-config) together put WenQuanYi Zen Hei first" \
+              "to give $name text its own faces in other programs, run: captiontest --fix-fonts"; do
+    [ "$(sed -n "/^    $name sans-serif: /,/^    $name serif: /p" "$work/out" | grep -cxF "    $line")" = 1 ] ||
+      fail "takeover $locale: no line '$line' on sans-serif:"$'\n'"$(cat "$work/out")"
+  done
+  report takeover --report --json --locale "$locale"
+  python3 - "$work/out" "$fonts/takeover.d" <<'EOF' || exit 1
+import json, sys
+cause = json.load(open(sys.argv[1], encoding="utf-8"))["locales"][0]["desktop"][0]["cause"]
+files = [(f["file"], f["package"], f["user"]) for f in cause["files"]]
+expected = [(sys.argv[2] + "/64-wqy-zenhei.conf", "fonts-wqy-zenhei", False),
+            (sys.argv[2] + "/65-nonlatin.conf", "fontconfig-config", False)]
+if cause["face_package"] != "fonts-wqy-zenhei" or not cause["face_file"].endswith("/wqy-zenhei.ttc") or files != expected:
+    sys.exit(f"FAIL: the JSON's cause: {cause}")
+EOF
+  face=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["locales"][0]["desktop"][0]["cause"]["face_file"])' "$work/out")
+  # dpkg's own tool gives the same owners, of the face's file and of the rules' files.
+  for owned in "$face|fonts-wqy-zenhei" "$(realpath "$fonts/takeover.d/65-nonlatin.conf")|fontconfig-config"; do
+    [ "$(dpkg-query -S "${owned%|*}" | cut -d: -f1)" = "${owned#*|}" ] || fail "dpkg-query -S ${owned%|*} is not ${owned#*|}"
+  done
+done
+rules=$work/without
+sed "s|$fonts/takeover.d|$rules.d|" "$fonts/takeover.conf" >"$rules.conf"
+for left_out in "64-wqy-zenhei.conf 65-nonlatin.conf|ja|Noto Sans CJK JP" "64-wqy-zenhei.conf 65-nonlatin.conf|ko|Noto Sans CJK KR" \
+                "64-wqy-zenhei.conf|ja|WenQuanYi Zen Hei" "65-nonlatin.conf|ja|WenQuanYi Zen Hei"; do
+  IFS='|' read -r files language expected <<<"$left_out"
+  rm -rf "$rules.d" && mkdir "$rules.d" && cp -P "$fonts/takeover.d"/* "$rules.d/"
+  for file in $files; do rm "$rules.d/$file"; done
+  answer=$(FONTCONFIG_FILE=$rules.conf fc-match -f '%{family[0]}' "sans-serif:lang=$language")
+  [ "$answer" = "$expected" ] || fail "fc-match without $files: $language gets $answer, not $expected"
+done
+
+# A rule of the user's own that prefers the Simplified Chinese face for Japanese is named as the
+# user's, alone, and no command is offered to override it.
+cat >"$work/with-user.conf" <<EOF
+<?xml version="1.0"?>
+<fontconfig>
+  <include>$fonts/plain.conf</include>
+  <include ignore_missing="yes" prefix="xdg">fontconfig/fonts.conf</include>
+</fontconfig>
+EOF
+cat >"$XDG_CONFIG_HOME/fontconfig/fonts.conf" <<'EOF'
+<?xml version="1.0"?>
+<fontconfig>
+  <match>
+    <test name="lang" compare="contains"><string>ja</string></test>
+    <test name="family"><string>sans-serif</string></test>
+    <edit name="family" mode="prepend" binding="strong"><string>Noto Sans CJK SC</string></edit>
+  </match>
+</fontconfig>
+EOF
+env -u DISPLAY -u WAYLAND_DISPLAY FONTCONFIG_FILE="$work/with-user.conf" LANG=ja_JP.UTF-8 "$program" --report \
+  >"$work/out" 2>"$work/err" || fail "a user's rule: exit $?: $(cat "$work/err")"
+for line in "Japanese sans-serif: Noto Sans CJK SC Regular (Simplified Chinese)" \
+            "$XDG_CONFIG_HOME/fontconfig/fonts.conf (your own rule) puts Noto Sans CJK SC first" \
+            "that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is"; do
+  grep -qxF "    $line" "$work/out" || fail "a user's rule: no line '$line':"$'\n'"$(cat "$work/out")"
+done
+! grep -q "run: captiontest --fix-fonts" "$work/out" || fail "a user's rule: the fix is offered over it"
+unset HOME XDG_CONFIG_HOME DPKG_ADMINDIR
+echo "what put another language's face first"
+
 # 4. Usage errors: exit 2, one line on standard error naming the argument, nothing on standard
 # output.
 for arguments in "--report --bogus|'--bogus'" "--report --locale ja_JP;touch|'ja_JP;touch'" \

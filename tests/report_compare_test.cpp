@@ -66,6 +66,9 @@ Report After() {
     gothic.notes = {{"ideographs", Chars("漢 字"), "zh", "ja"}, {"kana", Chars("あ ず"), "zh", "ja"}};
 
     ja.desktop[0] = {"ja", "sans-serif", "WenQuanYi Zen Hei", "Regular", "zh", "lists", true, {"VL PGothic"}};
+    ja.desktop[0].cause = ChoiceCause{"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", "fonts-wqy-zenhei",
+                                      {{"/etc/fonts/conf.d/64-wqy-zenhei.conf", "fonts-wqy-zenhei", false},
+                                       {"/etc/fonts/conf.d/65-nonlatin.conf", "fontconfig-config", false}}};
     ja.desktop[1].languageSource = "names";  // not compared
     ja.desktop[2].installed = {"Baekmuk Gulim"};  // nor this
     ja.desktop << DesktopChoice{"ja", "monospace", "VL Gothic", "Regular", "ja", "lists", false, {}};
@@ -93,6 +96,10 @@ TEST(Compare, SaysEachKindOfDifferenceInWords) {
               "Japanese ones\n"
               "        new note: あ ず are drawn in a Chinese face, not a Japanese one\n"
               "    other programs, Japanese sans-serif: VL PGothic Regular → WenQuanYi Zen Hei Regular, made for Chinese\n"
+              "        WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\n"
+              "        /etc/fonts/conf.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei) and /etc/fonts/conf.d/65-nonlatin.conf "
+              "(package fontconfig-config) together put WenQuanYi Zen Hei first\n"
+              "        to give Japanese text its own faces in other programs, run: captiontest --fix-fonts\n"
               "    other programs, Japanese monospace: not in the report → VL Gothic Regular\n");
 
     // The other way round: what was found is missing, the notes that came went.
@@ -104,6 +111,8 @@ TEST(Compare, SaysEachKindOfDifferenceInWords) {
     EXPECT_EQ(gothic.notesCame, Before().locales[0].buttons[1].notes);
     EXPECT_EQ(Text(back).split('\n').filter("newly missing").join('\n').toStdString(),
               "        newly missing: 글 (U+AE00)");
+    // Back to a face of the language: the earlier cause is not said again.
+    EXPECT_FALSE(Text(back).contains("put WenQuanYi Zen Hei first"));
 }
 
 TEST(Compare, JsonHasEachDifferenceAsData) {
@@ -138,6 +147,8 @@ TEST(Compare, JsonHasEachDifferenceAsData) {
     ASSERT_EQ(desktop.size(), 2);
     EXPECT_EQ(desktop[0]["generic"].toString(), "sans-serif");
     EXPECT_TRUE(desktop[0]["after"]["other_language"].toBool());
+    EXPECT_EQ(desktop[0]["after"]["cause"]["files"][1]["package"].toString(), "fontconfig-config");
+    EXPECT_TRUE(desktop[0]["before"]["cause"].isNull());
     EXPECT_TRUE(desktop[1]["before"].isNull());
     EXPECT_EQ(desktop[1]["after"]["family"].toString(), "VL Gothic");
 }

@@ -78,6 +78,46 @@ TEST(Report, LinesSayEveryPartInWords) {
     EXPECT_EQ(Lines(nothing).join('\n'), "Arial is not installed, and no installed font stands in for it");
 }
 
+// What put a face first: its package or its file, the rules files with their owners, and what
+// to run, except over the user's own rule.
+TEST(Report, CauseLinesNameThePackageTheFilesAndWhatToRun) {
+    DesktopChoice chinese{"ko", "sans-serif", "WenQuanYi Zen Hei", "Regular", "zh", "lists", true, {"Noto Sans CJK KR"}};
+    EXPECT_EQ(CauseLines(chinese), QStringList());  // not worked out
+    const struct {
+        const char* what;
+        ChoiceCause cause;
+        const char* lines;
+    } cases[] = {
+        {"a pair of packages' files",
+         {"/usr/share/fonts/wqy-zenhei.ttc", "fonts-wqy-zenhei",
+          {{"/etc/fonts/conf.d/64-wqy-zenhei.conf", "fonts-wqy-zenhei", false},
+           {"/etc/fonts/conf.d/65-nonlatin.conf", "fontconfig-config", false}}},
+         "WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\n"
+         "/etc/fonts/conf.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei) and /etc/fonts/conf.d/65-nonlatin.conf "
+         "(package fontconfig-config) together put WenQuanYi Zen Hei first\n"
+         "to give Korean text its own faces in other programs, run: captiontest --fix-fonts"},
+        {"the user's own rule and a file of no package",
+         {"/home/u/.fonts/wqy.ttc", "", {{"/etc/fonts/local.conf", "", false}, {"/home/u/.fonts.conf", "", true}}},
+         "WenQuanYi Zen Hei is in /home/u/.fonts/wqy.ttc, a file no package owns\n"
+         "/etc/fonts/local.conf (no package) and /home/u/.fonts.conf (your own rule) together put WenQuanYi Zen Hei first\n"
+         "that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is"},
+        {"one file", {"/f.ttc", "fonts-wqy-zenhei", {{"/etc/fonts/conf.d/64-wqy-zenhei.conf", "fonts-wqy-zenhei", false}}},
+         "WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\n"
+         "/etc/fonts/conf.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei) puts WenQuanYi Zen Hei first\n"
+         "to give Korean text its own faces in other programs, run: captiontest --fix-fonts"},
+        {"no file singled out", {"/f.ttc", "fonts-wqy-zenhei", {}},
+         "WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\n"
+         "no rules file, alone or with one other, puts WenQuanYi Zen Hei first: the rules do not single it out\n"
+         "to give Korean text its own faces in other programs, run: captiontest --fix-fonts"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        chinese.cause = c.cause;
+        EXPECT_EQ(CauseLines(chinese).join('\n'), QString::fromUtf8(c.lines));
+        EXPECT_EQ(Lines(chinese).mid(2), CauseLines(chinese));  // after the choice and the flag
+    }
+}
+
 Report Sample() {
     Report report;
     report.environment = {"captiontest", "1.0.0", "6.4.2", "2.14.1", "2.12.1", "X11", 1.5};
@@ -90,7 +130,10 @@ Report Sample() {
     plain.caption = "TTntButton - x  (Arial)";
     plain.font = "Arial";
     plain.installed = true;
-    const DesktopChoice chinese{"ja", "sans-serif", "WenQuanYi Zen Hei", "Regular", "zh", "lists", true, {"IPAGothic", "IPAPGothic"}};
+    DesktopChoice chinese{"ja", "sans-serif", "WenQuanYi Zen Hei", "Regular", "zh", "lists", true, {"IPAGothic", "IPAPGothic"}};
+    chinese.cause = ChoiceCause{"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", "fonts-wqy-zenhei",
+                                {{"/etc/fonts/conf.d/64-wqy-zenhei.conf", "fonts-wqy-zenhei", false},
+                                 {"/home/u/.config/fontconfig/fonts.conf", "", true}}};
     const DesktopChoice none{"ja", "monospace", "", "", "", "", false, {}};
     report.locales = {{"ja_JP.UTF-8", "LANG=ja_JP.UTF-8", "ja", 932, {standard, plain}, {chinese, none}},
                       {"", "no locale set", "en", 1252, {plain}, {}}};
@@ -119,6 +162,10 @@ TEST(Report, JsonCarriesEverythingAndTheTextRendersIt) {
                               "    Japanese sans-serif: WenQuanYi Zen Hei Regular (Chinese)\n"
                               "    Japanese sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; "
                               "installed Japanese faces: IPAGothic, IPAPGothic\n"
+                              "    WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\n"
+                              "    /etc/fonts/conf.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei) and "
+                              "/home/u/.config/fontconfig/fonts.conf (your own rule) together put WenQuanYi Zen Hei first\n"
+                              "    that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is\n"
                               "    Japanese monospace: no installed face has its characters\n\n"))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith("\nlocale: not set; code page 1252, from no locale set; fonts for language en\n"
@@ -234,6 +281,18 @@ std::vector<Damage> Damages() {
         {"no desktop", SampleWith("locales[1].desktop", none), "locales[1].desktop: missing"},
         {"other_language as a number", SampleWith("locales[0].desktop[0].other_language", 1),
          "locales[0].desktop[0].other_language: expected true or false"},
+        {"a cause of a number", SampleWith("locales[0].desktop[0].cause", 1), "locales[0].desktop[0].cause: expected an object"},
+        {"a cause without its face's file", SampleWith("locales[0].desktop[0].cause.face_file", none),
+         "locales[0].desktop[0].cause.face_file: missing"},
+        {"a cause's files not a list", SampleWith("locales[0].desktop[0].cause.files", "64-wqy-zenhei.conf"),
+         "locales[0].desktop[0].cause.files: expected an array"},
+        {"a cause of three files",
+         SampleWith("locales[0].desktop[0].cause.files", QJsonArray{QJsonObject{}, QJsonObject{}, QJsonObject{}}),
+         "locales[0].desktop[0].cause.files: 3 files, more than the 2 a cause has"},
+        {"a rules file's user as text", SampleWith("locales[0].desktop[0].cause.files[1].user", "yes"),
+         "locales[0].desktop[0].cause.files[1].user: expected true or false"},
+        {"a cause of a face of the language", SampleWith("locales[0].desktop[1].cause", Json(Sample()).value("locales")[0]["desktop"][0]["cause"]),
+         "locales[0].desktop[1].cause: a cause of a face made for the language asked for"},
         {"larger than the cap", QByteArray(kMaxReportBytes + 1, ' '), "larger than 16 MiB, which no report is"},
     };
 }
@@ -258,6 +317,12 @@ TEST(ReportJson, IgnoresUnknownFieldsAndRenderings) {
     json = Changed(json, "locales[0].buttons[0].language_notes[0].text", 0);
     json = Changed(json, "missing_characters", "who knows");
     EXPECT_EQ(ReadReport(QJsonDocument(json).toJson()), Sample());
+
+    // A report made before causes were reported has none; null says none was worked out.
+    Report without = Sample();
+    without.locales[0].desktop[0].cause.reset();
+    EXPECT_EQ(ReadReport(SampleWith("locales[0].desktop[0].cause", QJsonValue(QJsonValue::Undefined))), without);
+    EXPECT_EQ(ReadReport(SampleWith("locales[0].desktop[0].cause", QJsonValue())), without);
 }
 
 TEST(ReportJson, ReadsFilesAndStandardInputUpToTheCap) {

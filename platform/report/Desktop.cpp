@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "report/Cause.h"
 #include "report/FaceLanguage.h"
 #include "report/Faces.h"
 
@@ -65,10 +66,9 @@ QStringList MadeFor(FcConfig* config, const std::string& language, FcCharSet* ch
     return families;
 }
 
-DesktopChoice Choose(FcConfig* config, const std::string& language, const char* generic, FcCharSet* characters) {
-    DesktopChoice choice;
-    choice.language = QString::fromStdString(language);
-    choice.generic = QLatin1String(generic);
+// The first face, in the order of config's rules for generic:lang=language, that has the
+// characters; null when none has them.
+Pattern FirstFace(FcConfig* config, const std::string& language, const char* generic, FcCharSet* characters) {
     Pattern pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(generic));
     FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>(language.c_str()));
@@ -79,19 +79,55 @@ DesktopChoice Choose(FcConfig* config, const std::string& language, const char* 
     for (int i = 0; sorted && i < sorted->nfont; ++i) {
         FcPattern* font = sorted->fonts[i];
         FcCharSet* has = nullptr;
-        if (FcPatternGetCharSet(font, FC_CHARSET, 0, &has) != FcResultMatch || !FcCharSetIsSubset(characters, has))
-            continue;
-        const std::string family = EnglishFamily(StringOf(font, FC_FAMILY));
-        choice.family = QString::fromStdString(family);
-        choice.style = QString::fromStdString(EnglishStyle(family, StringOf(font, FC_STYLE)));
-        const FaceLanguage& made = LanguageOfFamily(family);
-        choice.faceLanguage = made.Kind();
-        choice.languageSource = SourceName(made.source);
-        choice.otherLanguage = made.Known() && !made.MadeFor(language) && LanguageKind({language}) != QString();
-        if (choice.otherLanguage) choice.installed = MadeFor(config, language, characters);
-        break;
+        if (FcPatternGetCharSet(font, FC_CHARSET, 0, &has) == FcResultMatch && FcCharSetIsSubset(characters, has)) {
+            FcPatternReference(font);
+            return Pattern(font);
+        }
+    }
+    return nullptr;
+}
+
+// The choice for a language in a generic family; a flagged one is added to flagged, when given.
+DesktopChoice Choose(FcConfig* config, const std::string& language, const char* generic, FcCharSet* characters,
+                     QList<FlaggedChoice>* flagged) {
+    DesktopChoice choice;
+    choice.language = QString::fromStdString(language);
+    choice.generic = QLatin1String(generic);
+    const Pattern font = FirstFace(config, language, generic, characters);
+    if (!font) return choice;
+    const std::string family = EnglishFamily(StringOf(font.get(), FC_FAMILY));
+    choice.family = QString::fromStdString(family);
+    choice.style = QString::fromStdString(EnglishStyle(family, StringOf(font.get(), FC_STYLE)));
+    const FaceLanguage& made = LanguageOfFamily(family);
+    choice.faceLanguage = made.Kind();
+    choice.languageSource = SourceName(made.source);
+    choice.otherLanguage = made.Known() && !made.MadeFor(language) && LanguageKind({language}) != QString();
+    if (choice.otherLanguage) {
+        choice.installed = MadeFor(config, language, characters);
+        if (flagged && !choice.installed.isEmpty())
+            flagged->append({{}, QString::fromStdString(StringOf(font.get(), FC_FILE))});
     }
     return choice;
+}
+
+// The choices for each language, with the causes of the flagged ones when asked for.
+QList<QList<DesktopChoice>> Choices(FcConfig* config, const std::vector<std::string>& languages, bool causes) {
+    QList<QList<DesktopChoice>> choices;
+    QList<FlaggedChoice> flagged;
+    QList<std::pair<qsizetype, qsizetype>> where;  // of each flagged choice: language, generic
+    for (const std::string& language : languages) {
+        QList<DesktopChoice>& these = choices.emplace_back();
+        if (!config) continue;
+        const CharSet characters = SampleCharacters(language);
+        for (const char* generic : {"sans-serif", "serif", "monospace"}) {
+            const qsizetype before = flagged.size();
+            these.append(Choose(config, language, generic, characters.get(), causes ? &flagged : nullptr));
+            if (flagged.size() > before) where.append({choices.size() - 1, these.size() - 1});
+        }
+    }
+    for (qsizetype i = 0; i < flagged.size(); ++i) flagged[i].choice = &choices[where[i].first][where[i].second];
+    if (!flagged.isEmpty()) FindCauses(config, flagged);
+    return choices;
 }
 
 }  // namespace
@@ -111,19 +147,17 @@ QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& langu
         }
         config = FcConfigGetCurrent();
     }
-    return DesktopChoices(config, languages);
+    return Choices(config, languages, true);
 }
 
 QList<QList<DesktopChoice>> DesktopChoices(FcConfig* config, const std::vector<std::string>& languages) {
-    QList<QList<DesktopChoice>> choices;
-    for (const std::string& language : languages) {
-        QList<DesktopChoice>& these = choices.emplace_back();
-        if (!config) continue;
-        const CharSet characters = SampleCharacters(language);
-        for (const char* generic : {"sans-serif", "serif", "monospace"})
-            these.append(Choose(config, language, generic, characters.get()));
-    }
-    return choices;
+    return Choices(config, languages, false);
+}
+
+std::string ChosenFamily(FcConfig* config, const std::string& language, const std::string& generic) {
+    const CharSet characters = SampleCharacters(language);
+    const Pattern font = FirstFace(config, language, generic.c_str(), characters.get());
+    return font ? EnglishFamily(StringOf(font.get(), FC_FAMILY)) : std::string();
 }
 
 void ReleaseSystemRules() { FcFini(); }

@@ -23,10 +23,17 @@ namespace pf::report {
 enum class SystemRules { ForTheCall, AsCurrent };
 
 // The choices for each language as fontconfig names it ("ja", "zh-tw", "en"): sans-serif,
-// serif and monospace, in that order, per language.
+// serif and monospace, in that order, per language. A choice of a face made for another
+// language, where faces made for the language are installed, comes with its cause (Cause.h);
+// nothing of that is worked out when no choice is such.
 QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& languages, SystemRules rules);
-// The same in a configuration the caller built and keeps (one with rules left out or added).
+// The same in a configuration the caller built and keeps (one with rules left out or added),
+// without causes.
 QList<QList<DesktopChoice>> DesktopChoices(FcConfig* config, const std::vector<std::string>& languages);
+
+// The face (its English family name) the rules of config choose for a language's characters of
+// the sample in a generic family, as a choice above has it; empty when no face has them.
+std::string ChosenFamily(FcConfig* config, const std::string& language, const std::string& generic);
 
 // Lets go of the configuration made current by SystemRules::AsCurrent, and of all fontconfig
 // keeps, in a process that needs no font any more.

@@ -11,10 +11,15 @@
 
 namespace pf::report {
 
-FcConfig* LoadConfiguration(const std::string& rules) {
+FcConfig* LoadConfiguration(const std::string& rules) { return LoadConfigurationFrom({}, rules); }
+
+FcConfig* LoadConfigurationFrom(const std::string& document, const std::string& rules) {
     FcConfig* config = FcConfigCreate();
     if (!config) return nullptr;
-    if (!FcConfigParseAndLoad(config, nullptr, FcTrue) ||
+    const bool top = document.empty()
+                         ? FcConfigParseAndLoad(config, nullptr, FcTrue)
+                         : FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(document.c_str()), FcTrue);
+    if (!top ||
         (!rules.empty() &&
          !FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.c_str()), FcTrue)) ||
         !FcConfigBuildFonts(config)) {

@@ -13,6 +13,9 @@ namespace pf::report {
 // nothing.
 FcConfig* LoadConfiguration(const std::string& rules = {});
 
+// The same from a top-level document in memory in place of fontconfig's default file.
+FcConfig* LoadConfigurationFrom(const std::string& document, const std::string& rules = {});
+
 // Makes a configuration the process's current one for the rest of the run, taking the caller's
 // reference: never rescanned, since a rescan would load the configuration anew from the files.
 void MakeCurrent(FcConfig* config);

@@ -135,7 +135,15 @@ QJsonObject Json(const DesktopChoice& d) {
                        {"language_source", OrNull(d.languageSource)},
                        {"other_language", d.otherLanguage},
                        {"installed", Strings(d.installed)},
+                       {"cause", d.cause ? QJsonValue(Json(*d.cause)) : QJsonValue()},
                        {"lines", Strings(Lines(d, Catalogue::English()))}};
+}
+
+QJsonObject Json(const ChoiceCause& c) {
+    QJsonArray files;
+    for (const RulesFile& f : c.files)
+        files.append(QJsonObject{{"file", f.file}, {"package", OrNull(f.package)}, {"user", f.user}});
+    return QJsonObject{{"face_file", c.faceFile}, {"face_package", OrNull(c.facePackage)}, {"files", files}};
 }
 
 bool Report::Missing() const {
@@ -226,6 +234,60 @@ QStringList Lines(const DesktopChoice& d, const Catalogue& m) {
                               //: Separates the names of a list: "IPAGothic, VL Gothic".
                               d.installed.join(m.Translate("Report", ", ")));
         }
+    }
+    return lines + CauseLines(d, m);
+}
+
+QStringList CauseLines(const DesktopChoice& d, const Catalogue& m) {
+    if (!d.cause) return {};
+    const ChoiceCause& c = *d.cause;
+    QStringList lines;
+    if (c.facePackage.isEmpty()) {
+        //: %1: a font family; %2: the font file it is in, which no installed package owns.
+        lines << m.Translate("Report", "%1 is in %2, a file no package owns").arg(d.family, c.faceFile);
+    } else {
+        //: %1: a font family; %2: the Debian package (or packages) its font file belongs to.
+        lines << m.Translate("Report", "%1 comes from the package %2").arg(d.family, c.facePackage);
+    }
+    QStringList files;
+    bool user = false;
+    for (const RulesFile& f : c.files) {
+        user = user || f.user;
+        if (f.user) {
+            //: %1: a font rules file of the user's own fontconfig configuration.
+            files << m.Translate("Report", "%1 (your own rule)").arg(f.file);
+        } else if (f.package.isEmpty()) {
+            //: %1: a font rules file that no installed package owns.
+            files << m.Translate("Report", "%1 (no package)").arg(f.file);
+        } else {
+            //: %1: a font rules file; %2: the package it belongs to.
+            files << m.Translate("Report", "%1 (package %2)").arg(f.file, f.package);
+        }
+    }
+    if (files.isEmpty()) {
+        //: %1: a font family. Leaving out any one rules file, or any two, does not give the
+        //: language a face made for it: no file is to blame.
+        lines << m.Translate("Report", "no rules file, alone or with one other, puts %1 first: the rules do not single it out")
+                     .arg(d.family);
+    } else if (files.size() == 1) {
+        //: %1: a font rules file, with its package or owner in brackets; %2: a font family.
+        //: Checked: without this file the language gets a face made for it.
+        lines << m.Translate("Report", "%1 puts %2 first").arg(files[0], d.family);
+    } else {
+        //: %1, %2: font rules files, each with its package or owner in brackets; %3: a font
+        //: family. Checked: without both files (and not without either alone) the language gets
+        //: a face made for it.
+        lines << m.Translate("Report", "%1 and %2 together put %3 first").arg(files[0], files[1], d.family);
+    }
+    if (user) {
+        //: Ends the lines on a choice made by the user's own font rules, which the program never
+        //: overrides.
+        lines << m.Translate("Report", "that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is");
+    } else {
+        //: %1: a language. Ends the lines on a choice the program can put right with a rule of
+        //: the user's own; the command stays as it is.
+        lines << m.Translate("Report", "to give %1 text its own faces in other programs, run: captiontest --fix-fonts")
+                     .arg(LanguageName(d.language, m));
     }
     return lines;
 }

@@ -63,6 +63,26 @@ struct ButtonReport {
     friend bool operator==(const ButtonReport&, const ButtonReport&) = default;
 };
 
+// A rules file of the system's font configuration.
+struct RulesFile {
+    QString file;      // its path, as fontconfig loaded it
+    QString package;   // the package that owns it; empty for none
+    bool user = false;  // part of the user's own configuration
+
+    friend bool operator==(const RulesFile&, const RulesFile&) = default;
+};
+
+// What put a face made for another language first for a language (Cause.h): the package that
+// brought the face, and the fewest rules files that, left out together, give the language a face
+// made for it.
+struct ChoiceCause {
+    QString faceFile;     // the font file of the face
+    QString facePackage;  // the package that owns it; empty for none
+    QList<RulesFile> files;  // empty: no file, nor pair of files, singles the face out
+
+    friend bool operator==(const ChoiceCause&, const ChoiceCause&) = default;
+};
+
 // What the system's font rules alone (the user's, never the program's) choose for a language's
 // characters of the sample in a generic family: what the user's other programs draw them in.
 struct DesktopChoice {
@@ -73,6 +93,7 @@ struct DesktopChoice {
     QString languageSource;    // as FaceUse::languageSource
     bool otherLanguage = false;  // the face was made for another language than the one asked for
     QStringList installed;     // then: the installed families made for the language asked for
+    std::optional<ChoiceCause> cause = std::nullopt;  // then, with faces made for it installed: what did it
 
     friend bool operator==(const DesktopChoice&, const DesktopChoice&) = default;
 };
@@ -133,6 +154,10 @@ QString CodePoints(const QStringList& characters);
 // for another language, a line saying so and what is installed for the language.
 QStringList Lines(const DesktopChoice& choice, const l10n::Catalogue& messages = l10n::Messages());
 
+// The lines on what put a flagged choice's face first (its package, the rules files), ending with
+// what to run; none when its cause was not worked out. Part of Lines() above.
+QStringList CauseLines(const DesktopChoice& choice, const l10n::Catalogue& messages = l10n::Messages());
+
 // The whole report as text, as it is copied to the clipboard: program and versions, then per
 // locale the locale and code page, then per button its caption, its font and its lines.
 QString Text(const Report& report, const l10n::Catalogue& messages = l10n::Messages());
@@ -148,5 +173,6 @@ QJsonObject Json(const FaceUse& face);
 QJsonObject Json(const LanguageNote& note);
 QJsonObject Json(const CodePageUse& codePage);
 QJsonObject Json(const DesktopChoice& choice);
+QJsonObject Json(const ChoiceCause& cause);
 
 }  // namespace pf::report

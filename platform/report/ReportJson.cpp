@@ -125,11 +125,25 @@ ButtonReport ReadButton(const Field& b) {
     return button;
 }
 
+// A choice's cause: absent (a report of a version before causes) or null when none was worked out.
+std::optional<ChoiceCause> ReadCause(const Field& c) {
+    if (c.Missing() || c.IsNull()) return std::nullopt;
+    ChoiceCause cause{c["face_file"].String(), c["face_package"].StringOrNull(), {}};
+    const Field files = c["files"];
+    if (files.Size() > 2) Fail(QStringLiteral("%1: %2 files, more than the 2 a cause has").arg(files.Path()).arg(files.Size()));
+    files.Each([&](const Field& f) { cause.files << RulesFile{f["file"].String(), f["package"].StringOrNull(), f["user"].Bool()}; });
+    return cause;
+}
+
 DesktopChoice ReadDesktop(const Field& d) {
-    return DesktopChoice{d["language"].String(),          d["generic"].String(),
+    DesktopChoice choice{d["language"].String(),          d["generic"].String(),
                          d["family"].StringOrNull(),      d["style"].StringOrNull(),
                          d["face_language"].StringOrNull(), d["language_source"].StringOrNull(),
                          d["other_language"].Bool(),      d["installed"].Strings()};
+    choice.cause = ReadCause(d["cause"]);
+    if (choice.cause && !choice.otherLanguage)
+        Fail(QStringLiteral("%1: a cause of a face made for the language asked for").arg(d["cause"].Path()));
+    return choice;
 }
 
 LocaleReport ReadLocale(const Field& l) {

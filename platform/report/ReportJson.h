@@ -5,7 +5,8 @@
 // parser refuses documents nested deeper than 1024), the format version must be one this
 // program writes, and every field the report is made of must be there with its type. Fields
 // that are only renderings of the others ("lines", "text", "missing_characters") are not read,
-// and fields this program does not know are ignored, so a later version may add some.
+// and fields this program does not know are ignored, so a later version may add some. A desktop
+// choice's "cause" came later: a report without it reads as one with none.
 //
 // A failure throws Exception with one line saying what is wrong and where: the parser's error
 // and its byte offset, or the field's path, e.g.

@@ -672,6 +672,56 @@ In the window, after writing the font rule. %1: the file.</extracomment>
         <extracomment>Heads the lines on what the system&apos;s font rules alone choose for the locale&apos;s language: what the user&apos;s other programs draw its text in.</extracomment>
         <translation>ほかのプログラム（システムのフォント設定のみで選んだ書体）:</translation>
     </message>
+    <message>
+        <source>%1 is in %2, a file no package owns</source>
+        <extracomment>%1: a font family; %2: the font file it is in, which no installed package owns.</extracomment>
+        <translation>%1 はどのパッケージにも属さないファイル %2 にあります</translation>
+    </message>
+    <message>
+        <source>%1 comes from the package %2</source>
+        <extracomment>%1: a font family; %2: the Debian package (or packages) its font file belongs to.</extracomment>
+        <translation>%1 はパッケージ %2 に含まれています</translation>
+    </message>
+    <message>
+        <source>%1 (your own rule)</source>
+        <extracomment>%1: a font rules file of the user&apos;s own fontconfig configuration.</extracomment>
+        <translation>%1（あなた自身の規則）</translation>
+    </message>
+    <message>
+        <source>%1 (no package)</source>
+        <extracomment>%1: a font rules file that no installed package owns.</extracomment>
+        <translation>%1（パッケージなし）</translation>
+    </message>
+    <message>
+        <source>%1 (package %2)</source>
+        <extracomment>%1: a font rules file; %2: the package it belongs to.</extracomment>
+        <translation>%1（パッケージ %2）</translation>
+    </message>
+    <message>
+        <source>no rules file, alone or with one other, puts %1 first: the rules do not single it out</source>
+        <extracomment>%1: a font family. Leaving out any one rules file, or any two, does not give the language a face made for it: no file is to blame.</extracomment>
+        <translation>規則ファイルを 1 つ外しても 2 つ組み合わせて外しても、%1 が先頭のままです。特定の規則ファイルによるものではありません</translation>
+    </message>
+    <message>
+        <source>%1 puts %2 first</source>
+        <extracomment>%1: a font rules file, with its package or owner in brackets; %2: a font family. Checked: without this file the language gets a face made for it.</extracomment>
+        <translation>%1 が %2 を先頭にしています</translation>
+    </message>
+    <message>
+        <source>%1 and %2 together put %3 first</source>
+        <extracomment>%1, %2: font rules files, each with its package or owner in brackets; %3: a font family. Checked: without both files (and not without either alone) the language gets a face made for it.</extracomment>
+        <translation>%1 と %2 の組み合わせで %3 が先頭になっています</translation>
+    </message>
+    <message>
+        <source>that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is</source>
+        <extracomment>Ends the lines on a choice made by the user&apos;s own font rules, which the program never overrides.</extracomment>
+        <translation>これはあなた自身の規則です。そのファイルで変更するか削除してください。captiontest --fix-fonts はこの規則を変更しません</translation>
+    </message>
+    <message>
+        <source>to give %1 text its own faces in other programs, run: captiontest --fix-fonts</source>
+        <extracomment>%1: a language. Ends the lines on a choice the program can put right with a rule of the user&apos;s own; the command stays as it is.</extracomment>
+        <translation>ほかのプログラムで%1のテキストを%1の書体で表示するには、次を実行してください: captiontest --fix-fonts</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

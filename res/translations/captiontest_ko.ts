@@ -671,6 +671,56 @@ In the window, after writing the font rule. %1: the file.</extracomment>
         <extracomment>Heads the lines on what the system&apos;s font rules alone choose for the locale&apos;s language: what the user&apos;s other programs draw its text in.</extracomment>
         <translation>다른 프로그램(시스템의 글꼴 규칙만 적용):</translation>
     </message>
+    <message>
+        <source>%1 is in %2, a file no package owns</source>
+        <extracomment>%1: a font family; %2: the font file it is in, which no installed package owns.</extracomment>
+        <translation>%1 서체는 어느 패키지에도 속하지 않는 파일 %2에 있습니다</translation>
+    </message>
+    <message>
+        <source>%1 comes from the package %2</source>
+        <extracomment>%1: a font family; %2: the Debian package (or packages) its font file belongs to.</extracomment>
+        <translation>%1 서체는 %2 패키지에 들어 있습니다</translation>
+    </message>
+    <message>
+        <source>%1 (your own rule)</source>
+        <extracomment>%1: a font rules file of the user&apos;s own fontconfig configuration.</extracomment>
+        <translation>%1(사용자 자신의 규칙)</translation>
+    </message>
+    <message>
+        <source>%1 (no package)</source>
+        <extracomment>%1: a font rules file that no installed package owns.</extracomment>
+        <translation>%1(패키지 없음)</translation>
+    </message>
+    <message>
+        <source>%1 (package %2)</source>
+        <extracomment>%1: a font rules file; %2: the package it belongs to.</extracomment>
+        <translation>%1(%2 패키지)</translation>
+    </message>
+    <message>
+        <source>no rules file, alone or with one other, puts %1 first: the rules do not single it out</source>
+        <extracomment>%1: a font family. Leaving out any one rules file, or any two, does not give the language a face made for it: no file is to blame.</extracomment>
+        <translation>규칙 파일을 하나 빼도, 두 개를 함께 빼도 %1 서체가 여전히 맨 앞에 옵니다. 특정 규칙 파일 때문이 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 puts %2 first</source>
+        <extracomment>%1: a font rules file, with its package or owner in brackets; %2: a font family. Checked: without this file the language gets a face made for it.</extracomment>
+        <translation>%1 파일이 %2 서체를 맨 앞에 둡니다</translation>
+    </message>
+    <message>
+        <source>%1 and %2 together put %3 first</source>
+        <extracomment>%1, %2: font rules files, each with its package or owner in brackets; %3: a font family. Checked: without both files (and not without either alone) the language gets a face made for it.</extracomment>
+        <translation>%1 파일과 %2 파일이 함께 %3 서체를 맨 앞에 둡니다</translation>
+    </message>
+    <message>
+        <source>that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is</source>
+        <extracomment>Ends the lines on a choice made by the user&apos;s own font rules, which the program never overrides.</extracomment>
+        <translation>이 규칙은 사용자가 직접 만든 것입니다. 해당 파일에서 바꾸거나 지우십시오. captiontest --fix-fonts는 이 규칙을 바꾸지 않습니다</translation>
+    </message>
+    <message>
+        <source>to give %1 text its own faces in other programs, run: captiontest --fix-fonts</source>
+        <extracomment>%1: a language. Ends the lines on a choice the program can put right with a rule of the user&apos;s own; the command stays as it is.</extracomment>
+        <translation>다른 프로그램에서 %1 텍스트를 %1 서체로 표시하려면 다음을 실행하십시오: captiontest --fix-fonts</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -667,6 +667,56 @@ In the window, after writing the font rule. %1: the file.</extracomment>
         <extracomment>Heads the lines on what the system&apos;s font rules alone choose for the locale&apos;s language: what the user&apos;s other programs draw its text in.</extracomment>
         <translation>其他程序（仅依据系统的字体规则）：</translation>
     </message>
+    <message>
+        <source>%1 is in %2, a file no package owns</source>
+        <extracomment>%1: a font family; %2: the font file it is in, which no installed package owns.</extracomment>
+        <translation>%1 位于 %2，该文件不属于任何软件包</translation>
+    </message>
+    <message>
+        <source>%1 comes from the package %2</source>
+        <extracomment>%1: a font family; %2: the Debian package (or packages) its font file belongs to.</extracomment>
+        <translation>%1 来自软件包 %2</translation>
+    </message>
+    <message>
+        <source>%1 (your own rule)</source>
+        <extracomment>%1: a font rules file of the user&apos;s own fontconfig configuration.</extracomment>
+        <translation>%1（您自己的规则）</translation>
+    </message>
+    <message>
+        <source>%1 (no package)</source>
+        <extracomment>%1: a font rules file that no installed package owns.</extracomment>
+        <translation>%1（无软件包）</translation>
+    </message>
+    <message>
+        <source>%1 (package %2)</source>
+        <extracomment>%1: a font rules file; %2: the package it belongs to.</extracomment>
+        <translation>%1（软件包 %2）</translation>
+    </message>
+    <message>
+        <source>no rules file, alone or with one other, puts %1 first: the rules do not single it out</source>
+        <extracomment>%1: a font family. Leaving out any one rules file, or any two, does not give the language a face made for it: no file is to blame.</extracomment>
+        <translation>无论单独去掉还是两两去掉规则文件，%1 仍排在首位：并非某个规则文件所致</translation>
+    </message>
+    <message>
+        <source>%1 puts %2 first</source>
+        <extracomment>%1: a font rules file, with its package or owner in brackets; %2: a font family. Checked: without this file the language gets a face made for it.</extracomment>
+        <translation>%1 将 %2 排在首位</translation>
+    </message>
+    <message>
+        <source>%1 and %2 together put %3 first</source>
+        <extracomment>%1, %2: font rules files, each with its package or owner in brackets; %3: a font family. Checked: without both files (and not without either alone) the language gets a face made for it.</extracomment>
+        <translation>%1 和 %2 共同将 %3 排在首位</translation>
+    </message>
+    <message>
+        <source>that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is</source>
+        <extracomment>Ends the lines on a choice made by the user&apos;s own font rules, which the program never overrides.</extracomment>
+        <translation>这是您自己的规则：请在该文件中修改或删除它；captiontest --fix-fonts 不会改动它</translation>
+    </message>
+    <message>
+        <source>to give %1 text its own faces in other programs, run: captiontest --fix-fonts</source>
+        <extracomment>%1: a language. Ends the lines on a choice the program can put right with a rule of the user&apos;s own; the command stays as it is.</extracomment>
+        <translation>要让其他程序以%1字体显示%1文本，请运行：captiontest --fix-fonts</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

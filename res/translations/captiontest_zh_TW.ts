@@ -667,6 +667,56 @@ In the window, after writing the font rule. %1: the file.</extracomment>
         <extracomment>Heads the lines on what the system&apos;s font rules alone choose for the locale&apos;s language: what the user&apos;s other programs draw its text in.</extracomment>
         <translation>其他程式（僅依系統的字型規則）：</translation>
     </message>
+    <message>
+        <source>%1 is in %2, a file no package owns</source>
+        <extracomment>%1: a font family; %2: the font file it is in, which no installed package owns.</extracomment>
+        <translation>%1 位於 %2，該檔案不屬於任何套件</translation>
+    </message>
+    <message>
+        <source>%1 comes from the package %2</source>
+        <extracomment>%1: a font family; %2: the Debian package (or packages) its font file belongs to.</extracomment>
+        <translation>%1 來自套件 %2</translation>
+    </message>
+    <message>
+        <source>%1 (your own rule)</source>
+        <extracomment>%1: a font rules file of the user&apos;s own fontconfig configuration.</extracomment>
+        <translation>%1（您自己的規則）</translation>
+    </message>
+    <message>
+        <source>%1 (no package)</source>
+        <extracomment>%1: a font rules file that no installed package owns.</extracomment>
+        <translation>%1（無套件）</translation>
+    </message>
+    <message>
+        <source>%1 (package %2)</source>
+        <extracomment>%1: a font rules file; %2: the package it belongs to.</extracomment>
+        <translation>%1（套件 %2）</translation>
+    </message>
+    <message>
+        <source>no rules file, alone or with one other, puts %1 first: the rules do not single it out</source>
+        <extracomment>%1: a font family. Leaving out any one rules file, or any two, does not give the language a face made for it: no file is to blame.</extracomment>
+        <translation>無論單獨移除還是兩兩移除規則檔，%1 仍排在首位：並非某個規則檔所致</translation>
+    </message>
+    <message>
+        <source>%1 puts %2 first</source>
+        <extracomment>%1: a font rules file, with its package or owner in brackets; %2: a font family. Checked: without this file the language gets a face made for it.</extracomment>
+        <translation>%1 將 %2 排在首位</translation>
+    </message>
+    <message>
+        <source>%1 and %2 together put %3 first</source>
+        <extracomment>%1, %2: font rules files, each with its package or owner in brackets; %3: a font family. Checked: without both files (and not without either alone) the language gets a face made for it.</extracomment>
+        <translation>%1 與 %2 共同將 %3 排在首位</translation>
+    </message>
+    <message>
+        <source>that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is</source>
+        <extracomment>Ends the lines on a choice made by the user&apos;s own font rules, which the program never overrides.</extracomment>
+        <translation>這是您自己的規則：請在該檔案中修改或刪除它；captiontest --fix-fonts 不會更動它</translation>
+    </message>
+    <message>
+        <source>to give %1 text its own faces in other programs, run: captiontest --fix-fonts</source>
+        <extracomment>%1: a language. Ends the lines on a choice the program can put right with a rule of the user&apos;s own; the command stays as it is.</extracomment>
+        <translation>要讓其他程式以%1字型顯示%1文字，請執行：captiontest --fix-fonts</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -1,0 +1,30 @@
+#pragma once
+// What put a face made for another language first for a language in the system's rules (a
+// flagged DesktopChoice, Desktop.h): the package that brought the face, and the fewest rules
+// files that, left out together, give the language a face made for it. Never guessed: the
+// candidates are the files whose rules can put a font first and name the face's family or an
+// installed family made for the language; each is left out alone, then each pair of them, and
+// the choice is made again on that configuration, built in memory (RulesFiles.h). The first set
+// that gives the language a face made for it is the cause; when none does, the rules do not
+// single the face out.
+// The packages are dpkg's answer (Packages.h).
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <fontconfig/fontconfig.h>
+
+#include "report/Report.h"
+
+namespace pf::report {
+
+struct FlaggedChoice {
+    DesktopChoice* choice = nullptr;  // its cause is set here
+    QString faceFile;                 // the font file of its face
+};
+
+// Sets the cause of each choice, made with config; left unset for one whose configuration cannot
+// be built again from its files.
+void FindCauses(FcConfig* config, const QList<FlaggedChoice>& flagged);
+
+}  // namespace pf::report

@@ -1,0 +1,69 @@
+#pragma once
+// The files a font configuration was loaded from, as fontconfig loaded them (its top file, the
+// directories it included and every file in them, the user's files included from those), and
+// the same configuration loaded again in memory with some of them left out. Nothing on disk is
+// written: the configuration without the files is one top-level document, given to fontconfig
+// from memory, that includes every other file where the original included it. A file that
+// included a file left out is itself given inline, its own includes replaced by the files they
+// brought; any other file is included by its path and loaded by fontconfig as before.
+#include <fontconfig/fontconfig.h>
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+namespace pf::report {
+
+class RulesFiles {
+public:
+    // The files config was loaded from; Valid() is false when they cannot be told apart (a file
+    // that no longer reads, or includes fontconfig followed in a way not seen here).
+    explicit RulesFiles(FcConfig* config);
+
+    bool Valid() const { return valid_; }
+
+    // The rules files, in the order they were loaded, the top file first; no directories.
+    QStringList Files() const;
+
+    // The text of the family names a file's rules give (<string> and <family> elements), when
+    // its rules can change which font comes first for a pattern: an <alias>, a <selectfont>, or
+    // a <match> of the pattern (not of a font already chosen, target="font"); none otherwise.
+    QStringList Names(const QString& file) const;
+
+    // The configuration loaded as the original was, without the files given, with rules after
+    // it when given (as LoadConfiguration in Faces.h takes them), built; null when it cannot be
+    // (not Valid(), or fontconfig refuses it). The caller owns it.
+    FcConfig* LoadWithout(const QSet<QString>& files, const std::string& rules = {}) const;
+
+private:
+    struct Include {
+        qsizetype begin = 0, end = 0;  // the <include> element in the file's text
+        QList<int> brought;            // the nodes it brought, in order
+    };
+    struct Node {
+        QString path;
+        bool directory = false;
+        QList<int> children;  // of a directory: its files
+        QString text;         // of a file: its text
+        qsizetype innerBegin = 0, innerEnd = 0;  // what <fontconfig> holds
+        QList<Include> includes;
+        QStringList names;
+        bool choosing = false;  // rules that can change which font comes first
+    };
+
+    int Walk(const QString& path, const QStringList& loaded, qsizetype& next);
+    bool Reaches(int node, const QSet<QString>& files) const;
+    QString Document(int node, const QSet<QString>& files) const;
+
+    QList<Node> nodes_;  // nodes_[0] is the top file
+    bool valid_ = false;
+};
+
+// Whether a rules file is part of the user's own configuration: $XDG_CONFIG_HOME/fontconfig
+// (~/.config/fontconfig when unset), ~/.fonts.conf or ~/.fonts.conf.d.
+bool UserRulesFile(const QString& file);
+
+}  // namespace pf::report
