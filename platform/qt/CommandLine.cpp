@@ -41,6 +41,8 @@ void PrintHelp(const std::string& program) {
     const QString usage = m.Translate("Command", "Usage: %1\n"
                                                  "  or:  %1 --report [--json] [--locale NAME]...\n"
                                                  "  or:  %1 --report [--json] --compare FILE");
+    //: The help's paragraph under the usage lines: what the program does. At most 80 columns a
+    //: line.
     const QString about = m.Translate("Command", "Show one multilingual sample on six buttons, each caption labelled with the\n"
                                                  "button's class and font; or, with --report, print what draws each caption.");
     //: The options stay as they are; their descriptions begin in the same column.
@@ -72,11 +74,15 @@ void PrintHelp(const std::string& program) {
     const QString fixStatus = m.Translate("Command", "Exit status of --fix-fonts and --undo-fix-fonts: 0 written, undone or nothing\n"
                                                      "to fix; 1 when some choice cannot be put right by a rule of the user's; 2 for\n"
                                                      "usage errors and a rule that cannot be written.");
+    //: The help, after the options: the window reads no command line of its own.
     const QString window = m.Translate("Command", "Without options the window opens, and other arguments make no difference.");
+    //: The help's paragraph on the exit statuses of --report; the numbers and the option stay.
     const QString status = m.Translate("Command", "Exit status of --report:\n"
                                                   "  0  every character of every caption has an installed font,\n"
                                                   "  1  some character has none,\n"
                                                   "  2  usage error, or the report could not be made.");
+    //: The help, after the exit statuses of --report: those of --report --compare. FILE is the
+    //: file of --compare FILE in the usage lines.
     const QString compared = m.Translate("Command", "With --compare: 0 when nothing differs, 1 when something does, 2 for trouble\n"
                                                     "(FILE unreadable or not a report, or the report could not be made).");
     //: %1: the program's name; %1(1) is its manual page.
@@ -188,6 +194,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         return usage(m.Translate("Command", "%1 goes with --report")
                          .arg(QLatin1String(command.json ? "--json" : command.compare ? "--compare" : "--locale")));
     } else if (command.compare && !command.locales.empty()) {
+        //: A usage error: --locale was given with --compare, which takes its locales from the
+        //: earlier report.
         return usage(m.Translate("Command", "--locale does not go with --compare, which reports under the file's locales"));
     } else if (command.locales.size() > std::size_t(report::kMaxReportLocales)) {
         // (The count is worked out apart: lupdate does not read a cast with a scope in its place.)

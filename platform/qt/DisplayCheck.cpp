@@ -50,6 +50,7 @@ struct Failure {
 
 Failure X11Failure(std::shared_ptr<void>& connection) {
     const std::string display = Env("DISPLAY");
+    //: Why the window cannot open on X11: the environment names no X display.
     if (display.empty()) return {QT_TRANSLATE_NOOP("Display", "DISPLAY is not set"), {}};
     // A bare connection is enough to know (Xlib's would add round trips on opening and closing).
     xcb_connection_t* xcb = xcb_connect(display.c_str(), nullptr);

@@ -77,6 +77,7 @@ std::optional<Report> ReportHere(const std::vector<std::string>& locales, const 
     backend.desktop = desktop;
     runProgram(backend);
     if (!backend.failed && !backend.report)
+        //: The report command's failure when the program ended before its window was shown.
         Complain(program, l10n::Messages().Translate("Command", "the window was never shown, so there is nothing to report"));
     if (backend.failed) return std::nullopt;
     return std::move(backend.report);

@@ -277,12 +277,15 @@ QStringList ButtonLines(const ButtonDifferences& b, const Catalogue& m) {
         lines << m.Translate("Compare", "caption: %1 → %2").arg(b.captionChange->before, b.captionChange->after);
     }
     if (b.installed) {
-        lines << (b.installed->after
-                      //: %1: the font a button asks for, not installed when the earlier report was made.
-                      ? m.Translate("Compare", "%1 is installed now")
-                      //: %1: the font a button asks for, installed when the earlier report was made.
-                      : m.Translate("Compare", "%1 is not installed any more"))
-                     .arg(b.font);
+        if (b.installed->after) {
+            //: A difference of a button: %1, the font it asks for, was not installed where the
+            //: earlier report was made (perhaps another machine) and is here and now.
+            lines << m.Translate("Compare", "%1 is installed now").arg(b.font);
+        } else {
+            //: A difference of a button: %1, the font it asks for, was installed where the earlier
+            //: report was made (perhaps another machine) and is not here and now.
+            lines << m.Translate("Compare", "%1 is not installed any more").arg(b.font);
+        }
     }
     if (b.standIn) {
         //: %1: the font a button asks for; %2: the face that stood in for it; %3: the one that does now.
@@ -308,8 +311,10 @@ QStringList ButtonLines(const ButtonDifferences& b, const Catalogue& m) {
     //: %1: a note on the language of a face this report makes and the earlier one did not.
     for (const LanguageNote& n : b.notesCame) lines << m.Translate("Compare", "new note: %1").arg(Line(n, m));
     if (b.codePage) {
-        //: %1: the code page of the narrow button's caption before; %2: now.
-        lines << m.Translate("Compare", "code page: %1 → %2").arg(Narrow(b.codePage->before, m), Narrow(b.codePage->after, m));
+        //: A difference of the standard button, whose caption comes as narrow text: %1, the code
+        //: page it went through and the characters it could not hold, in the earlier report
+        //: ("932, 2 characters it could not hold"); %2, the same now.
+        lines << m.Translate("Compare", "code page: %1 → %2", "button").arg(Narrow(b.codePage->before, m), Narrow(b.codePage->after, m));
     }
     return lines;
 }
@@ -317,7 +322,9 @@ QStringList ButtonLines(const ButtonDifferences& b, const Catalogue& m) {
 QStringList LocaleLines(const LocaleDifferences& l, const Catalogue& m) {
     QStringList lines;
     if (l.codePage) {
-        lines << m.Translate("Compare", "code page: %1 → %2")
+        //: A difference of a locale: the number of its ANSI code page in the earlier report (%1)
+        //: and now (%2).
+        lines << m.Translate("Compare", "code page: %1 → %2", "locale")
                      .arg(QString::number(l.codePage->before), QString::number(l.codePage->after));
     }
     if (l.language) {

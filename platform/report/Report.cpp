@@ -27,7 +27,11 @@ namespace {
 // Where a code page came from, as AnsiCodePageOrigin() says it: a variable with its value, or
 // one of its two sentences.
 QString Origin(const QString& origin, const Catalogue& m) {
+    //: Where a code page came from when no locale variable is set: fills "from %2" of the code
+    //: page lines ("code page 1252, from no locale set").
     if (origin == QLatin1String("no locale set")) return m.Translate("Report", "no locale set");
+    //: Where a code page came from when the program itself set it (its tests do): fills "from
+    //: %2" of the code page lines.
     if (origin == QLatin1String("the program's own choice")) return m.Translate("Report", "the program's own choice");
     return origin;
 }
@@ -157,17 +161,31 @@ QString LanguageName(const QString& language, const Catalogue& m) {
     static const struct {
         const char* code;
         const char* name;
-    } names[] = {{"ja", QT_TRANSLATE_NOOP("Language", "Japanese")},
+    } names[] = {//: A language's name, in the report's lines on faces and on what other programs draw:
+                 //: "Noto Sans CJK JP Regular (Japanese)", "Japanese sans-serif: ...".
+                 {"ja", QT_TRANSLATE_NOOP("Language", "Japanese")},
+                 //: A language's name, in the report's lines on faces and on what other programs draw:
+                 //: "Noto Sans CJK JP Regular (Korean)", "Korean sans-serif: ...".
                  {"ko", QT_TRANSLATE_NOOP("Language", "Korean")},
+                 //: A language's name, in the report's lines on faces and on what other programs draw:
+                 //: "Noto Sans CJK JP Regular (Chinese)", "Chinese sans-serif: ...".
                  {"zh", QT_TRANSLATE_NOOP("Language", "Chinese")},
+                 //: A language's name, in the report's lines on faces and on what other programs draw:
+                 //: "Noto Sans CJK JP Regular (Simplified Chinese)", "Simplified Chinese sans-serif: ...".
                  {"zh-Hans", QT_TRANSLATE_NOOP("Language", "Simplified Chinese")},
+                 //: A language's name, in the report's lines on faces and on what other programs draw:
+                 //: "Noto Sans CJK JP Regular (Traditional Chinese)", "Traditional Chinese sans-serif: ...".
                  {"zh-Hant", QT_TRANSLATE_NOOP("Language", "Traditional Chinese")},
+                 //: A language's name, in the report's lines on faces and on what other programs draw:
+                 //: "Noto Sans CJK JP Regular (Hong Kong Chinese)", "Hong Kong Chinese sans-serif: ...".
                  {"zh-HK", QT_TRANSLATE_NOOP("Language", "Hong Kong Chinese")},
                  {"zh-cn", QT_TRANSLATE_NOOP("Language", "Simplified Chinese")},
                  {"zh-sg", QT_TRANSLATE_NOOP("Language", "Simplified Chinese")},
                  {"zh-tw", QT_TRANSLATE_NOOP("Language", "Traditional Chinese")},
                  {"zh-hk", QT_TRANSLATE_NOOP("Language", "Hong Kong Chinese")},
                  {"zh-mo", QT_TRANSLATE_NOOP("Language", "Hong Kong Chinese")},
+                 //: A language's name, in the report's lines on faces and on what other programs draw:
+                 //: "Noto Sans CJK JP Regular (English)", "English sans-serif: ...".
                  {"en", QT_TRANSLATE_NOOP("Language", "English")}};
     for (const auto& n : names)
         if (language == QLatin1String(n.code)) return m.Translate("Language", n.name);
@@ -298,26 +316,32 @@ QString Text(const Report& report, const Catalogue& m) {
                    QStringLiteral(", fontconfig ") + e.fontconfig + QStringLiteral(", FreeType ") + e.freetype +
                    QLatin1Char('\n');
     const QString scale = QString::number(e.scale);
-    text += (e.windowSystem == QLatin1String("none")
-                 //: %1: device pixels per logical pixel. On Qt's offscreen platform: no display.
-                 ? m.Translate("Report", "window system: none, scale %1").arg(scale)
-                 //: %1: X11 or Wayland; %2: device pixels per logical pixel.
-                 : m.Translate("Report", "window system: %1, scale %2").arg(e.windowSystem, scale)) +
-            QLatin1Char('\n');
+    if (e.windowSystem == QLatin1String("none")) {
+        //: The report's third line, made with no display (Qt's offscreen platform). %1: device
+        //: pixels per logical pixel ("1", "2").
+        text += m.Translate("Report", "window system: none, scale %1").arg(scale);
+    } else {
+        //: The report's third line. %1: X11 or Wayland; %2: device pixels per logical pixel.
+        text += m.Translate("Report", "window system: %1, scale %2").arg(e.windowSystem, scale);
+    }
+    text += QLatin1Char('\n');
     for (const LocaleReport& l : report.locales) {
         text += QLatin1Char('\n');
         const QString codePage = QString::number(l.codePage), origin = Origin(l.origin, m);
-        text += (l.locale.isEmpty()
-                     //: %1: the number of the locale's code page; %2: where it came from; %3: the
-                     //: language fonts are chosen for, as fontconfig names it ("en").
-                     ? m.Translate("Report", "locale: not set; code page %1, from %2; fonts for language %3")
-                           .arg(codePage, origin, l.language)
-                     //: %1: a locale ("ja_JP.UTF-8"); %2: the number of its code page; %3: where that
-                     //: came from ("LANG=ja_JP.UTF-8"); %4: the language fonts are chosen for, as
-                     //: fontconfig names it ("ja").
-                     : m.Translate("Report", "locale: %1; code page %2, from %3; fonts for language %4")
-                           .arg(l.locale, codePage, origin, l.language)) +
-                QLatin1Char('\n');
+        if (l.locale.isEmpty()) {
+            //: The heading of a locale's part of the report, when no locale variable is set.
+            //: %1: the number of the ANSI code page (1252); %2: where it came from ("no locale
+            //: set"); %3: the language fontconfig chooses fonts for, as it names it ("en").
+            text += m.Translate("Report", "locale: not set; code page %1, from %2; fonts for language %3")
+                        .arg(codePage, origin, l.language);
+        } else {
+            //: The heading of a locale's part of the report. %1: a locale ("ja_JP.UTF-8"); %2: the
+            //: number of its ANSI code page; %3: where that came from ("LANG=ja_JP.UTF-8"); %4:
+            //: the language fontconfig chooses fonts for, as it names it ("ja").
+            text += m.Translate("Report", "locale: %1; code page %2, from %3; fonts for language %4")
+                        .arg(l.locale, codePage, origin, l.language);
+        }
+        text += QLatin1Char('\n');
         for (const ButtonReport& b : l.buttons) {
             text += b.name + QStringLiteral(": ") + b.caption + QLatin1Char('\n');
             for (const QString& line : Lines(b, m)) text += QStringLiteral("    ") + line + QLatin1Char('\n');

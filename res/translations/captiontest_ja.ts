@@ -6,12 +6,14 @@
     <message>
         <source>Show one multilingual sample on six buttons, each caption labelled with the
 button&apos;s class and font; or, with --report, print what draws each caption.</source>
+        <extracomment>The help&apos;s paragraph under the usage lines: what the program does. At most 80 columns a line.</extracomment>
         <translation>多言語のサンプルを 6 つのボタンに表示し、各キャプションにボタンのクラス名と
 フォント名を添えます。--report を指定すると、各キャプションがどの書体で
 描画されるかを出力します。</translation>
     </message>
     <message>
         <source>Without options the window opens, and other arguments make no difference.</source>
+        <extracomment>The help, after the options: the window reads no command line of its own.</extracomment>
         <translation>オプションを指定しなければウィンドウを開きます。それ以外の引数は無視します。</translation>
     </message>
     <message>
@@ -19,6 +21,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
   0  every character of every caption has an installed font,
   1  some character has none,
   2  usage error, or the report could not be made.</source>
+        <extracomment>The help&apos;s paragraph on the exit statuses of --report; the numbers and the option stay.</extracomment>
         <translation>--report の終了ステータス:
   0  キャプションの文字はすべて、インストール済みのフォントにある
   1  どのフォントにもない文字がある
@@ -31,6 +34,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>the window was never shown, so there is nothing to report</source>
+        <extracomment>The report command&apos;s failure when the program ended before its window was shown.</extracomment>
         <translation>ウィンドウが一度も表示されなかったため、レポートする内容がありません</translation>
     </message>
     <message>
@@ -114,6 +118,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>With --compare: 0 when nothing differs, 1 when something does, 2 for trouble
 (FILE unreadable or not a report, or the report could not be made).</source>
+        <extracomment>The help, after the exit statuses of --report: those of --report --compare. FILE is the file of --compare FILE in the usage lines.</extracomment>
         <translation>--compare 指定時: 違いがなければ 0、あれば 1、問題が起きたときは 2
 （FILE が読めない、レポートではない、またはレポートを作成できなかった）。</translation>
     </message>
@@ -134,6 +139,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>--locale does not go with --compare, which reports under the file&apos;s locales</source>
+        <extracomment>A usage error: --locale was given with --compare, which takes its locales from the earlier report.</extracomment>
         <translation>--locale は --compare と同時に指定できません（--compare はファイル内のロケールでレポートを作成します）</translation>
     </message>
     <message numerus="yes">
@@ -170,6 +176,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <source>Exit status of --fix-fonts and --undo-fix-fonts: 0 written, undone or nothing
 to fix; 1 when some choice cannot be put right by a rule of the user&apos;s; 2 for
 usage errors and a rule that cannot be written.</source>
+        <extracomment>The help&apos;s last paragraph on exit statuses. The options stay as they are.</extracomment>
         <translation>--fix-fonts と --undo-fix-fonts の終了ステータス: 書き込んだ、元に戻した、または
 直すものがなければ 0、ユーザーの規則では直せない選択があれば 1、使い方の誤りや
 規則を書き込めなかったときは 2。</translation>
@@ -181,6 +188,7 @@ usage errors and a rule that cannot be written.</source>
     </message>
     <message>
         <source>--dry-run goes with --fix-fonts</source>
+        <extracomment>A usage error: --dry-run was given without --fix-fonts.</extracomment>
         <translation>--dry-run は --fix-fonts と一緒に指定します</translation>
     </message>
 </context>
@@ -292,10 +300,12 @@ usage errors and a rule that cannot be written.</source>
     </message>
     <message>
         <source>%1 is installed now</source>
+        <extracomment>A difference of a button: %1, the font it asks for, was not installed where the earlier report was made (perhaps another machine) and is here and now.</extracomment>
         <translation>%1 がインストールされました</translation>
     </message>
     <message>
         <source>%1 is not installed any more</source>
+        <extracomment>A difference of a button: %1, the font it asks for, was installed where the earlier report was made (perhaps another machine) and is not here and now.</extracomment>
         <translation>%1 はもうインストールされていません</translation>
     </message>
     <message>
@@ -329,11 +339,6 @@ usage errors and a rule that cannot be written.</source>
         <translation>新しい注記: %1</translation>
     </message>
     <message>
-        <source>code page: %1 → %2</source>
-        <extracomment>%1: the code page of the narrow button&apos;s caption before; %2: now.</extracomment>
-        <translation>コードページ: %1 → %2</translation>
-    </message>
-    <message>
         <source>fonts for language: %1 → %2</source>
         <extracomment>%1: the language fonts were chosen for, as fontconfig names it (&quot;ja&quot;); %2: the one now.</extracomment>
         <translation>フォント選択の言語: %1 → %2</translation>
@@ -353,11 +358,24 @@ usage errors and a rule that cannot be written.</source>
         <extracomment>%1: the locales compared (&quot;ja_JP.UTF-8, ko_KR.UTF-8&quot;).</extracomment>
         <translation>違いはありません。比較したロケール: %1</translation>
     </message>
+    <message>
+        <source>code page: %1 → %2</source>
+        <comment>button</comment>
+        <extracomment>A difference of the standard button, whose caption comes as narrow text: %1, the code page it went through and the characters it could not hold, in the earlier report (&quot;932, 2 characters it could not hold&quot;); %2, the same now.</extracomment>
+        <translation>コードページ: %1 → %2</translation>
+    </message>
+    <message>
+        <source>code page: %1 → %2</source>
+        <comment>locale</comment>
+        <extracomment>A difference of a locale: the number of its ANSI code page in the earlier report (%1) and now (%2).</extracomment>
+        <translation>コードページ: %1 → %2</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
     <message>
         <source>DISPLAY is not set</source>
+        <extracomment>Why the window cannot open on X11: the environment names no X display.</extracomment>
         <translation>DISPLAY が設定されていません</translation>
     </message>
     <message>
@@ -477,10 +495,12 @@ An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s
     </message>
     <message>
         <source>Nothing written (--dry-run).</source>
+        <extracomment>--fix-fonts --dry-run, its last line: it has written no file.</extracomment>
         <translation>何も書き込んでいません（--dry-run）。</translation>
     </message>
     <message>
         <source>Nothing to fix: other programs draw each language&apos;s text in a face made for it.</source>
+        <extracomment>--fix-fonts when every language&apos;s text is already drawn in a face made for that language, and the program has no file of rules to drop.</extracomment>
         <translation>直すものはありません: ほかのプログラムは各言語のテキストをその言語用の書体で描いています。</translation>
     </message>
     <message>
@@ -520,30 +540,37 @@ In the window, after writing the font rule. %1: the file.</extracomment>
     <name>Language</name>
     <message>
         <source>Japanese</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (Japanese)&quot;, &quot;Japanese sans-serif: ...&quot;.</extracomment>
         <translation>日本語</translation>
     </message>
     <message>
         <source>Korean</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (Korean)&quot;, &quot;Korean sans-serif: ...&quot;.</extracomment>
         <translation>韓国語</translation>
     </message>
     <message>
         <source>Chinese</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (Chinese)&quot;, &quot;Chinese sans-serif: ...&quot;.</extracomment>
         <translation>中国語</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (Simplified Chinese)&quot;, &quot;Simplified Chinese sans-serif: ...&quot;.</extracomment>
         <translation>簡体字中国語</translation>
     </message>
     <message>
         <source>Traditional Chinese</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (Traditional Chinese)&quot;, &quot;Traditional Chinese sans-serif: ...&quot;.</extracomment>
         <translation>繁体字中国語</translation>
     </message>
     <message>
         <source>Hong Kong Chinese</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (Hong Kong Chinese)&quot;, &quot;Hong Kong Chinese sans-serif: ...&quot;.</extracomment>
         <translation>中国語（香港）</translation>
     </message>
     <message>
         <source>English</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (English)&quot;, &quot;English sans-serif: ...&quot;.</extracomment>
         <translation>英語</translation>
     </message>
 </context>
@@ -551,10 +578,12 @@ In the window, after writing the font rule. %1: the file.</extracomment>
     <name>Report</name>
     <message>
         <source>no locale set</source>
+        <extracomment>Where a code page came from when no locale variable is set: fills &quot;from %2&quot; of the code page lines (&quot;code page 1252, from no locale set&quot;).</extracomment>
         <translation>ロケール未設定</translation>
     </message>
     <message>
         <source>the program&apos;s own choice</source>
+        <extracomment>Where a code page came from when the program itself set it (its tests do): fills &quot;from %2&quot; of the code page lines.</extracomment>
         <translation>プログラムによる指定</translation>
     </message>
     <message>
@@ -653,18 +682,22 @@ In the window, after writing the font rule. %1: the file.</extracomment>
     </message>
     <message>
         <source>window system: none, scale %1</source>
+        <extracomment>The report&apos;s third line, made with no display (Qt&apos;s offscreen platform). %1: device pixels per logical pixel (&quot;1&quot;, &quot;2&quot;).</extracomment>
         <translation>ウィンドウシステム: なし、拡大率 %1</translation>
     </message>
     <message>
         <source>window system: %1, scale %2</source>
+        <extracomment>The report&apos;s third line. %1: X11 or Wayland; %2: device pixels per logical pixel.</extracomment>
         <translation>ウィンドウシステム: %1、拡大率 %2</translation>
     </message>
     <message>
         <source>locale: not set; code page %1, from %2; fonts for language %3</source>
+        <extracomment>The heading of a locale&apos;s part of the report, when no locale variable is set. %1: the number of the ANSI code page (1252); %2: where it came from (&quot;no locale set&quot;); %3: the language fontconfig chooses fonts for, as it names it (&quot;en&quot;).</extracomment>
         <translation>ロケール: 未設定、コードページ %1（%2）、フォント選択の言語 %3</translation>
     </message>
     <message>
         <source>locale: %1; code page %2, from %3; fonts for language %4</source>
+        <extracomment>The heading of a locale&apos;s part of the report. %1: a locale (&quot;ja_JP.UTF-8&quot;); %2: the number of its ANSI code page; %3: where that came from (&quot;LANG=ja_JP.UTF-8&quot;); %4: the language fontconfig chooses fonts for, as it names it (&quot;ja&quot;).</extracomment>
         <translation>ロケール: %1、コードページ %2（%3）、フォント選択の言語 %4</translation>
     </message>
     <message>
@@ -742,6 +775,7 @@ In the window, after writing the font rule. %1: the file.</extracomment>
     </message>
     <message>
         <source>Fix Fonts for Other Programs</source>
+        <extracomment>The title of the window&apos;s confirmation and result boxes of the font fix.</extracomment>
         <translation>ほかのプログラムのフォントを直す</translation>
     </message>
     <message>
@@ -764,6 +798,7 @@ A rule of your own goes to %2. Write it?</source>
     </message>
     <message>
         <source>Undo Font Fix</source>
+        <extracomment>The title of the window&apos;s confirmation and result boxes of undoing the font fix.</extracomment>
         <translation>フォントの修正を元に戻す</translation>
     </message>
     <message>

@@ -6,11 +6,13 @@
     <message>
         <source>Show one multilingual sample on six buttons, each caption labelled with the
 button&apos;s class and font; or, with --report, print what draws each caption.</source>
+        <extracomment>The help&apos;s paragraph under the usage lines: what the program does. At most 80 columns a line.</extracomment>
         <translation>다국어 샘플 텍스트 하나를 버튼 여섯 개에 보여 주며, 캡션마다 버튼의 클래스와
 글꼴을 함께 표시합니다. --report를 주면 각 캡션을 그리는 서체를 출력합니다.</translation>
     </message>
     <message>
         <source>Without options the window opens, and other arguments make no difference.</source>
+        <extracomment>The help, after the options: the window reads no command line of its own.</extracomment>
         <translation>옵션 없이 실행하면 창을 열며, 다른 인수는 무시합니다.</translation>
     </message>
     <message>
@@ -18,6 +20,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
   0  every character of every caption has an installed font,
   1  some character has none,
   2  usage error, or the report could not be made.</source>
+        <extracomment>The help&apos;s paragraph on the exit statuses of --report; the numbers and the option stay.</extracomment>
         <translation>--report의 종료 상태:
   0  모든 캡션의 모든 문자가 설치된 글꼴에 있음
   1  어떤 글꼴에도 없는 문자가 있음
@@ -30,6 +33,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>the window was never shown, so there is nothing to report</source>
+        <extracomment>The report command&apos;s failure when the program ended before its window was shown.</extracomment>
         <translation>창이 표시된 적이 없어 보고할 내용이 없습니다</translation>
     </message>
     <message>
@@ -113,6 +117,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>With --compare: 0 when nothing differs, 1 when something does, 2 for trouble
 (FILE unreadable or not a report, or the report could not be made).</source>
+        <extracomment>The help, after the exit statuses of --report: those of --report --compare. FILE is the file of --compare FILE in the usage lines.</extracomment>
         <translation>--compare 사용 시: 달라진 점이 없으면 0, 있으면 1, 문제가 생기면 2
 (파일을 읽을 수 없거나 보고서가 아닌 경우, 또는 보고서를 만들지 못한 경우).</translation>
     </message>
@@ -133,6 +138,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>--locale does not go with --compare, which reports under the file&apos;s locales</source>
+        <extracomment>A usage error: --locale was given with --compare, which takes its locales from the earlier report.</extracomment>
         <translation>--locale 옵션은 --compare와 함께 쓸 수 없습니다. --compare는 파일에 든 로캘에서 보고합니다</translation>
     </message>
     <message numerus="yes">
@@ -169,6 +175,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <source>Exit status of --fix-fonts and --undo-fix-fonts: 0 written, undone or nothing
 to fix; 1 when some choice cannot be put right by a rule of the user&apos;s; 2 for
 usage errors and a rule that cannot be written.</source>
+        <extracomment>The help&apos;s last paragraph on exit statuses. The options stay as they are.</extracomment>
         <translation>--fix-fonts와 --undo-fix-fonts의 종료 상태: 썼거나 되돌렸거나 고칠 것이 없으면 0,
 사용자 규칙으로 바로잡을 수 없는 선택이 있으면 1, 사용법 오류나 규칙을 쓸 수
 없으면 2.</translation>
@@ -180,6 +187,7 @@ usage errors and a rule that cannot be written.</source>
     </message>
     <message>
         <source>--dry-run goes with --fix-fonts</source>
+        <extracomment>A usage error: --dry-run was given without --fix-fonts.</extracomment>
         <translation>--dry-run은 --fix-fonts와 함께 씁니다</translation>
     </message>
 </context>
@@ -291,10 +299,12 @@ usage errors and a rule that cannot be written.</source>
     </message>
     <message>
         <source>%1 is installed now</source>
+        <extracomment>A difference of a button: %1, the font it asks for, was not installed where the earlier report was made (perhaps another machine) and is here and now.</extracomment>
         <translation>이제 %1 글꼴이 설치되어 있습니다</translation>
     </message>
     <message>
         <source>%1 is not installed any more</source>
+        <extracomment>A difference of a button: %1, the font it asks for, was installed where the earlier report was made (perhaps another machine) and is not here and now.</extracomment>
         <translation>%1 글꼴이 더 이상 설치되어 있지 않습니다</translation>
     </message>
     <message>
@@ -328,11 +338,6 @@ usage errors and a rule that cannot be written.</source>
         <translation>새 참고 사항: %1</translation>
     </message>
     <message>
-        <source>code page: %1 → %2</source>
-        <extracomment>%1: the code page of the narrow button&apos;s caption before; %2: now.</extracomment>
-        <translation>코드 페이지: %1 → %2</translation>
-    </message>
-    <message>
         <source>fonts for language: %1 → %2</source>
         <extracomment>%1: the language fonts were chosen for, as fontconfig names it (&quot;ja&quot;); %2: the one now.</extracomment>
         <translation>글꼴 선택 언어: %1 → %2</translation>
@@ -352,11 +357,24 @@ usage errors and a rule that cannot be written.</source>
         <extracomment>%1: the locales compared (&quot;ja_JP.UTF-8, ko_KR.UTF-8&quot;).</extracomment>
         <translation>차이가 없습니다. 비교한 로캘: %1</translation>
     </message>
+    <message>
+        <source>code page: %1 → %2</source>
+        <comment>button</comment>
+        <extracomment>A difference of the standard button, whose caption comes as narrow text: %1, the code page it went through and the characters it could not hold, in the earlier report (&quot;932, 2 characters it could not hold&quot;); %2, the same now.</extracomment>
+        <translation>코드 페이지: %1 → %2</translation>
+    </message>
+    <message>
+        <source>code page: %1 → %2</source>
+        <comment>locale</comment>
+        <extracomment>A difference of a locale: the number of its ANSI code page in the earlier report (%1) and now (%2).</extracomment>
+        <translation>코드 페이지: %1 → %2</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
     <message>
         <source>DISPLAY is not set</source>
+        <extracomment>Why the window cannot open on X11: the environment names no X display.</extracomment>
         <translation>DISPLAY 환경 변수가 설정되지 않았습니다</translation>
     </message>
     <message>
@@ -476,10 +494,12 @@ An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s
     </message>
     <message>
         <source>Nothing written (--dry-run).</source>
+        <extracomment>--fix-fonts --dry-run, its last line: it has written no file.</extracomment>
         <translation>아무것도 쓰지 않았습니다(--dry-run).</translation>
     </message>
     <message>
         <source>Nothing to fix: other programs draw each language&apos;s text in a face made for it.</source>
+        <extracomment>--fix-fonts when every language&apos;s text is already drawn in a face made for that language, and the program has no file of rules to drop.</extracomment>
         <translation>고칠 것이 없습니다: 다른 프로그램은 각 언어의 텍스트를 그 언어용 글꼴로 그립니다.</translation>
     </message>
     <message>
@@ -519,30 +539,37 @@ In the window, after writing the font rule. %1: the file.</extracomment>
     <name>Language</name>
     <message>
         <source>Japanese</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (Japanese)&quot;, &quot;Japanese sans-serif: ...&quot;.</extracomment>
         <translation>일본어</translation>
     </message>
     <message>
         <source>Korean</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (Korean)&quot;, &quot;Korean sans-serif: ...&quot;.</extracomment>
         <translation>한국어</translation>
     </message>
     <message>
         <source>Chinese</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (Chinese)&quot;, &quot;Chinese sans-serif: ...&quot;.</extracomment>
         <translation>중국어</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (Simplified Chinese)&quot;, &quot;Simplified Chinese sans-serif: ...&quot;.</extracomment>
         <translation>중국어 간체</translation>
     </message>
     <message>
         <source>Traditional Chinese</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (Traditional Chinese)&quot;, &quot;Traditional Chinese sans-serif: ...&quot;.</extracomment>
         <translation>중국어 번체</translation>
     </message>
     <message>
         <source>Hong Kong Chinese</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (Hong Kong Chinese)&quot;, &quot;Hong Kong Chinese sans-serif: ...&quot;.</extracomment>
         <translation>중국어(홍콩)</translation>
     </message>
     <message>
         <source>English</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (English)&quot;, &quot;English sans-serif: ...&quot;.</extracomment>
         <translation>영어</translation>
     </message>
 </context>
@@ -550,10 +577,12 @@ In the window, after writing the font rule. %1: the file.</extracomment>
     <name>Report</name>
     <message>
         <source>no locale set</source>
+        <extracomment>Where a code page came from when no locale variable is set: fills &quot;from %2&quot; of the code page lines (&quot;code page 1252, from no locale set&quot;).</extracomment>
         <translation>로캘 미설정</translation>
     </message>
     <message>
         <source>the program&apos;s own choice</source>
+        <extracomment>Where a code page came from when the program itself set it (its tests do): fills &quot;from %2&quot; of the code page lines.</extracomment>
         <translation>프로그램 자체 지정</translation>
     </message>
     <message>
@@ -652,18 +681,22 @@ In the window, after writing the font rule. %1: the file.</extracomment>
     </message>
     <message>
         <source>window system: none, scale %1</source>
+        <extracomment>The report&apos;s third line, made with no display (Qt&apos;s offscreen platform). %1: device pixels per logical pixel (&quot;1&quot;, &quot;2&quot;).</extracomment>
         <translation>윈도 시스템: 없음, 배율 %1</translation>
     </message>
     <message>
         <source>window system: %1, scale %2</source>
+        <extracomment>The report&apos;s third line. %1: X11 or Wayland; %2: device pixels per logical pixel.</extracomment>
         <translation>윈도 시스템: %1, 배율 %2</translation>
     </message>
     <message>
         <source>locale: not set; code page %1, from %2; fonts for language %3</source>
+        <extracomment>The heading of a locale&apos;s part of the report, when no locale variable is set. %1: the number of the ANSI code page (1252); %2: where it came from (&quot;no locale set&quot;); %3: the language fontconfig chooses fonts for, as it names it (&quot;en&quot;).</extracomment>
         <translation>로캘: 미설정, 코드 페이지 %1 (출처: %2), 글꼴 선택 언어 %3</translation>
     </message>
     <message>
         <source>locale: %1; code page %2, from %3; fonts for language %4</source>
+        <extracomment>The heading of a locale&apos;s part of the report. %1: a locale (&quot;ja_JP.UTF-8&quot;); %2: the number of its ANSI code page; %3: where that came from (&quot;LANG=ja_JP.UTF-8&quot;); %4: the language fontconfig chooses fonts for, as it names it (&quot;ja&quot;).</extracomment>
         <translation>로캘: %1, 코드 페이지 %2 (출처: %3), 글꼴 선택 언어 %4</translation>
     </message>
     <message>
@@ -741,6 +774,7 @@ In the window, after writing the font rule. %1: the file.</extracomment>
     </message>
     <message>
         <source>Fix Fonts for Other Programs</source>
+        <extracomment>The title of the window&apos;s confirmation and result boxes of the font fix.</extracomment>
         <translation>다른 프로그램의 글꼴 고치기</translation>
     </message>
     <message>
@@ -763,6 +797,7 @@ A rule of your own goes to %2. Write it?</source>
     </message>
     <message>
         <source>Undo Font Fix</source>
+        <extracomment>The title of the window&apos;s confirmation and result boxes of undoing the font fix.</extracomment>
         <translation>글꼴 고침 되돌리기</translation>
     </message>
     <message>

@@ -6,11 +6,13 @@
     <message>
         <source>Show one multilingual sample on six buttons, each caption labelled with the
 button&apos;s class and font; or, with --report, print what draws each caption.</source>
+        <extracomment>The help&apos;s paragraph under the usage lines: what the program does. At most 80 columns a line.</extracomment>
         <translation>在六个按钮上显示同一段多语言示例文本，每个标题都注明按钮的类名和字体；
 或者使用 --report 输出每个标题由哪些字体绘制。</translation>
     </message>
     <message>
         <source>Without options the window opens, and other arguments make no difference.</source>
+        <extracomment>The help, after the options: the window reads no command line of its own.</extracomment>
         <translation>不带选项时打开窗口，其他参数一律忽略。</translation>
     </message>
     <message>
@@ -18,6 +20,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
   0  every character of every caption has an installed font,
   1  some character has none,
   2  usage error, or the report could not be made.</source>
+        <extracomment>The help&apos;s paragraph on the exit statuses of --report; the numbers and the option stay.</extracomment>
         <translation>--report 的退出状态：
   0  所有标题的所有字符都有已安装的字体支持；
   1  有字符没有任何已安装的字体支持；
@@ -30,6 +33,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>the window was never shown, so there is nothing to report</source>
+        <extracomment>The report command&apos;s failure when the program ended before its window was shown.</extracomment>
         <translation>窗口未曾显示，没有可报告的内容</translation>
     </message>
     <message>
@@ -111,6 +115,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>With --compare: 0 when nothing differs, 1 when something does, 2 for trouble
 (FILE unreadable or not a report, or the report could not be made).</source>
+        <extracomment>The help, after the exit statuses of --report: those of --report --compare. FILE is the file of --compare FILE in the usage lines.</extracomment>
         <translation>使用 --compare 时：无差异为 0，有差异为 1，出错为 2
 （“文件”无法读取或不是报告，或无法生成报告）。</translation>
     </message>
@@ -131,6 +136,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>--locale does not go with --compare, which reports under the file&apos;s locales</source>
+        <extracomment>A usage error: --locale was given with --compare, which takes its locales from the earlier report.</extracomment>
         <translation>--locale 不能与 --compare 一起使用，因为 --compare 按文件中的区域设置生成报告</translation>
     </message>
     <message numerus="yes">
@@ -166,6 +172,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <source>Exit status of --fix-fonts and --undo-fix-fonts: 0 written, undone or nothing
 to fix; 1 when some choice cannot be put right by a rule of the user&apos;s; 2 for
 usage errors and a rule that cannot be written.</source>
+        <extracomment>The help&apos;s last paragraph on exit statuses. The options stay as they are.</extracomment>
         <translation>--fix-fonts 和 --undo-fix-fonts 的退出状态：已写入、已撤销或无需修正时为 0；
 有无法用用户规则纠正的选择时为 1；用法错误或规则无法写入时为 2。</translation>
     </message>
@@ -176,6 +183,7 @@ usage errors and a rule that cannot be written.</source>
     </message>
     <message>
         <source>--dry-run goes with --fix-fonts</source>
+        <extracomment>A usage error: --dry-run was given without --fix-fonts.</extracomment>
         <translation>--dry-run 需与 --fix-fonts 一起使用</translation>
     </message>
 </context>
@@ -287,10 +295,12 @@ usage errors and a rule that cannot be written.</source>
     </message>
     <message>
         <source>%1 is installed now</source>
+        <extracomment>A difference of a button: %1, the font it asks for, was not installed where the earlier report was made (perhaps another machine) and is here and now.</extracomment>
         <translation>%1 现已安装</translation>
     </message>
     <message>
         <source>%1 is not installed any more</source>
+        <extracomment>A difference of a button: %1, the font it asks for, was installed where the earlier report was made (perhaps another machine) and is not here and now.</extracomment>
         <translation>%1 现已不再安装</translation>
     </message>
     <message>
@@ -324,11 +334,6 @@ usage errors and a rule that cannot be written.</source>
         <translation>新出现的提示：%1</translation>
     </message>
     <message>
-        <source>code page: %1 → %2</source>
-        <extracomment>%1: the code page of the narrow button&apos;s caption before; %2: now.</extracomment>
-        <translation>代码页：%1 → %2</translation>
-    </message>
-    <message>
         <source>fonts for language: %1 → %2</source>
         <extracomment>%1: the language fonts were chosen for, as fontconfig names it (&quot;ja&quot;); %2: the one now.</extracomment>
         <translation>选择字体所依据的语言：%1 → %2</translation>
@@ -348,11 +353,24 @@ usage errors and a rule that cannot be written.</source>
         <extracomment>%1: the locales compared (&quot;ja_JP.UTF-8, ko_KR.UTF-8&quot;).</extracomment>
         <translation>无差异；已比较的区域设置：%1</translation>
     </message>
+    <message>
+        <source>code page: %1 → %2</source>
+        <comment>button</comment>
+        <extracomment>A difference of the standard button, whose caption comes as narrow text: %1, the code page it went through and the characters it could not hold, in the earlier report (&quot;932, 2 characters it could not hold&quot;); %2, the same now.</extracomment>
+        <translation>代码页：%1 → %2</translation>
+    </message>
+    <message>
+        <source>code page: %1 → %2</source>
+        <comment>locale</comment>
+        <extracomment>A difference of a locale: the number of its ANSI code page in the earlier report (%1) and now (%2).</extracomment>
+        <translation>代码页：%1 → %2</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
     <message>
         <source>DISPLAY is not set</source>
+        <extracomment>Why the window cannot open on X11: the environment names no X display.</extracomment>
         <translation>未设置 DISPLAY</translation>
     </message>
     <message>
@@ -472,10 +490,12 @@ An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s
     </message>
     <message>
         <source>Nothing written (--dry-run).</source>
+        <extracomment>--fix-fonts --dry-run, its last line: it has written no file.</extracomment>
         <translation>未写入任何内容（--dry-run）。</translation>
     </message>
     <message>
         <source>Nothing to fix: other programs draw each language&apos;s text in a face made for it.</source>
+        <extracomment>--fix-fonts when every language&apos;s text is already drawn in a face made for that language, and the program has no file of rules to drop.</extracomment>
         <translation>无需修正：其他程序均以为各语言设计的字体绘制其文本。</translation>
     </message>
     <message>
@@ -515,30 +535,37 @@ In the window, after writing the font rule. %1: the file.</extracomment>
     <name>Language</name>
     <message>
         <source>Japanese</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (Japanese)&quot;, &quot;Japanese sans-serif: ...&quot;.</extracomment>
         <translation>日语</translation>
     </message>
     <message>
         <source>Korean</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (Korean)&quot;, &quot;Korean sans-serif: ...&quot;.</extracomment>
         <translation>韩语</translation>
     </message>
     <message>
         <source>Chinese</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (Chinese)&quot;, &quot;Chinese sans-serif: ...&quot;.</extracomment>
         <translation>中文</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (Simplified Chinese)&quot;, &quot;Simplified Chinese sans-serif: ...&quot;.</extracomment>
         <translation>简体中文</translation>
     </message>
     <message>
         <source>Traditional Chinese</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (Traditional Chinese)&quot;, &quot;Traditional Chinese sans-serif: ...&quot;.</extracomment>
         <translation>繁体中文</translation>
     </message>
     <message>
         <source>Hong Kong Chinese</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (Hong Kong Chinese)&quot;, &quot;Hong Kong Chinese sans-serif: ...&quot;.</extracomment>
         <translation>香港中文</translation>
     </message>
     <message>
         <source>English</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (English)&quot;, &quot;English sans-serif: ...&quot;.</extracomment>
         <translation>英语</translation>
     </message>
 </context>
@@ -546,10 +573,12 @@ In the window, after writing the font rule. %1: the file.</extracomment>
     <name>Report</name>
     <message>
         <source>no locale set</source>
+        <extracomment>Where a code page came from when no locale variable is set: fills &quot;from %2&quot; of the code page lines (&quot;code page 1252, from no locale set&quot;).</extracomment>
         <translation>未设置区域设置</translation>
     </message>
     <message>
         <source>the program&apos;s own choice</source>
+        <extracomment>Where a code page came from when the program itself set it (its tests do): fills &quot;from %2&quot; of the code page lines.</extracomment>
         <translation>程序自行指定</translation>
     </message>
     <message>
@@ -648,18 +677,22 @@ In the window, after writing the font rule. %1: the file.</extracomment>
     </message>
     <message>
         <source>window system: none, scale %1</source>
+        <extracomment>The report&apos;s third line, made with no display (Qt&apos;s offscreen platform). %1: device pixels per logical pixel (&quot;1&quot;, &quot;2&quot;).</extracomment>
         <translation>窗口系统：无，缩放比例 %1</translation>
     </message>
     <message>
         <source>window system: %1, scale %2</source>
+        <extracomment>The report&apos;s third line. %1: X11 or Wayland; %2: device pixels per logical pixel.</extracomment>
         <translation>窗口系统：%1，缩放比例 %2</translation>
     </message>
     <message>
         <source>locale: not set; code page %1, from %2; fonts for language %3</source>
+        <extracomment>The heading of a locale&apos;s part of the report, when no locale variable is set. %1: the number of the ANSI code page (1252); %2: where it came from (&quot;no locale set&quot;); %3: the language fontconfig chooses fonts for, as it names it (&quot;en&quot;).</extracomment>
         <translation>区域设置：未设置；代码页 %1（来源：%2）；按语言 %3 选择字体</translation>
     </message>
     <message>
         <source>locale: %1; code page %2, from %3; fonts for language %4</source>
+        <extracomment>The heading of a locale&apos;s part of the report. %1: a locale (&quot;ja_JP.UTF-8&quot;); %2: the number of its ANSI code page; %3: where that came from (&quot;LANG=ja_JP.UTF-8&quot;); %4: the language fontconfig chooses fonts for, as it names it (&quot;ja&quot;).</extracomment>
         <translation>区域设置：%1；代码页 %2（来源：%3）；按语言 %4 选择字体</translation>
     </message>
     <message>
@@ -737,6 +770,7 @@ In the window, after writing the font rule. %1: the file.</extracomment>
     </message>
     <message>
         <source>Fix Fonts for Other Programs</source>
+        <extracomment>The title of the window&apos;s confirmation and result boxes of the font fix.</extracomment>
         <translation>修正其他程序的字体</translation>
     </message>
     <message>
@@ -759,6 +793,7 @@ A rule of your own goes to %2. Write it?</source>
     </message>
     <message>
         <source>Undo Font Fix</source>
+        <extracomment>The title of the window&apos;s confirmation and result boxes of undoing the font fix.</extracomment>
         <translation>撤销字体修正</translation>
     </message>
     <message>

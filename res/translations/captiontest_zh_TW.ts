@@ -6,11 +6,13 @@
     <message>
         <source>Show one multilingual sample on six buttons, each caption labelled with the
 button&apos;s class and font; or, with --report, print what draws each caption.</source>
+        <extracomment>The help&apos;s paragraph under the usage lines: what the program does. At most 80 columns a line.</extracomment>
         <translation>在六個按鈕上顯示同一段多語言範例文字，每個標題都標上按鈕的類別與字型；
 或使用 --report，列出各標題由哪些字型繪製。</translation>
     </message>
     <message>
         <source>Without options the window opens, and other arguments make no difference.</source>
+        <extracomment>The help, after the options: the window reads no command line of its own.</extracomment>
         <translation>未指定選項時會開啟視窗，其他引數不會有任何作用。</translation>
     </message>
     <message>
@@ -18,6 +20,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
   0  every character of every caption has an installed font,
   1  some character has none,
   2  usage error, or the report could not be made.</source>
+        <extracomment>The help&apos;s paragraph on the exit statuses of --report; the numbers and the option stay.</extracomment>
         <translation>--report 的結束狀態：
   0  每個標題的所有字元都有已安裝的字型；
   1  有字元沒有任何已安裝的字型；
@@ -30,6 +33,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>the window was never shown, so there is nothing to report</source>
+        <extracomment>The report command&apos;s failure when the program ended before its window was shown.</extracomment>
         <translation>視窗始終未顯示，沒有內容可報告</translation>
     </message>
     <message>
@@ -111,6 +115,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>With --compare: 0 when nothing differs, 1 when something does, 2 for trouble
 (FILE unreadable or not a report, or the report could not be made).</source>
+        <extracomment>The help, after the exit statuses of --report: those of --report --compare. FILE is the file of --compare FILE in the usage lines.</extracomment>
         <translation>搭配 --compare 時：沒有差異為 0，有差異為 1，發生問題為 2
 （無法讀取「檔案」或其內容不是報告，或無法產生報告）。</translation>
     </message>
@@ -131,6 +136,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>--locale does not go with --compare, which reports under the file&apos;s locales</source>
+        <extracomment>A usage error: --locale was given with --compare, which takes its locales from the earlier report.</extracomment>
         <translation>--locale 不能與 --compare 併用：--compare 會依檔案中的地區設定產生報告</translation>
     </message>
     <message numerus="yes">
@@ -166,6 +172,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <source>Exit status of --fix-fonts and --undo-fix-fonts: 0 written, undone or nothing
 to fix; 1 when some choice cannot be put right by a rule of the user&apos;s; 2 for
 usage errors and a rule that cannot be written.</source>
+        <extracomment>The help&apos;s last paragraph on exit statuses. The options stay as they are.</extracomment>
         <translation>--fix-fonts 與 --undo-fix-fonts 的結束狀態：已寫入、已復原或無需修正時為 0；
 有無法以使用者規則修正的選擇時為 1；用法錯誤或規則無法寫入時為 2。</translation>
     </message>
@@ -176,6 +183,7 @@ usage errors and a rule that cannot be written.</source>
     </message>
     <message>
         <source>--dry-run goes with --fix-fonts</source>
+        <extracomment>A usage error: --dry-run was given without --fix-fonts.</extracomment>
         <translation>--dry-run 需與 --fix-fonts 一起使用</translation>
     </message>
 </context>
@@ -287,10 +295,12 @@ usage errors and a rule that cannot be written.</source>
     </message>
     <message>
         <source>%1 is installed now</source>
+        <extracomment>A difference of a button: %1, the font it asks for, was not installed where the earlier report was made (perhaps another machine) and is here and now.</extracomment>
         <translation>%1 現已安裝</translation>
     </message>
     <message>
         <source>%1 is not installed any more</source>
+        <extracomment>A difference of a button: %1, the font it asks for, was installed where the earlier report was made (perhaps another machine) and is not here and now.</extracomment>
         <translation>%1 已不再安裝</translation>
     </message>
     <message>
@@ -324,11 +334,6 @@ usage errors and a rule that cannot be written.</source>
         <translation>新增附註：%1</translation>
     </message>
     <message>
-        <source>code page: %1 → %2</source>
-        <extracomment>%1: the code page of the narrow button&apos;s caption before; %2: now.</extracomment>
-        <translation>字碼頁：%1 → %2</translation>
-    </message>
-    <message>
         <source>fonts for language: %1 → %2</source>
         <extracomment>%1: the language fonts were chosen for, as fontconfig names it (&quot;ja&quot;); %2: the one now.</extracomment>
         <translation>依語言選用字型：%1 → %2</translation>
@@ -348,11 +353,24 @@ usage errors and a rule that cannot be written.</source>
         <extracomment>%1: the locales compared (&quot;ja_JP.UTF-8, ko_KR.UTF-8&quot;).</extracomment>
         <translation>沒有差異；已比較的地區設定：%1</translation>
     </message>
+    <message>
+        <source>code page: %1 → %2</source>
+        <comment>button</comment>
+        <extracomment>A difference of the standard button, whose caption comes as narrow text: %1, the code page it went through and the characters it could not hold, in the earlier report (&quot;932, 2 characters it could not hold&quot;); %2, the same now.</extracomment>
+        <translation>字碼頁：%1 → %2</translation>
+    </message>
+    <message>
+        <source>code page: %1 → %2</source>
+        <comment>locale</comment>
+        <extracomment>A difference of a locale: the number of its ANSI code page in the earlier report (%1) and now (%2).</extracomment>
+        <translation>字碼頁：%1 → %2</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
     <message>
         <source>DISPLAY is not set</source>
+        <extracomment>Why the window cannot open on X11: the environment names no X display.</extracomment>
         <translation>未設定 DISPLAY</translation>
     </message>
     <message>
@@ -472,10 +490,12 @@ An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s
     </message>
     <message>
         <source>Nothing written (--dry-run).</source>
+        <extracomment>--fix-fonts --dry-run, its last line: it has written no file.</extracomment>
         <translation>未寫入任何內容（--dry-run）。</translation>
     </message>
     <message>
         <source>Nothing to fix: other programs draw each language&apos;s text in a face made for it.</source>
+        <extracomment>--fix-fonts when every language&apos;s text is already drawn in a face made for that language, and the program has no file of rules to drop.</extracomment>
         <translation>無需修正：其他程式皆以為各語言設計的字型繪製其文字。</translation>
     </message>
     <message>
@@ -515,30 +535,37 @@ In the window, after writing the font rule. %1: the file.</extracomment>
     <name>Language</name>
     <message>
         <source>Japanese</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (Japanese)&quot;, &quot;Japanese sans-serif: ...&quot;.</extracomment>
         <translation>日文</translation>
     </message>
     <message>
         <source>Korean</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (Korean)&quot;, &quot;Korean sans-serif: ...&quot;.</extracomment>
         <translation>韓文</translation>
     </message>
     <message>
         <source>Chinese</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (Chinese)&quot;, &quot;Chinese sans-serif: ...&quot;.</extracomment>
         <translation>中文</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (Simplified Chinese)&quot;, &quot;Simplified Chinese sans-serif: ...&quot;.</extracomment>
         <translation>簡體中文</translation>
     </message>
     <message>
         <source>Traditional Chinese</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (Traditional Chinese)&quot;, &quot;Traditional Chinese sans-serif: ...&quot;.</extracomment>
         <translation>繁體中文</translation>
     </message>
     <message>
         <source>Hong Kong Chinese</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (Hong Kong Chinese)&quot;, &quot;Hong Kong Chinese sans-serif: ...&quot;.</extracomment>
         <translation>香港中文</translation>
     </message>
     <message>
         <source>English</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (English)&quot;, &quot;English sans-serif: ...&quot;.</extracomment>
         <translation>英文</translation>
     </message>
 </context>
@@ -546,10 +573,12 @@ In the window, after writing the font rule. %1: the file.</extracomment>
     <name>Report</name>
     <message>
         <source>no locale set</source>
+        <extracomment>Where a code page came from when no locale variable is set: fills &quot;from %2&quot; of the code page lines (&quot;code page 1252, from no locale set&quot;).</extracomment>
         <translation>未設定地區設定</translation>
     </message>
     <message>
         <source>the program&apos;s own choice</source>
+        <extracomment>Where a code page came from when the program itself set it (its tests do): fills &quot;from %2&quot; of the code page lines.</extracomment>
         <translation>程式自行指定</translation>
     </message>
     <message>
@@ -648,18 +677,22 @@ In the window, after writing the font rule. %1: the file.</extracomment>
     </message>
     <message>
         <source>window system: none, scale %1</source>
+        <extracomment>The report&apos;s third line, made with no display (Qt&apos;s offscreen platform). %1: device pixels per logical pixel (&quot;1&quot;, &quot;2&quot;).</extracomment>
         <translation>視窗系統：無，縮放比例 %1</translation>
     </message>
     <message>
         <source>window system: %1, scale %2</source>
+        <extracomment>The report&apos;s third line. %1: X11 or Wayland; %2: device pixels per logical pixel.</extracomment>
         <translation>視窗系統：%1，縮放比例 %2</translation>
     </message>
     <message>
         <source>locale: not set; code page %1, from %2; fonts for language %3</source>
+        <extracomment>The heading of a locale&apos;s part of the report, when no locale variable is set. %1: the number of the ANSI code page (1252); %2: where it came from (&quot;no locale set&quot;); %3: the language fontconfig chooses fonts for, as it names it (&quot;en&quot;).</extracomment>
         <translation>地區設定：未設定；字碼頁 %1（來源：%2）；依語言 %3 選用字型</translation>
     </message>
     <message>
         <source>locale: %1; code page %2, from %3; fonts for language %4</source>
+        <extracomment>The heading of a locale&apos;s part of the report. %1: a locale (&quot;ja_JP.UTF-8&quot;); %2: the number of its ANSI code page; %3: where that came from (&quot;LANG=ja_JP.UTF-8&quot;); %4: the language fontconfig chooses fonts for, as it names it (&quot;ja&quot;).</extracomment>
         <translation>地區設定：%1；字碼頁 %2（來源：%3）；依語言 %4 選用字型</translation>
     </message>
     <message>
@@ -737,6 +770,7 @@ In the window, after writing the font rule. %1: the file.</extracomment>
     </message>
     <message>
         <source>Fix Fonts for Other Programs</source>
+        <extracomment>The title of the window&apos;s confirmation and result boxes of the font fix.</extracomment>
         <translation>修正其他程式的字型</translation>
     </message>
     <message>
@@ -759,6 +793,7 @@ A rule of your own goes to %2. Write it?</source>
     </message>
     <message>
         <source>Undo Font Fix</source>
+        <extracomment>The title of the window&apos;s confirmation and result boxes of undoing the font fix.</extracomment>
         <translation>復原字型修正</translation>
     </message>
     <message>
