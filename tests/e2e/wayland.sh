@@ -199,20 +199,39 @@ clipboard_leaks() {
   echo "LSAN_OPTIONS=${LSAN_OPTIONS/$supp/$work/lsan.supp}"
 }
 
-# menu_shown: whether a popup menu of the program has shown, within 5 s (read from a11yprobe menus).
-menu_shown() {
+# menus_shown: how many times a popup menu of the program has shown (read from a11yprobe menus).
+menus_shown() { grep -c '^popup menu$' "$work/menus"; }
+
+# menu_shown_after N: whether a popup menu has shown more than N times, within 5 s.
+menu_shown_after() {
   local i
   for ((i = 0; i < 50; i++)); do
-    grep -q '^popup menu$' "$work/menus" && return 0
+    [ "$(menus_shown)" -gt "$1" ] && return 0
     sleep 0.1
   done
   return 1
 }
 
+# copy_from_menu: the Menu key, and once the menu has shown, its first item; until the copy is on
+# the clipboard, three times at the most. Under load weston has been seen to lose a key, the Menu
+# key or one pressed as the menu opens; a program whose menu does not copy fails all three.
+copy_from_menu() {
+  local attempt shown
+  for attempt in 1 2 3; do
+    shown=$(menus_shown)
+    x key Menu
+    menu_shown_after "$shown" || continue
+    x key Down Return
+    copied 'nothing copied' && return 0
+    x key Escape
+  done
+  [ "$(menus_shown)" -gt 0 ] || fail "Menu did not show the context menu"
+}
+
 copy_report() {
   local locale="locale: ja_JP.UTF-8; code page 932, from LANG=ja_JP.UTF-8; fonts for language ja"
   local gothic="TTntButton - 한글 English 漢字 あずまんが  (MS UI Gothic)"
-  local window way focus before place px py pw ph attempt
+  local window way focus before place px py pw ph
   # The program's popup menus as they show, heard as a screen reader hears of them: listening
   # before the program starts, so that it knows from the start that someone listens.
   "$a11yprobe" menus "$name" >"$work/menus" 2>"$work/menus.log" &
@@ -245,15 +264,7 @@ copy_report() {
         [ "$focus" = "$gothic" ] || fail "the click on TntButton3 left the focus on '$focus'"
         press_copy
         ;;
-      "Copy report in the context menu")
-        # Menu, again should weston lose the key, until the menu shows; then its first item.
-        for attempt in 1 2 3; do
-          x key Menu
-          menu_shown && break
-        done
-        menu_shown || fail "Menu did not show the context menu"
-        x key Down Return
-        ;;
+      "Copy report in the context menu") copy_from_menu ;;
     esac
     copied 'nothing copied' || fail "$way: nothing was copied to the clipboard"
     check_copy "$program" "$out" "$work/copy" Wayland "$locale" Japanese "$way"
