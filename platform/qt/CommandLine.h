@@ -6,10 +6,12 @@
 //   PROGRAM --report [--json] [--locale NAME]...   what the window would draw, then exit
 //   PROGRAM --report [--json] --compare FILE       the same under the locales of a report
 //                                                  written earlier, and what differs from it
+//   PROGRAM --picture FILE [--locale NAME]... [--theme light|dark|both]
+//                                                  the window under each locale in one PNG
 //   PROGRAM --help | --version
 //
 // One parser says which job and with what; each job lives in a file of its own
-// (ReportCommand.h for the report and the comparison).
+// (ReportCommand.h for the report and the comparison, PictureCommand.h for the picture).
 #include <QByteArray>
 #include <QString>
 
@@ -23,12 +25,17 @@ namespace pf::qt {
 
 class QtBackend;
 
+// The desktop's colours a window is drawn in: its usual light ones, or a dark theme's.
+enum class Theme { Light, Dark };
+
 struct CommandLine {
-    enum class Action { Window, Report, Help, Version, UsageError };
+    enum class Action { Window, Report, Picture, Help, Version, UsageError };
     Action action = Action::Window;
     bool json = false;
     std::vector<std::string> locales;  // as given, "all" expanded
     std::optional<std::string> compare;  // the file of --compare, "-" for standard input
+    std::string picture;               // the file of --picture, "-" for standard output
+    std::vector<Theme> themes{Theme::Light};  // of --picture, in the order they are drawn
     std::string error;                 // for a usage error: what is wrong, naming the argument, in
                                        // the messages' language (UTF-8)
 
