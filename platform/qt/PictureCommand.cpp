@@ -1,6 +1,7 @@
 #include "qt/PictureCommand.h"
 
 #include <QGuiApplication>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -16,7 +17,8 @@ namespace pf::qt {
 namespace {
 
 // Writes the PNG whole to file, or to standard output for "-"; what went wrong when it could
-// not, in the messages' language. A file is replaced only once all of it is written.
+// not, in the messages' language. A file is replaced only once all of it is written; what is
+// no file (a device, a pipe) is written to as it is, never replaced.
 QString Write(const QByteArray& png, const std::string& file) {
     const l10n::Catalogue& m = l10n::Messages();
     if (file == "-") {
@@ -27,11 +29,18 @@ QString Write(const QByteArray& png, const std::string& file) {
         return m.Translate("Command", "cannot write the picture to standard output: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
     }
     const QString name = QString::fromLocal8Bit(file.c_str());
+    //: %1: the file --picture was to write; %2: the reason.
+    const QString failure = m.Translate("Command", "cannot write %1: %2");
+    const QFileInfo target(name);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        QFile out(name);
+        if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && out.write(png) == png.size()) return {};
+        return failure.arg(name, out.errorString());
+    }
     QSaveFile out(name);
     if (out.open(QIODevice::WriteOnly) && out.write(png) == png.size() && out.commit()) return {};
     out.cancelWriting();
-    //: %1: the file --picture was to write; %2: the reason.
-    return m.Translate("Command", "cannot write %1: %2").arg(name, out.errorString());
+    return failure.arg(name, out.errorString());
 }
 
 }  // namespace
