@@ -49,6 +49,11 @@ public:
                               ? WidgetOf(*Application->MainForm()->Handle())
                               : nullptr;
         if (!window) return;
+        // A window is fitted to its screen as it opens, and the offscreen platform's screen is
+        // only 800 by 600 pixels, which the window outgrows at a larger scale: it is given the
+        // size it has on a screen large enough.
+        TForm& form = *Application->MainForm();
+        form.SetBounds(form.Left(), form.Top(), form.Width(), form.Height());
         made = OffscreenWindow{FontReport::OfWindow(window, desktop_), {}};
         if (job_.picture) made->picture = window->grab().toImage();
     }

@@ -60,9 +60,8 @@ public:
             const int x = origin.x() + p.indent;
             if (!p.image.isNull()) {
                 // The window pixel for pixel, inside a one-pixel frame.
-                painter.setPen(kFrame);
                 const QSize size = (QSizeF(p.image.size()) / p.image.devicePixelRatio()).toSize();
-                painter.drawRect(QRectF(x + 0.5, y + 0.5, size.width() + 1, size.height() + 1));
+                painter.fillRect(QRect(x, y, size.width() + 2, size.height() + 2), kFrame);
                 painter.drawImage(QPoint(x + 1, y + 1), p.image);
             } else {
                 painter.setFont(p.font);
