@@ -1,4 +1,5 @@
-// The window's picture is the window: on a virtual display without a desktop (ctest runs this
+// captiontest --picture with no display: what the picture holds, its errors, and that the
+// picture is the window: on a virtual display without a desktop (ctest runs this
 // under xvfb-run), a screenshot of the window's contents (xprobe shot) and the window area of the
 // tile `--picture` draws with no display, at the same scale and theme, are the same picture,
 // pixel for pixel. The dark theme is GNOME's Adwaita-dark as an XSETTINGS manager announces it
@@ -24,17 +25,19 @@
 
 namespace {
 
-const QString kProgram = QStringLiteral(CAPTIONTEST), kXprobe = QStringLiteral(XPROBE);
+const QString kProgram = QStringLiteral(CAPTIONTEST), kXprobe = QStringLiteral(XPROBE),
+              kBadForm = QStringLiteral(CAPTIONTEST_BADFORM);
 const QRgb kFrame = qRgb(0x88, 0x88, 0x88);  // the frame the tile draws around a window
+const QRgb kMark = qRgb(0xc0, 0, 0);          // the frame of a sample in a face of another language
 
-QProcessEnvironment Environment(const QString& scale) {
+QProcessEnvironment Environment(const QString& scale, const QString& setup = QStringLiteral("plain")) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LC_ALL", "LC_CTYPE", "LANGUAGE", "FC_LANG", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME",
                              "QT_STYLE_OVERRIDE", "GTK_THEME", "XDG_CURRENT_DESKTOP", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR"})
         env.remove(QLatin1String(name));
     env.insert("LANG", "ja_JP.UTF-8");
     env.insert("LC_MESSAGES", "C");
-    env.insert("FONTCONFIG_FILE", QStringLiteral(PF_TEST_FONTS_DIR "/plain.conf"));
+    env.insert("FONTCONFIG_FILE", QStringLiteral(PF_TEST_FONTS_DIR "/%1.conf").arg(setup));
     env.insert("NO_AT_BRIDGE", "1");
     if (scale != "1") env.insert("QT_SCALE_FACTOR", scale);
     return env;
@@ -149,6 +152,120 @@ TEST_P(PictureTest, TheTilesWindowIsTheScreenshot) {
     std::printf("%s: %d of %d pixels differ\n", c.name, differing, shot.width() * shot.height());
     if (c.samePixels) EXPECT_EQ(differing, 0) << "pixels differ within x " << where.left() << ".." << where.right() << ", y "
                             << where.top() << ".." << where.bottom() << " (both saved in the test's directory)";
+}
+
+// The same with no display at all: exit status, standard error, and the picture.
+struct Made {
+    int status;
+    QByteArray error;
+    QImage picture;
+};
+
+Made Picture(const QStringList& arguments, const QString& setup = QStringLiteral("plain"), const QString& program = kProgram) {
+    QProcessEnvironment env = Environment("1", setup);
+    env.remove("DISPLAY");
+    QTemporaryDir runtime;
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, QStringList{"--picture", "-"} + arguments);
+    process.waitForFinished(120000);
+    const QByteArray png = process.readAllStandardOutput();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardError(),
+            QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32)};
+}
+
+// The windows a picture shows: the top-left corners of frames at least 300 by 200 pixels.
+QList<QPoint> Windows(const QImage& picture) {
+    QList<QPoint> corners;
+    const auto frame = [&](int x, int y) { return x >= 0 && y >= 0 && x < picture.width() && y < picture.height() && picture.pixel(x, y) == kFrame; };
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!frame(x, y) || frame(x - 1, y) || frame(x, y - 1)) continue;
+            int across = 0, down = 0;
+            while (frame(x + across, y)) ++across;
+            while (frame(x, y + down)) ++down;
+            if (across >= 300 && down >= 200) corners << QPoint(x, y);
+        }
+    }
+    return corners;
+}
+
+bool Has(const QImage& picture, QRgb color) {
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) == color) return true;
+    return false;
+}
+
+TEST(Picture, EveryLocaleInBothThemes) {
+    const Made made = Picture({"--locale", "all", "--theme", "both"});
+    ASSERT_EQ(made.status, 0) << made.error.toStdString();
+    EXPECT_EQ(made.error, "");
+    const QList<QPoint> windows = Windows(made.picture);
+    ASSERT_EQ(windows.size(), 10) << "five tiles of two windows each";
+    // Three tiles to a row: the first row holds six windows, light above dark in each tile.
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        const QColor inside = made.picture.pixelColor(windows[i] + QPoint(3, 3));  // the menu bar
+        const bool dark = inside.lightness() < 96;
+        const bool second = i < 6 ? i >= 3 : i >= 8;
+        EXPECT_EQ(dark, second) << "window " << i << " at " << windows[i].x() << "," << windows[i].y() << ": "
+                                << inside.name().toStdString();
+    }
+}
+
+// Other programs draw Japanese in the one face there is, a Chinese one: the sample's frame is
+// marked; where a Japanese face draws it, it is not.
+TEST(Picture, TheSampleOfAFaceOfAnotherLanguageIsMarked) {
+    for (const auto& [setup, marked] : {std::pair{"chinese", true}, std::pair{"plain", false}}) {
+        const Made made = Picture({"--locale", "ja_JP.UTF-8"}, setup);
+        ASSERT_EQ(made.status, 0) << setup << ": " << made.error.toStdString();
+        EXPECT_EQ(Windows(made.picture).size(), 1) << setup;
+        EXPECT_EQ(Has(made.picture, kMark), marked) << setup;
+    }
+}
+
+TEST(Picture, ErrorsAreOneLineAndLeaveNothingBehind) {
+    QTemporaryDir work;
+    const QString file = work.filePath("out.png"), nowhere = work.filePath("no-such-dir/out.png");
+    const struct {
+        QStringList arguments;
+        const char* error;
+        QString program = kProgram;
+    } cases[] = {
+        {{"--picture"}, "captiontest: option '--picture' needs a value; see 'captiontest --help'"},
+        {{"--picture", ""}, "captiontest: option '--picture' needs a file name; see 'captiontest --help'"},
+        {{"--picture", file, "--theme", "grey"}, "captiontest: 'grey' is not a theme (light, dark or both); see 'captiontest --help'"},
+        {{"--theme", "dark"}, "captiontest: --theme goes with --picture; see 'captiontest --help'"},
+        {{"--picture", file, "--json"}, "captiontest: --json does not go with --picture; see 'captiontest --help'"},
+        {{"--picture", file, "--report"}, "captiontest: --report does not go with --picture; see 'captiontest --help'"},
+        {{"--picture", nowhere}, "captiontest: cannot write %1: No such file or directory"},
+        {{"--picture", work.path(), "--locale", "all"}, "captiontest: cannot write %1: Filename refers to a directory"},
+        {{"--picture", "/dev/full"}, "captiontest: cannot write /dev/full: No space left on device"},
+        // A window that cannot be built under one of the locales: no picture at all.
+        {{"--picture", file, "--locale", "all"}, "captiontest_badform: Form1.", kBadForm},
+    };
+    for (const auto& c : cases) {
+        QProcessEnvironment env = Environment("1");
+        env.remove("DISPLAY");
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(c.program, c.arguments);
+        process.waitForFinished(120000);
+        const QString what = c.arguments.join(' ');
+        EXPECT_EQ(process.exitCode(), 2) << what.toStdString();
+        const QString error = QString::fromUtf8(process.readAllStandardError());
+        QString expected = QString::fromUtf8(c.error);
+        if (expected.contains(QLatin1String("%1"))) expected = expected.arg(c.arguments.value(1));
+        if (c.program == kProgram) {
+            EXPECT_EQ(error, expected + '\n') << what.toStdString();
+        } else {
+            EXPECT_TRUE(error.startsWith(expected)) << what.toStdString() << ": " << error.toStdString();
+        }
+        EXPECT_EQ(process.readAllStandardOutput(), "") << what.toStdString();
+        EXPECT_EQ(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList())
+            << what.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, PictureTest,
