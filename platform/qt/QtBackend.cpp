@@ -23,6 +23,7 @@
 #include "qt/FontConfig.h"
 #include "qt/FontReport.h"
 #include "qt/Manifest.h"
+#include "qt/Picture.h"
 #include "qt/SignalCloser.h"
 #include "qt/StartupProbe.h"
 #include "system/Resources.h"
@@ -134,17 +135,26 @@ private:
 class FormWindow : public WidgetWindow<FormWidget> {
 public:
     // Ctrl+C, whichever control has the focus, and "Copy report" in each button's context menu
-    // put the whole window's report on the clipboard, as plain text for a bug report. The menu
-    // bar stays as the form describes it.
+    // put the whole window's report on the clipboard, as plain text for a bug report; "Copy
+    // picture" beside it, the window's picture (Picture.h) as an image. The menu bar stays as
+    // the form describes it.
     explicit FormWindow(TForm& form)
         : WidgetWindow(new FormWidget(form)),
           //: The item of each button's context menu that copies the whole window's report.
-          copyReport_(new QAction(l10n::Messages().Translate("Window", "Copy report"), widget_)) {
+          copyReport_(new QAction(l10n::Messages().Translate("Window", "Copy report"), widget_)),
+          //: The item of each button's context menu that copies a picture of the window, with
+          //: what draws each line, as an image.
+          copyPicture_(new QAction(l10n::Messages().Translate("Window", "Copy picture"), widget_)) {
         copyReport_->setShortcut(QKeySequence::Copy);
         copyReport_->setShortcutContext(Qt::WindowShortcut);
         widget_->addAction(copyReport_);
         QObject::connect(copyReport_, &QAction::triggered, [widget = widget_.data()] {
             QGuiApplication::clipboard()->setText(report::Text(FontReport::OfWindow(widget)));
+        });
+        QObject::connect(copyPicture_, &QAction::triggered, [widget = widget_.data()] {
+            const report::Report report = FontReport::OfWindow(widget);
+            if (report.locales.isEmpty()) return;
+            QGuiApplication::clipboard()->setImage(Tile(report.locales.front(), {widget->grab().toImage()}));
         });
     }
     ~FormWindow() override {
@@ -170,6 +180,7 @@ public:
     }
     QWidget* client() const { return widget_->centralWidget(); }
     QAction* copyReport() const { return copyReport_; }
+    QAction* copyPicture() const { return copyPicture_; }
 
 private:
     void ApplyText(const QString& text) override { widget_->setWindowTitle(text); }
@@ -191,7 +202,8 @@ private:
         if (fitted != bounds_) Place(fitted);
     }
 
-    QAction* copyReport_;  // a child of the window
+    QAction* copyReport_;   // a child of the window
+    QAction* copyPicture_;  // a child of the window
     QRect bounds_;
     bool opened_ = false;
 };
@@ -203,6 +215,7 @@ public:
           report_(new FontReport(widget_, ToQString(Widen(button.Name())), ToQString(Widen(button.ClassName())))) {
         widget_->setContextMenuPolicy(Qt::ActionsContextMenu);
         widget_->addAction(form.copyReport());
+        widget_->addAction(form.copyPicture());
         QObject::connect(widget_.data(), &QPushButton::clicked, [&button] { Dispatch([&button] { button.Click(); }); });
     }
     void SetText(const WideString& text) override {

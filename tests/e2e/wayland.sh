@@ -172,7 +172,8 @@ copied() {
 
 # As copy_report of e2e.sh, on Wayland: Ctrl+C with Form1 active puts the whole window's report
 # on the clipboard whichever button has the focus, and so does "Copy report" in the focused
-# button's context menu (the Menu key). Read back with wl-paste after each, the copy is the
+# button's context menu (the Menu key), and "Copy picture" beside it the window's picture as a
+# PNG image. Read back with wl-paste after each, the copy is the
 # printed reports under the header. The focus, before the keys and after Tab or a click, is
 # read on the accessibility bus.
 # press_copy: Ctrl+C until the copy is on the clipboard, three times at the most. Under load
@@ -202,7 +203,7 @@ clipboard_leaks() {
 copy_report() {
   local locale="locale: ja_JP.UTF-8; code page 932, from LANG=ja_JP.UTF-8; fonts for language ja"
   local gothic="TTntButton - 한글 English 漢字 あずまんが  (MS UI Gothic)"
-  local window way focus before place px py pw ph pause
+  local window way focus before place px py pw ph pause i
   start LANG=ja_JP.UTF-8 PF_PRINT_FONT_REPORTS=1 $(clipboard_leaks)
   probe wait "$name" Form1 20 >/dev/null
   await_reports "$out"
@@ -247,6 +248,21 @@ copy_report() {
     copied 'nothing copied' || fail "$way: nothing was copied to the clipboard"
     check_copy "$program" "$out" "$work/copy" Wayland "$locale" Japanese "$way"
   done
+  # "Copy picture", the menu's second item: the window's picture as an image, larger than the
+  # smallest the window can be (its six buttons are 361 x 25 pixels each).
+  way="Copy picture in the context menu"
+  wl-copy 'nothing copied' >/dev/null 2>&1 || fail "wl-copy could not take the clipboard"
+  for pause in 0.5 1 2; do
+    x key Menu
+    sleep "$pause"
+    x key Down Down Return
+    for ((i = 0; i < 30; i++)); do
+      wl-paste -n -t image/png >"$work/copy.png" 2>/dev/null && [ -s "$work/copy.png" ] && break 2
+      sleep 0.1
+    done
+    x key Escape
+  done
+  check_picture "$work/copy.png" 361 150 "$way"
   kill -TERM "$pid"
   finish
   [ "$(reports)" = 0 ] || fail "the program reported an error"
