@@ -73,6 +73,7 @@ void PrintHelp(const std::string& program) {
                                                   "  2  usage error, or the report could not be made.");
     const QString compared = m.Translate("Command", "With --compare: 0 when nothing differs, 1 when something does, 2 for trouble\n"
                                                     "(FILE unreadable or not a report, or the report could not be made).");
+    //: A line of --help, after the exit statuses of --report and --compare.
     const QString pictured = m.Translate("Command", "--picture exits as --report does, and with 2 when FILE cannot be written.");
     //: %1: the program's name; %1(1) is its manual page.
     const QString see = m.Translate("Command", "See %1(1) for the report's fields.");
@@ -145,8 +146,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                 if (*optarg == '\0') return usage(m.Translate("Command", "option '%1' needs a file name").arg(QLatin1String("--compare")));
                 command.compare = optarg;
                 break;
-            //: %1: an option, "--locale".
             case kPicture:
+                //: %1: an option, "--picture".
                 if (*optarg == '\0') return usage(m.Translate("Command", "option '%1' needs a file name").arg(QLatin1String("--picture")));
                 picture = true;
                 command.picture = optarg;
@@ -164,6 +165,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                     return usage(m.Translate("Command", "'%1' is not a theme (light, dark or both)").arg(text(optarg)));
                 }
                 break;
+            //: %1: an option, "--locale".
             case ':': return usage(m.Translate("Command", "option '%1' needs a value").arg(text(argv[optind - 1])));
             default:
                 //: %1: an option, "--jsno".

@@ -97,8 +97,8 @@ void AddDesktop(Column& column, const report::LocaleReport& locale) {
     const auto choice = std::find_if(locale.desktop.begin(), locale.desktop.end(),
                                      [](const report::DesktopChoice& d) { return d.generic == QLatin1String("sans-serif"); });
     if (choice == locale.desktop.end()) return;
-    //: The heading of the part of the report on one locale's language: what the user's other
-    //: programs draw its text in.
+    //: Heads the lines on what the system's font rules alone choose for the locale's language:
+    //: what the user's other programs draw its text in.
     column.Text(m.Translate("Report", "other programs (the system's font rules alone):"), TextFont(13, true), 0, kInk, 10);
     // The caption of the first button that shows it whole (not through a code page).
     const auto sample = std::find_if(locale.buttons.begin(), locale.buttons.end(),
@@ -118,7 +118,9 @@ void AddDesktop(Column& column, const report::LocaleReport& locale) {
 QImage Tile(const report::LocaleReport& locale, const QList<QImage>& windows) {
     const l10n::Catalogue& m = l10n::Messages();
     Column column(kTextWidth);
-    const QString name = locale.locale.isEmpty() ? m.Translate("Report", "no locale set") : locale.locale;
+    //: In place of a locale's name in the window's picture: none is set.
+    const QString none = m.Translate("Report", "no locale set");
+    const QString name = locale.locale.isEmpty() ? none : locale.locale;
     //: The heading of a locale's part of the window's picture. %1: a locale name, "ja_JP.UTF-8";
     //: %2: the number of the ANSI code page of its standard button, "932".
     column.Text(m.Translate("Picture", "%1 · code page %2").arg(name).arg(locale.codePage), TextFont(16, true), 0, kInk, 0);
