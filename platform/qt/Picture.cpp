@@ -177,7 +177,11 @@ QByteArray Png(const QImage& picture) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "png").write(picture);
+    QImageWriter writer(&buffer, "png");
+    // Lossless whatever the quality, which sets how hard zlib works: 60 makes the picture of five
+    // locales a seventh smaller, in two thirds of the time of Qt's default (docs/performance.md).
+    writer.setQuality(60);
+    writer.write(picture);
     return bytes;
 }
 
