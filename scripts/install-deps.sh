@@ -14,8 +14,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev libqt6opengl6-dev libgl-dev qt6-qpa-plugins qt6-wayland qt6-gtk-platformtheme
   qt6-l10n-tools qt6-translations-l10n
-  libicu-dev libfontconfig-dev fontconfig libx11-dev
-  xvfb xauth x11-utils imagemagick
+  libicu-dev libfontconfig-dev fontconfig libx11-dev x11-utils
 )
 case $what in
   run) ;;
@@ -23,7 +22,7 @@ case $what in
     packages+=(
       googletest libgtest-dev libbenchmark-dev
       clang-14 libclang-rt-14-dev
-      dpkg-dev xdotool xclip wl-clipboard locales xsettingsd valgrind
+      xvfb xauth dpkg-dev xdotool xclip wl-clipboard locales xsettingsd valgrind
       desktop-file-utils appstream file lintian man-db
       weston dbus-bin dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     ) ;;

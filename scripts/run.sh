@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and opens the window on the X or Wayland display at hand.
-# Without one the window runs on a virtual display (Xvfb): a screenshot is saved, its path
-# printed, and the window closed.
+# Without one the program draws its window's picture (--picture, no display needed) and prints
+# its path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh run
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPF_BUILD_TESTS=OFF -DPF_BUILD_BENCH=OFF >/dev/null
-cmake --build build -j"$(nproc)" --target captiontest xprobe
+cmake --build build -j"$(nproc)" --target captiontest
 
 # A display to show it on: an X server that answers, or a Wayland compositor's socket.
 wayland=${WAYLAND_DISPLAY:-wayland-0}
@@ -16,16 +16,10 @@ if { [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; } || [ -S "$wayland" ]; 
   exec ./build/src/captiontest "$@"
 fi
 
-shot=${SCREENSHOT:-$PWD/captiontest.png}
-echo "No display: running the window on a virtual display."
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-xvfb-run -a -s "-screen 0 800x600x24" bash -c '
-  ./build/src/captiontest & pid=$!
-  ./build/tools/xprobe/xprobe wait Form1 20 >/dev/null
-  sleep 1
-  import -window root "$0"
-  ./build/tools/xprobe/xprobe close Form1
-  wait $pid' "$shot"
-echo "Screenshot: $shot"
+picture=${PICTURE:-$PWD/captiontest.png}
+echo "No display: drawing the window's picture instead."
+# Exit status 1 only says that some character has no font, which the picture shows.
+status=0
+./build/src/captiontest --picture "$picture" "$@" || status=$?
+[ $status -le 1 ] || exit $status
+echo "Picture: $picture"

@@ -15,75 +15,15 @@
 #include <QThread>
 #include <QWindow>
 
-#include <csignal>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <xcb/xcb.h>
 
 #include "Readability.h"
 #include "Unit1.h"
+#include "XSettings.h"
+#include "qt/DarkPalette.h"
 #include "qt/QtBackend.h"
 
-extern char** environ;
-
 namespace {
-
-namespace fs = std::filesystem;
-
-// An XSETTINGS manager for screen 0 of $DISPLAY, serving one theme name, until destroyed.
-class XSettingsManager {
-public:
-    explicit XSettingsManager(const std::string& themeName) : config_(fs::temp_directory_path() / ("pf-xsettingsd-" + std::to_string(getpid()) + ".conf")) {
-        Write(themeName);
-        const std::string path = config_.string();
-        char* argv[] = {const_cast<char*>("xsettingsd"), const_cast<char*>("-c"), const_cast<char*>(path.c_str()), nullptr};
-        if (posix_spawnp(&pid_, "xsettingsd", nullptr, nullptr, argv, environ) != 0) {
-            pid_ = 0;
-            throw std::runtime_error("xsettingsd cannot be started (is it installed?)");
-        }
-        if (!WaitForSelectionOwner()) throw std::runtime_error("xsettingsd did not take the XSETTINGS selection");
-    }
-    ~XSettingsManager() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-        fs::remove(config_);
-    }
-    // Serves another theme name and tells the clients, as a settings daemon does.
-    void SetThemeName(const std::string& themeName) {
-        Write(themeName);
-        kill(pid_, SIGHUP);
-    }
-
-private:
-    void Write(const std::string& themeName) { std::ofstream(config_) << "Net/ThemeName \"" << themeName << "\"\n"; }
-
-    static bool WaitForSelectionOwner() {
-        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-        bool owned = false;
-        if (!xcb_connection_has_error(connection)) {
-            const char name[] = "_XSETTINGS_S0";
-            auto* atom = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
-            for (int i = 0; atom && i < 100 && !owned; ++i) {
-                auto* owner = xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr);
-                owned = owner && owner->owner != XCB_NONE;
-                free(owner);
-                if (!owned) QThread::msleep(50);
-            }
-            free(atom);
-        }
-        xcb_disconnect(connection);
-        return owned;
-    }
-
-    fs::path config_;
-    pid_t pid_ = 0;
-};
 
 // Counts the events of one type that an object receives.
 class EventCounter : public QObject {
@@ -119,7 +59,7 @@ TEST(GtkTheme, ADarkDesktopDrawsTheFormDarkAndItFollowsASwitchWhileRunning) {
     unsetenv("QT_QPA_PLATFORMTHEME");
     unsetenv("QT_STYLE_OVERRIDE");
     unsetenv("QT_QPA_PLATFORM");
-    XSettingsManager settings("Adwaita-dark");
+    pf::test::XSettingsManager settings("Adwaita-dark");
 
     pf::qt::QtBackend backend("qt_gtk_theme_tests");
     pf::SetBackend(&backend);
@@ -143,6 +83,17 @@ TEST(GtkTheme, ADarkDesktopDrawsTheFormDarkAndItFollowsASwitchWhileRunning) {
     EXPECT_LT(window->palette().color(QPalette::Window).lightness(), 96)
         << window->palette().color(QPalette::Window).name().toStdString();
     EXPECT_EQ(pf::test::Unreadable(*window), "");
+    // The colours the picture draws a dark window in, offscreen, are the ones the desktop gives.
+    const QPalette desktop = QApplication::palette(), dark = pf::qt::DarkPalette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            if (r == QPalette::NoRole) continue;
+            EXPECT_EQ(dark.color(g, r).name(QColor::HexArgb), desktop.color(g, r).name(QColor::HexArgb))
+                << "group " << group << ", role " << role;
+        }
+    }
 
     int changes = 0;
     Form1->ThemeManager1->OnThemeChange = [&](TObject*) { ++changes; };

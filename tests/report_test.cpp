@@ -356,6 +356,8 @@ struct CommandCase {
     std::vector<std::string> locales;
     const char* error;  // for a usage error
     std::optional<std::string> compare = std::nullopt;
+    std::string picture = "";
+    std::vector<pf::qt::Theme> themes = {pf::qt::Theme::Light};
 };
 
 const std::vector<std::string> kAll = {"en_US.UTF-8", "ja_JP.UTF-8", "ko_KR.UTF-8", "zh_CN.UTF-8", "zh_TW.UTF-8"};
@@ -393,6 +395,11 @@ const CommandCase kCommands[] = {
      CommandLine::Action::UsageError, false, {}, "more than 32 locales"},
     {{"--json"}, CommandLine::Action::UsageError, true, {}, "--json goes with --report"},
     {{"--locale", "ja_JP"}, CommandLine::Action::UsageError, false, {"ja_JP"}, "--locale goes with --report"},
+    {{"--picture", "out.png", "--locale", "all", "--theme", "both"}, CommandLine::Action::Picture, false, kAll, "",
+     std::nullopt, "out.png", {pf::qt::Theme::Light, pf::qt::Theme::Dark}},
+    {{"--theme=dark", "--picture=-"}, CommandLine::Action::Picture, false, {}, "", std::nullopt, "-", {pf::qt::Theme::Dark}},
+    {{"--picture", "out.png", "--theme", "Dark"}, CommandLine::Action::UsageError, false, {}, "'Dark' is not a theme (light, dark or both)"},
+    {{"--picture", "out.png", "--compare", "before.json"}, CommandLine::Action::UsageError, false, {}, "--compare does not go with --picture"},
 };
 
 TEST(CommandLine, ReadsTheReportsOptionsAndNothingElse) {
@@ -412,6 +419,8 @@ TEST(CommandLine, ReadsTheReportsOptionsAndNothingElse) {
             EXPECT_EQ(command.json, c.json);
             EXPECT_EQ(command.locales, c.locales);
             EXPECT_EQ(command.compare, c.compare);
+            EXPECT_EQ(command.picture, c.picture);
+            EXPECT_EQ(command.themes, c.themes);
         }
     }
 }

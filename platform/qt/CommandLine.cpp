@@ -6,13 +6,14 @@
 
 #include "l10n/Translations.h"
 #include "qt/FixFontsCommand.h"
+#include "qt/PictureCommand.h"
 #include "qt/ReportCommand.h"
 #include "report/ReportJson.h"
 
 namespace pf::qt {
 namespace {
 
-enum Option { kReport = 1, kJson, kLocale, kCompare, kHelp, kVersion, kFixFonts, kDryRun, kUndoFixFonts };
+enum Option { kReport = 1, kJson, kLocale, kCompare, kHelp, kVersion, kPicture, kTheme, kFixFonts, kDryRun, kUndoFixFonts };
 
 const option kOptions[] = {{"report", no_argument, nullptr, kReport},
                            {"json", no_argument, nullptr, kJson},
@@ -20,6 +21,8 @@ const option kOptions[] = {{"report", no_argument, nullptr, kReport},
                            {"compare", required_argument, nullptr, kCompare},
                            {"help", no_argument, nullptr, kHelp},
                            {"version", no_argument, nullptr, kVersion},
+                           {"picture", required_argument, nullptr, kPicture},
+                           {"theme", required_argument, nullptr, kTheme},
                            {"fix-fonts", no_argument, nullptr, kFixFonts},
                            {"dry-run", no_argument, nullptr, kDryRun},
                            {"undo-fix-fonts", no_argument, nullptr, kUndoFixFonts},
@@ -60,6 +63,16 @@ void PrintHelp(const std::string& program) {
                                                    "      --help         display this help and exit\n"
                                                    "      --version      output version information and exit");
     //: %1: the program's name. The options and their forms stay as they are.
+    const QString pictureUsage = m.Translate("Command", "  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both]");
+    //: The options and their values stay as they are; their descriptions begin in the same column
+    //: as those of the other options.
+    const QString pictureOptions = m.Translate("Command", "      --picture FILE draw the window under each locale (as with --locale; the\n"
+                                                          "                       current one without) into one PNG, FILE ('-': standard\n"
+                                                          "                       output): each window with what draws each line and how\n"
+                                                          "                       other programs draw the sample; needs no display\n"
+                                                          "      --theme THEME  draw it in the desktop's light colours, dark ones, or\n"
+                                                          "                       both (light, dark or both; default: light)");
+    //: %1: the program's name. The options and their forms stay as they are.
     const QString fixUsage = m.Translate("Command", "  or:  %1 --fix-fonts [--dry-run]\n"
                                                     "  or:  %1 --undo-fix-fonts");
     //: The options stay as they are; their descriptions begin in the same column as those above.
@@ -85,11 +98,14 @@ void PrintHelp(const std::string& program) {
     //: file of --compare FILE in the usage lines.
     const QString compared = m.Translate("Command", "With --compare: 0 when nothing differs, 1 when something does, 2 for trouble\n"
                                                     "(FILE unreadable or not a report, or the report could not be made).");
+    //: A line of --help, after the exit statuses of --report and --compare.
+    const QString pictured = m.Translate("Command", "--picture exits as --report does, and with 2 when FILE cannot be written.");
     //: %1: the program's name; %1(1) is its manual page.
     const QString see = m.Translate("Command", "See %1(1) for the report's fields.");
-    const QString text = usage + QLatin1Char('\n') + fixUsage + QLatin1Char('\n') + about + QStringLiteral("\n\n") + options +
-                         QLatin1Char('\n') + fixOptions + QStringLiteral("\n\n") + window + QStringLiteral("\n\n") + status +
-                         QLatin1Char('\n') + compared + QLatin1Char('\n') + fixStatus + QStringLiteral("\n\n") + see;
+    const QString text = usage + QLatin1Char('\n') + pictureUsage + QLatin1Char('\n') + fixUsage + QLatin1Char('\n') + about +
+                         QStringLiteral("\n\n") + options + QLatin1Char('\n') + pictureOptions + QLatin1Char('\n') + fixOptions +
+                         QStringLiteral("\n\n") + window + QStringLiteral("\n\n") + status + QLatin1Char('\n') + compared +
+                         QLatin1Char('\n') + pictured + QLatin1Char('\n') + fixStatus + QStringLiteral("\n\n") + see;
     Put(stdout, text.arg(QString::fromStdString(program)) + QLatin1Char('\n'));
 }
 
@@ -132,7 +148,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         return command;
     };
     const auto text = [](const std::string& argument) { return QString::fromLocal8Bit(argument.c_str()); };
-    bool report = false, help = false, version = false, fixFonts = false, undoFixFonts = false;
+    bool report = false, help = false, version = false, picture = false, theme = false, fixFonts = false,
+         undoFixFonts = false;
     opterr = 0;  // the messages are ours, one line each
     optind = 0;  // GNU getopt starts afresh, at the first argument
     for (int c; (c = getopt_long(argc, argv, ":", kOptions, nullptr)) != -1;) {
@@ -159,6 +176,25 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                 if (*optarg == '\0') return usage(m.Translate("Command", "option '%1' needs a file name").arg(QLatin1String("--compare")));
                 command.compare = optarg;
                 break;
+            case kPicture:
+                //: %1: an option, "--picture".
+                if (*optarg == '\0') return usage(m.Translate("Command", "option '%1' needs a file name").arg(QLatin1String("--picture")));
+                picture = true;
+                command.picture = optarg;
+                break;
+            case kTheme:
+                theme = true;
+                if (std::string(optarg) == "light") {
+                    command.themes = {Theme::Light};
+                } else if (std::string(optarg) == "dark") {
+                    command.themes = {Theme::Dark};
+                } else if (std::string(optarg) == "both") {
+                    command.themes = {Theme::Light, Theme::Dark};
+                } else {
+                    //: %1: what was given as a theme. light, dark and both stay as they are.
+                    return usage(m.Translate("Command", "'%1' is not a theme (light, dark or both)").arg(text(optarg)));
+                }
+                break;
             //: %1: an option, "--locale".
             case ':': return usage(m.Translate("Command", "option '%1' needs a value").arg(text(argv[optind - 1])));
             default:
@@ -177,6 +213,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         // Each alone: --fix-fonts with --dry-run at most.
         const char* job = fixFonts ? "--fix-fonts" : "--undo-fix-fonts";
         const char* other = report                      ? "--report"
+                            : picture                   ? "--picture"
+                            : theme                     ? "--theme"
                             : fixFonts && undoFixFonts  ? "--undo-fix-fonts"
                             : command.json              ? "--json"
                             : command.compare           ? "--compare"
@@ -189,7 +227,14 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     } else if (command.dryRun) {
         //: A usage error: --dry-run was given without --fix-fonts.
         return usage(m.Translate("Command", "--dry-run goes with --fix-fonts"));
-    } else if (!report) {
+    } else if (picture && (report || command.json || command.compare)) {
+        //: %1: an option, --report, --json or --compare, given with --picture.
+        return usage(m.Translate("Command", "%1 does not go with --picture")
+                         .arg(QLatin1String(report ? "--report" : command.json ? "--json" : "--compare")));
+    } else if (theme && !picture) {
+        //: %1: an option, "--theme", given without --picture.
+        return usage(m.Translate("Command", "%1 goes with --picture").arg(QLatin1String("--theme")));
+    } else if (!report && !picture) {
         //: %1: an option, --json, --compare or --locale, given without --report.
         return usage(m.Translate("Command", "%1 goes with --report")
                          .arg(QLatin1String(command.json ? "--json" : command.compare ? "--compare" : "--locale")));
@@ -203,7 +248,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         //: %n: how many locales one report may be made under at most.
         return usage(m.Translate("Command", "more than %n locale(s)", nullptr, most));
     } else {
-        command.action = Action::Report;
+        command.action = picture ? Action::Picture : Action::Report;
     }
     return command;
 }
@@ -220,6 +265,7 @@ int RunCommand(const CommandLine& command, const std::string& program, const Pro
                             QLatin1Char('\n'));
             return 2;
         case CommandLine::Action::Report: return RunReport(command, program, runProgram);
+        case CommandLine::Action::Picture: return RunPicture(command, program, runProgram);
         case CommandLine::Action::FixFonts: return RunFixFonts(command, program);
         case CommandLine::Action::UndoFixFonts: return RunUndoFixFonts(program);
         case CommandLine::Action::Window: break;

@@ -6,13 +6,16 @@
 //   PROGRAM --report [--json] [--locale NAME]...   what the window would draw, then exit
 //   PROGRAM --report [--json] --compare FILE       the same under the locales of a report
 //                                                  written earlier, and what differs from it
+//   PROGRAM --picture FILE [--locale NAME]... [--theme light|dark|both]
+//                                                  the window under each locale in one PNG
 //   PROGRAM --fix-fonts [--dry-run]                a rule of the user's that gives each
 //                                                  language its own faces in other programs
 //   PROGRAM --undo-fix-fonts                       removes it
 //   PROGRAM --help | --version
 //
 // One parser says which job and with what; each job lives in a file of its own
-// (ReportCommand.h for the report and the comparison, FixFontsCommand.h for the font rule).
+// (ReportCommand.h for the report and the comparison, PictureCommand.h for the picture,
+// FixFontsCommand.h for the font rule).
 #include <QByteArray>
 #include <QString>
 
@@ -26,13 +29,18 @@ namespace pf::qt {
 
 class QtBackend;
 
+// The desktop's colours a window is drawn in: its usual light ones, or a dark theme's.
+enum class Theme { Light, Dark };
+
 struct CommandLine {
-    enum class Action { Window, Report, FixFonts, UndoFixFonts, Help, Version, UsageError };
+    enum class Action { Window, Report, Picture, FixFonts, UndoFixFonts, Help, Version, UsageError };
     Action action = Action::Window;
     bool json = false;
     std::vector<std::string> locales;  // as given, "all" expanded
     std::optional<std::string> compare;  // the file of --compare, "-" for standard input
     bool dryRun = false;               // --fix-fonts: print the rule and its effect, write nothing
+    std::string picture;               // the file of --picture, "-" for standard output
+    std::vector<Theme> themes{Theme::Light};  // of --picture, in the order they are drawn
     std::string error;                 // for a usage error: what is wrong, naming the argument, in
                                        // the messages' language (UTF-8)
 

@@ -24,6 +24,7 @@
 #include "qt/FixFontsMenu.h"
 #include "qt/FontReport.h"
 #include "qt/Manifest.h"
+#include "qt/Picture.h"
 #include "qt/SignalCloser.h"
 #include "qt/StartupProbe.h"
 #include "system/Resources.h"
@@ -135,19 +136,28 @@ private:
 class FormWindow : public WidgetWindow<FormWidget> {
 public:
     // Ctrl+C, whichever control has the focus, and "Copy report" in each button's context menu
-    // put the whole window's report on the clipboard, as plain text for a bug report; the same
-    // menu offers the font rule of --fix-fonts and its undo where they apply (FixFontsMenu.h).
-    // The menu bar stays as the form describes it.
+    // put the whole window's report on the clipboard, as plain text for a bug report; "Copy
+    // picture" beside it, the window's picture (Picture.h) as an image; the same menu offers the
+    // font rule of --fix-fonts and its undo where they apply (FixFontsMenu.h). The menu bar stays
+    // as the form describes it.
     FormWindow(TForm& form, const std::string& program)
         : WidgetWindow(new FormWidget(form)),
           //: The item of each button's context menu that copies the whole window's report.
           copyReport_(new QAction(l10n::Messages().Translate("Window", "Copy report"), widget_)),
+          //: The item of each button's context menu that copies a picture of the window, with
+          //: what draws each line, as an image.
+          copyPicture_(new QAction(l10n::Messages().Translate("Window", "Copy picture"), widget_)),
           fixFonts_(new FixFontsMenu(widget_, program)) {
         copyReport_->setShortcut(QKeySequence::Copy);
         copyReport_->setShortcutContext(Qt::WindowShortcut);
         widget_->addAction(copyReport_);
         QObject::connect(copyReport_, &QAction::triggered, [widget = widget_.data()] {
             QGuiApplication::clipboard()->setText(report::Text(FontReport::OfWindow(widget)));
+        });
+        QObject::connect(copyPicture_, &QAction::triggered, [widget = widget_.data()] {
+            const report::Report report = FontReport::OfWindow(widget);
+            if (report.locales.isEmpty()) return;
+            QGuiApplication::clipboard()->setImage(Tile(report.locales.front(), {widget->grab().toImage()}));
         });
     }
     ~FormWindow() override {
@@ -173,6 +183,7 @@ public:
     }
     QWidget* client() const { return widget_->centralWidget(); }
     QAction* copyReport() const { return copyReport_; }
+    QAction* copyPicture() const { return copyPicture_; }
     FixFontsMenu* fixFonts() const { return fixFonts_; }
 
 private:
@@ -195,7 +206,8 @@ private:
         if (fitted != bounds_) Place(fitted);
     }
 
-    QAction* copyReport_;  // a child of the window
+    QAction* copyReport_;     // a child of the window
+    QAction* copyPicture_;    // likewise
     FixFontsMenu* fixFonts_;  // likewise
     QRect bounds_;
     bool opened_ = false;
@@ -208,6 +220,7 @@ public:
           report_(new FontReport(widget_, ToQString(Widen(button.Name())), ToQString(Widen(button.ClassName())))) {
         widget_->setContextMenuPolicy(Qt::ActionsContextMenu);
         widget_->addAction(form.copyReport());
+        widget_->addAction(form.copyPicture());
         widget_->addActions({form.fixFonts()->fix(), form.fixFonts()->undo()});
         widget_->installEventFilter(form.fixFonts());
         QObject::connect(widget_.data(), &QPushButton::clicked, [&button] { Dispatch([&button] { button.Click(); }); });

@@ -134,7 +134,9 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>option &apos;%1&apos; needs a file name</source>
-        <extracomment>%1: an option, &quot;--compare&quot;.</extracomment>
+        <extracomment>%1: an option, &quot;--compare&quot;.
+----------
+%1: an option, &quot;--picture&quot;.</extracomment>
         <translation>オプション「%1」にはファイル名が必要です</translation>
     </message>
     <message>
@@ -190,6 +192,63 @@ usage errors and a rule that cannot be written.</source>
         <source>--dry-run goes with --fix-fonts</source>
         <extracomment>A usage error: --dry-run was given without --fix-fonts.</extracomment>
         <translation>--dry-run は --fix-fonts と一緒に指定します</translation>
+    </message>
+    <message>
+        <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both]</source>
+        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
+        <translation>  または: %1 --picture ファイル [--locale 名前]... [--theme light|dark|both]</translation>
+    </message>
+    <message>
+        <source>      --picture FILE draw the window under each locale (as with --locale; the
+                       current one without) into one PNG, FILE (&apos;-&apos;: standard
+                       output): each window with what draws each line and how
+                       other programs draw the sample; needs no display
+      --theme THEME  draw it in the desktop&apos;s light colours, dark ones, or
+                       both (light, dark or both; default: light)</source>
+        <extracomment>The options and their values stay as they are; their descriptions begin in the same column as those of the other options.</extracomment>
+        <translation>      --picture ファイル
+                     各ロケール（--locale と同じ。なければ現在のロケール）の
+                       もとでのウィンドウを一つの PNG「ファイル」（&apos;-&apos; は
+                       標準出力）に描く。各ウィンドウに、各行を描画する書体と、
+                       ほかのプログラムがサンプルを描く書体を添える。
+                       ディスプレイは不要
+      --theme テーマ デスクトップの明るい配色、暗い配色、またはその両方で
+                       描く（light、dark、both。既定は light）</translation>
+    </message>
+    <message>
+        <source>--picture exits as --report does, and with 2 when FILE cannot be written.</source>
+        <extracomment>A line of --help, after the exit statuses of --report and --compare.</extracomment>
+        <translation>--picture の終了ステータスは --report と同じ。ファイルに書き込めないときも 2。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a theme (light, dark or both)</source>
+        <extracomment>%1: what was given as a theme. light, dark and both stay as they are.</extracomment>
+        <translation>「%1」はテーマではありません（light、dark、both のいずれか）</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --picture</source>
+        <extracomment>%1: an option, --report, --json or --compare, given with --picture.</extracomment>
+        <translation>%1 は --picture と一緒に指定できません</translation>
+    </message>
+    <message>
+        <source>%1 goes with --picture</source>
+        <extracomment>%1: an option, &quot;--theme&quot;, given without --picture.</extracomment>
+        <translation>%1 は --picture と一緒に指定します</translation>
+    </message>
+    <message>
+        <source>what it sent back is cut short or damaged</source>
+        <extracomment>Why what a process making the window under a locale sent back cannot be read.</extracomment>
+        <translation>返されたデータが途中で切れているか、壊れています</translation>
+    </message>
+    <message>
+        <source>cannot write the picture to standard output: %1</source>
+        <extracomment>%1: the system&apos;s reason.</extracomment>
+        <translation>画像を標準出力に書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1: the file --picture was to write; %2: the reason.</extracomment>
+        <translation>%1 に書き込めません: %2</translation>
     </message>
 </context>
 <context>
@@ -575,10 +634,25 @@ In the window, after writing the font rule. %1: the file.</extracomment>
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message>
+        <source>%1 · code page %2</source>
+        <extracomment>The heading of a locale&apos;s part of the window&apos;s picture. %1: a locale name, &quot;ja_JP.UTF-8&quot;; %2: the number of the ANSI code page of its standard button, &quot;932&quot;.</extracomment>
+        <translation>%1・コードページ %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>Above a button&apos;s report in the window&apos;s picture. %1: the button&apos;s class, &quot;TTntButton&quot;; %2: the font it asks for, &quot;MS UI Gothic&quot;.</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>no locale set</source>
-        <extracomment>Where a code page came from when no locale variable is set: fills &quot;from %2&quot; of the code page lines (&quot;code page 1252, from no locale set&quot;).</extracomment>
+        <extracomment>In place of a locale&apos;s name in the window&apos;s picture: none is set.
+----------
+Where a code page came from when no locale variable is set: fills &quot;from %2&quot; of the code page lines (&quot;code page 1252, from no locale set&quot;).</extracomment>
         <translation>ロケール未設定</translation>
     </message>
     <message>
@@ -805,6 +879,11 @@ A rule of your own goes to %2. Write it?</source>
         <source>Remove %1, the rule written to fix fonts for other programs?</source>
         <extracomment>The question before the window removes its font rule. %1: the file.</extracomment>
         <translation>ほかのプログラムのフォントを直すために書き込んだ規則 %1 を削除しますか?</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <extracomment>The item of each button&apos;s context menu that copies a picture of the window, with what draws each line, as an image.</extracomment>
+        <translation>画像をコピー</translation>
     </message>
 </context>
 </TS>

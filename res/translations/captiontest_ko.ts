@@ -133,7 +133,9 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>option &apos;%1&apos; needs a file name</source>
-        <extracomment>%1: an option, &quot;--compare&quot;.</extracomment>
+        <extracomment>%1: an option, &quot;--compare&quot;.
+----------
+%1: an option, &quot;--picture&quot;.</extracomment>
         <translation>&apos;%1&apos; 옵션에는 파일 이름이 필요합니다</translation>
     </message>
     <message>
@@ -189,6 +191,61 @@ usage errors and a rule that cannot be written.</source>
         <source>--dry-run goes with --fix-fonts</source>
         <extracomment>A usage error: --dry-run was given without --fix-fonts.</extracomment>
         <translation>--dry-run은 --fix-fonts와 함께 씁니다</translation>
+    </message>
+    <message>
+        <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both]</source>
+        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
+        <translation>  또는: %1 --picture 파일 [--locale 이름]... [--theme light|dark|both]</translation>
+    </message>
+    <message>
+        <source>      --picture FILE draw the window under each locale (as with --locale; the
+                       current one without) into one PNG, FILE (&apos;-&apos;: standard
+                       output): each window with what draws each line and how
+                       other programs draw the sample; needs no display
+      --theme THEME  draw it in the desktop&apos;s light colours, dark ones, or
+                       both (light, dark or both; default: light)</source>
+        <extracomment>The options and their values stay as they are; their descriptions begin in the same column as those of the other options.</extracomment>
+        <translation>      --picture 파일 각 로캘(--locale과 같음. 없으면 현재 로캘)에서의 창을
+                       PNG &apos;파일&apos; 하나(&apos;-&apos;는 표준 출력)에 그림. 창마다
+                       각 줄을 그리는 서체와, 다른 프로그램이 견본을 그리는
+                       서체를 함께 보여 줌. 디스플레이가 필요 없음
+      --theme 테마   데스크톱의 밝은 색, 어두운 색, 또는 둘 다로 그림
+                       (light, dark, both. 기본값은 light)</translation>
+    </message>
+    <message>
+        <source>--picture exits as --report does, and with 2 when FILE cannot be written.</source>
+        <extracomment>A line of --help, after the exit statuses of --report and --compare.</extracomment>
+        <translation>--picture의 종료 상태는 --report와 같음. &apos;파일&apos;에 쓸 수 없을 때도 2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a theme (light, dark or both)</source>
+        <extracomment>%1: what was given as a theme. light, dark and both stay as they are.</extracomment>
+        <translation>&apos;%1&apos;은(는) 테마가 아닙니다(light, dark, both 중 하나)</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --picture</source>
+        <extracomment>%1: an option, --report, --json or --compare, given with --picture.</extracomment>
+        <translation>%1 옵션은 --picture와 함께 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 goes with --picture</source>
+        <extracomment>%1: an option, &quot;--theme&quot;, given without --picture.</extracomment>
+        <translation>%1 옵션은 --picture와 함께 써야 합니다</translation>
+    </message>
+    <message>
+        <source>what it sent back is cut short or damaged</source>
+        <extracomment>Why what a process making the window under a locale sent back cannot be read.</extracomment>
+        <translation>돌려받은 데이터가 중간에 끊겼거나 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>cannot write the picture to standard output: %1</source>
+        <extracomment>%1: the system&apos;s reason.</extracomment>
+        <translation>그림을 표준 출력에 쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1: the file --picture was to write; %2: the reason.</extracomment>
+        <translation>%1에 쓸 수 없습니다: %2</translation>
     </message>
 </context>
 <context>
@@ -574,10 +631,25 @@ In the window, after writing the font rule. %1: the file.</extracomment>
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message>
+        <source>%1 · code page %2</source>
+        <extracomment>The heading of a locale&apos;s part of the window&apos;s picture. %1: a locale name, &quot;ja_JP.UTF-8&quot;; %2: the number of the ANSI code page of its standard button, &quot;932&quot;.</extracomment>
+        <translation>%1 · 코드 페이지 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>Above a button&apos;s report in the window&apos;s picture. %1: the button&apos;s class, &quot;TTntButton&quot;; %2: the font it asks for, &quot;MS UI Gothic&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>no locale set</source>
-        <extracomment>Where a code page came from when no locale variable is set: fills &quot;from %2&quot; of the code page lines (&quot;code page 1252, from no locale set&quot;).</extracomment>
+        <extracomment>In place of a locale&apos;s name in the window&apos;s picture: none is set.
+----------
+Where a code page came from when no locale variable is set: fills &quot;from %2&quot; of the code page lines (&quot;code page 1252, from no locale set&quot;).</extracomment>
         <translation>로캘 미설정</translation>
     </message>
     <message>
@@ -804,6 +876,11 @@ A rule of your own goes to %2. Write it?</source>
         <source>Remove %1, the rule written to fix fonts for other programs?</source>
         <extracomment>The question before the window removes its font rule. %1: the file.</extracomment>
         <translation>다른 프로그램의 글꼴을 고치려고 쓴 규칙 %1을(를) 제거할까요?</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <extracomment>The item of each button&apos;s context menu that copies a picture of the window, with what draws each line, as an image.</extracomment>
+        <translation>그림 복사</translation>
     </message>
 </context>
 </TS>

@@ -131,7 +131,9 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>option &apos;%1&apos; needs a file name</source>
-        <extracomment>%1: an option, &quot;--compare&quot;.</extracomment>
+        <extracomment>%1: an option, &quot;--compare&quot;.
+----------
+%1: an option, &quot;--picture&quot;.</extracomment>
         <translation>選項「%1」需要指定檔案名稱</translation>
     </message>
     <message>
@@ -185,6 +187,61 @@ usage errors and a rule that cannot be written.</source>
         <source>--dry-run goes with --fix-fonts</source>
         <extracomment>A usage error: --dry-run was given without --fix-fonts.</extracomment>
         <translation>--dry-run 需與 --fix-fonts 一起使用</translation>
+    </message>
+    <message>
+        <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both]</source>
+        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
+        <translation>  或：  %1 --picture 檔案 [--locale 名稱]... [--theme light|dark|both]</translation>
+    </message>
+    <message>
+        <source>      --picture FILE draw the window under each locale (as with --locale; the
+                       current one without) into one PNG, FILE (&apos;-&apos;: standard
+                       output): each window with what draws each line and how
+                       other programs draw the sample; needs no display
+      --theme THEME  draw it in the desktop&apos;s light colours, dark ones, or
+                       both (light, dark or both; default: light)</source>
+        <extracomment>The options and their values stay as they are; their descriptions begin in the same column as those of the other options.</extracomment>
+        <translation>      --picture 檔案 將各地區設定（同 --locale；未指定時為目前的地區設定）下的
+                       視窗繪製到一個 PNG「檔案」（「-」表示標準輸出）中：每個
+                       視窗附上繪製每一行的字型，以及其他程式繪製範例文字所用
+                       的字型；不需要圖形顯示
+      --theme 主題   以桌面的淺色、深色或兩者繪製（light、dark 或 both；
+                       預設為 light）</translation>
+    </message>
+    <message>
+        <source>--picture exits as --report does, and with 2 when FILE cannot be written.</source>
+        <extracomment>A line of --help, after the exit statuses of --report and --compare.</extracomment>
+        <translation>--picture 的結束狀態與 --report 相同；無法寫入「檔案」時也為 2。</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a theme (light, dark or both)</source>
+        <extracomment>%1: what was given as a theme. light, dark and both stay as they are.</extracomment>
+        <translation>「%1」不是主題（應為 light、dark 或 both）</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --picture</source>
+        <extracomment>%1: an option, --report, --json or --compare, given with --picture.</extracomment>
+        <translation>%1 不能與 --picture 一起使用</translation>
+    </message>
+    <message>
+        <source>%1 goes with --picture</source>
+        <extracomment>%1: an option, &quot;--theme&quot;, given without --picture.</extracomment>
+        <translation>%1 須與 --picture 一起使用</translation>
+    </message>
+    <message>
+        <source>what it sent back is cut short or damaged</source>
+        <extracomment>Why what a process making the window under a locale sent back cannot be read.</extracomment>
+        <translation>傳回的資料不完整或已損毀</translation>
+    </message>
+    <message>
+        <source>cannot write the picture to standard output: %1</source>
+        <extracomment>%1: the system&apos;s reason.</extracomment>
+        <translation>無法將圖片寫入標準輸出：%1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1: the file --picture was to write; %2: the reason.</extracomment>
+        <translation>無法寫入 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -570,10 +627,25 @@ In the window, after writing the font rule. %1: the file.</extracomment>
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message>
+        <source>%1 · code page %2</source>
+        <extracomment>The heading of a locale&apos;s part of the window&apos;s picture. %1: a locale name, &quot;ja_JP.UTF-8&quot;; %2: the number of the ANSI code page of its standard button, &quot;932&quot;.</extracomment>
+        <translation>%1 · 字碼頁 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>Above a button&apos;s report in the window&apos;s picture. %1: the button&apos;s class, &quot;TTntButton&quot;; %2: the font it asks for, &quot;MS UI Gothic&quot;.</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>no locale set</source>
-        <extracomment>Where a code page came from when no locale variable is set: fills &quot;from %2&quot; of the code page lines (&quot;code page 1252, from no locale set&quot;).</extracomment>
+        <extracomment>In place of a locale&apos;s name in the window&apos;s picture: none is set.
+----------
+Where a code page came from when no locale variable is set: fills &quot;from %2&quot; of the code page lines (&quot;code page 1252, from no locale set&quot;).</extracomment>
         <translation>未設定地區設定</translation>
     </message>
     <message>
@@ -800,6 +872,11 @@ A rule of your own goes to %2. Write it?</source>
         <source>Remove %1, the rule written to fix fonts for other programs?</source>
         <extracomment>The question before the window removes its font rule. %1: the file.</extracomment>
         <translation>要移除為修正其他程式字型而寫入的規則 %1 嗎？</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <extracomment>The item of each button&apos;s context menu that copies a picture of the window, with what draws each line, as an image.</extracomment>
+        <translation>複製圖片</translation>
     </message>
 </context>
 </TS>

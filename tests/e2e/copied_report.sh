@@ -83,3 +83,18 @@ check_copy() {
   [ "$(grep -c "^    $6 \(sans-serif\|serif\|monospace\): " "$3")" = 3 ] ||
     fail "$7: the copied report lacks the desktop's choice for each generic family:"$'\n'"$(cat "$3")"
 }
+
+# check_picture PNG WIDTH HEIGHT WHAT: fails unless PNG is a PNG image (what "Copy picture" puts
+# on the clipboard) wider than a window of WIDTH x HEIGHT and higher by its reports, at least 200
+# pixels; WHAT names the way it was copied.
+check_picture() {
+  local size w h
+  size=$(python3 -c '
+import struct, sys
+data = open(sys.argv[1], "rb").read(24)
+if data[:8] != b"\x89PNG\r\n\x1a\n" or data[12:16] != b"IHDR":
+    sys.exit(1)
+print(*struct.unpack(">II", data[16:24]))' "$1") || fail "$4: the clipboard holds no PNG image"
+  read -r w h <<<"$size"
+  [ "$w" -gt "$2" ] && [ "$h" -gt $(($3 + 200)) ] || fail "$4: a picture of ${w}x$h for a window of $2x$3"
+}

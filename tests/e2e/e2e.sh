@@ -268,10 +268,11 @@ read_clipboard() {
 
 # Ctrl+C with Form1 active puts the whole window's report on the clipboard, whichever button has
 # the focus, and "Copy report" in a button's context menu does too. Read back with xclip after
-# each, the copy is the printed reports under the header. ja_JP brings CJK faces and a
+# each, the copy is the printed reports under the header. "Copy picture" beside it copies the
+# window's picture as a PNG image. ja_JP brings CJK faces and a
 # double-byte code page into it.
 copy_report() {
-  local found id way
+  local found id way i width height
   local locale="locale: ja_JP.UTF-8; code page 932, from LANG=ja_JP.UTF-8; fonts for language ja"
   start -u LC_ALL -u LC_CTYPE LANG=ja_JP.UTF-8 PF_PRINT_FONT_REPORTS=1
   found=$(probe wait Form1 20) || exit 1
@@ -298,6 +299,19 @@ copy_report() {
     read_clipboard 'nothing copied'
     check_copy "$program" "$out" "$work/copy" X11 "$locale" Japanese "$way"
   done
+  # "Copy picture", the menu's second item: the window's picture as an image.
+  way="Copy picture in TntButton3's context menu"
+  printf 'nothing copied' | xclip -selection clipboard -i >/dev/null 2>&1 || fail "xclip could not take the clipboard"
+  xdotool mousemove --window "$id" 188 137 click 3
+  probe wait "$name" 5 >/dev/null
+  xdotool key Down Down Return
+  probe gone "$name" 5
+  for ((i = 0; i < 50; i++)); do
+    xclip -selection clipboard -t image/png -o >"$work/copy.png" 2>/dev/null && [ -s "$work/copy.png" ] && break
+    sleep 0.1
+  done
+  read -r _ width height <<<"$found"
+  check_picture "$work/copy.png" "$width" "$height" "$way"
   close_form1
 }
 

@@ -172,7 +172,8 @@ copied() {
 
 # As copy_report of e2e.sh, on Wayland: Ctrl+C with Form1 active puts the whole window's report
 # on the clipboard whichever button has the focus, and so does "Copy report" in the focused
-# button's context menu (the Menu key). Read back with wl-paste after each, the copy is the
+# button's context menu (the Menu key), and "Copy picture" beside it the window's picture as a
+# PNG image. Read back with wl-paste after each, the copy is the
 # printed reports under the header. The focus, before the keys and after Tab or a click, is
 # read on the accessibility bus.
 # press_copy: Ctrl+C until the copy is on the clipboard, three times at the most. Under load
@@ -212,20 +213,33 @@ menu_shown_after() {
   return 1
 }
 
-# copy_from_menu: the Menu key, and once the menu has shown, its first item; until the copy is on
-# the clipboard, three times at the most. Under load weston has been seen to lose a key, the Menu
-# key or one pressed as the menu opens; a program whose menu does not copy fails all three.
-copy_from_menu() {
-  local attempt shown
+# from_menu DOWNS CHECK...: the Menu key, and once the menu has shown, its item DOWNS down; until
+# CHECK succeeds, three times at the most. Under load weston has been seen to lose a key, the Menu
+# key or one pressed as the menu opens; a program whose item does not do it fails all three.
+from_menu() {
+  local downs=$1 attempt shown
+  shift
   for attempt in 1 2 3; do
     shown=$(menus_shown)
     x key Menu
     menu_shown_after "$shown" || continue
-    x key Down Return
-    copied 'nothing copied' && return 0
+    # shellcheck disable=SC2046
+    x key $(printf 'Down %.0s' $(seq "$downs")) Return
+    "$@" && return 0
     x key Escape
   done
   [ "$(menus_shown)" -gt 0 ] || fail "Menu did not show the context menu"
+  return 1
+}
+
+# pasted_picture: whether the clipboard holds a PNG image within 3 s; it is then in copy.png.
+pasted_picture() {
+  local i
+  for ((i = 0; i < 30; i++)); do
+    wl-paste -n -t image/png >"$work/copy.png" 2>/dev/null && [ -s "$work/copy.png" ] && return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 copy_report() {
@@ -264,11 +278,17 @@ copy_report() {
         [ "$focus" = "$gothic" ] || fail "the click on TntButton3 left the focus on '$focus'"
         press_copy
         ;;
-      "Copy report in the context menu") copy_from_menu ;;
+      "Copy report in the context menu") from_menu 1 copied 'nothing copied' ;;
     esac
     copied 'nothing copied' || fail "$way: nothing was copied to the clipboard"
     check_copy "$program" "$out" "$work/copy" Wayland "$locale" Japanese "$way"
   done
+  # "Copy picture", the menu's second item: the window's picture as an image, larger than the
+  # smallest the window can be (its six buttons are 361 x 25 pixels each).
+  way="Copy picture in the context menu"
+  wl-copy 'nothing copied' >/dev/null 2>&1 || fail "wl-copy could not take the clipboard"
+  from_menu 2 pasted_picture || fail "$way: no image was copied to the clipboard"
+  check_picture "$work/copy.png" 361 150 "$way"
   kill -TERM "$pid"
   finish
   [ "$(reports)" = 0 ] || fail "the program reported an error"

@@ -10,6 +10,7 @@
 //   xprobe state TITLE           prints its _NET_WM_STATE atoms, one a line
 //   xprobe geometry TITLE        prints "x y width height": its place on the root window, its size
 //   xprobe icon TITLE            writes the 32 x 32 image of its _NET_WM_ICON as a PAM file
+//   xprobe shot TITLE            writes what the window shows (its contents, no frame) as a PPM file
 //   xprobe text [TITLE]          prints the id and title of every such window (titled TITLE)
 //
 // Exit status: 0 done, 1 failed (message on standard error), 2 wrong usage.
@@ -208,6 +209,22 @@ void PrintIcon(const Target& w) {
     throw Failure{"_NET_WM_ICON has no 32 x 32 image"};
 }
 
+// Writes the window's contents as the screen shows them to standard output as a PPM file.
+void PrintShot(const Target& w) {
+    XImage* image = XGetImage(display, w.id, 0, 0, unsigned(w.width), unsigned(w.height), AllPlanes, ZPixmap);
+    if (!image) throw Failure{"cannot read the window's contents"};
+    std::printf("P6\n%d %d\n255\n", w.width, w.height);
+    for (int y = 0; y < w.height; ++y) {
+        for (int x = 0; x < w.width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);  // in the 24-bit TrueColor visual
+            std::putchar(static_cast<int>((pixel & image->red_mask) >> __builtin_ctzl(image->red_mask)));
+            std::putchar(static_cast<int>((pixel & image->green_mask) >> __builtin_ctzl(image->green_mask)));
+            std::putchar(static_cast<int>((pixel & image->blue_mask) >> __builtin_ctzl(image->blue_mask)));
+        }
+    }
+    XDestroyImage(image);
+}
+
 void PrintGeometry(const Target& w) {
     int x = 0, y = 0;
     Window child;
@@ -233,7 +250,7 @@ double Seconds(const char* text) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: xprobe wait|gone|absent TITLE SECONDS\n"
-                 "       xprobe close|press-enter|state|icon|geometry TITLE\n"
+                 "       xprobe close|press-enter|state|icon|shot|geometry TITLE\n"
                  "       xprobe text [TITLE]\n");
     return 2;
 }
@@ -268,12 +285,13 @@ int Run(const std::vector<std::string>& args) {
         return 0;
     }
     if (args.size() == 2 && (command == "close" || command == "press-enter" || command == "state" || command == "icon" ||
-                              command == "geometry")) {
+                              command == "shot" || command == "geometry")) {
         const Target w = Require(args[1]);
         if (command == "close") Close(w);
         if (command == "press-enter") PressEnter(w);
         if (command == "state") PrintState(w);
         if (command == "icon") PrintIcon(w);
+        if (command == "shot") PrintShot(w);
         if (command == "geometry") PrintGeometry(w);
         return 0;
     }

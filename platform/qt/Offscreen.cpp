@@ -1,0 +1,271 @@
+#include "qt/Offscreen.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QIODevice>
+#include <QJsonDocument>
+#include <QWidget>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "controls/Forms.h"
+#include "l10n/Translations.h"
+#include "qt/DarkPalette.h"
+#include "qt/FontReport.h"
+#include "qt/QtBackend.h"
+#include "report/Desktop.h"
+#include "report/ReportJson.h"
+#include "system/CodePage.h"
+#include "system/Exception.h"
+
+namespace pf::qt {
+using report::Report;
+namespace {
+
+// Builds the program's form on Qt's offscreen platform and, instead of running the event loop,
+// takes its report and its picture; failures go to standard error instead of an error box.
+class OffscreenBackend : public QtBackend {
+public:
+    OffscreenBackend(std::string program, const OffscreenJob& job, bool desktop)
+        : QtBackend(std::move(program)), job_(job), desktop_(desktop) {}
+
+    void Initialize() override {
+        QtBackend::Initialize();
+        // As a dark desktop gives its colours: to the application, before any window exists.
+        if (job_.theme == Theme::Dark) QApplication::setPalette(DarkPalette());
+    }
+    void Run() override {
+        QWidget* window = Application && Application->MainForm() && Application->MainForm()->Handle()
+                              ? WidgetOf(*Application->MainForm()->Handle())
+                              : nullptr;
+        if (!window) return;
+        // A window is fitted to its screen as it opens, and the offscreen platform's screen is
+        // only 800 by 600 pixels, which the window outgrows at a larger scale: it is given the
+        // size it has on a screen large enough.
+        TForm& form = *Application->MainForm();
+        form.SetBounds(form.Left(), form.Top(), form.Width(), form.Height());
+        made = OffscreenWindow{FontReport::OfWindow(window, desktop_), {}};
+        if (job_.picture) made->picture = window->grab().toImage();
+    }
+    void ShowError(const AnsiString& title, const AnsiString& message) override {
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), pf::WideToUtf8(pf::Widen(message)).c_str());
+        failed = true;
+    }
+
+    std::optional<OffscreenWindow> made;
+    bool failed = false;
+
+private:
+    const OffscreenJob& job_;
+    bool desktop_;
+};
+
+// A locale as messages name it: an empty one is none set.
+QString Shown(const std::string& locale) {
+    return locale.empty() ? l10n::Messages().Translate("Report", "no locale set") : QString::fromStdString(locale);
+}
+
+// The window of a job, in this process, with the desktop's choices unless told not to; nothing
+// when it cannot be made, which standard error then says.
+std::optional<OffscreenWindow> MakeHere(const OffscreenJob& job, const std::string& program, const ProgramRunner& runProgram,
+                                        bool desktop = true) {
+    if (job.locale) {
+        // As under that locale alone: nothing else of the environment chooses the code page
+        // or the language of the fonts.
+        for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANGUAGE", "FC_LANG", "LANG"}) unsetenv(variable);
+        if (!job.locale->empty()) setenv("LANG", job.locale->c_str(), 1);
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ShowOnlyQtFailures();
+    OffscreenBackend backend(program, job, desktop);
+    runProgram(backend);
+    if (!backend.failed && !backend.made)
+        //: The report command's failure when the program ended before its window was shown.
+        Complain(program, l10n::Messages().Translate("Command", "the window was never shown, so there is nothing to report"));
+    if (backend.failed) return std::nullopt;
+    return std::move(backend.made);
+}
+
+// What a process sends its parent: the report's JSON, then the picture's pixels as they are (a
+// picture's PNG would cost more to make and read than the pipe to carry).
+QByteArray Encode(const OffscreenWindow& made) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    const QImage& p = made.picture;
+    out << QJsonDocument(Json(made.report)).toJson(QJsonDocument::Compact) << qint32(p.format()) << qint32(p.width())
+        << qint32(p.height()) << qint32(p.bytesPerLine()) << p.devicePixelRatio()
+        << QByteArray::fromRawData(reinterpret_cast<const char*>(p.constBits()), p.sizeInBytes());
+    return bytes;
+}
+
+OffscreenWindow Decode(const QByteArray& bytes) {
+    QDataStream in(bytes);
+    QByteArray json, pixels;
+    qint32 format = 0, width = 0, height = 0, stride = 0;
+    double ratio = 1;
+    in >> json >> format >> width >> height >> stride >> ratio >> pixels;
+    if (in.status() != QDataStream::Ok || format < 0 || format >= QImage::NImageFormats || width < 0 || height < 0 ||
+        stride < 0 || qint64(stride) * height != pixels.size())
+        //: Why what a process making the window under a locale sent back cannot be read.
+        throw Exception(AnsiString(l10n::Messages().Translate("Command", "what it sent back is cut short or damaged").toStdString()));
+    OffscreenWindow made{report::ReadReport(json), {}};
+    if (width > 0 && height > 0) {
+        made.picture = QImage(reinterpret_cast<const uchar*>(pixels.constData()), width, height, stride,
+                              QImage::Format(format))
+                           .copy();
+        made.picture.setDevicePixelRatio(ratio);
+    }
+    return made;
+}
+
+// Moves this process to the n-th of the processors it may run on (modulo their number), and lets
+// it run on all of them again from there.
+void SpreadOver(std::size_t n) {
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) < 2) return;
+    std::size_t k = n % std::size_t(CPU_COUNT(&allowed));
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (!CPU_ISSET(cpu, &allowed) || k-- != 0) continue;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu, &one);
+        sched_setaffinity(0, sizeof one, &one);  // moves there now
+        break;
+    }
+    sched_setaffinity(0, sizeof allowed, &allowed);
+}
+
+// The windows of several jobs, each from a process of its own, all at once.
+std::optional<std::vector<OffscreenWindow>> MakeInChildren(const std::vector<OffscreenJob>& jobs, const std::string& program,
+                                                           const ProgramRunner& runProgram) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    struct Child {
+        pid_t pid = -1;
+        int output = -1;
+        QByteArray bytes;
+    };
+    std::vector<Child> children;
+    int startError = 0;  // errno of a pipe or process that could not be made
+    for (const OffscreenJob& job : jobs) {
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0) {
+            startError = errno;
+            break;
+        }
+        const pid_t pid = fork();
+        if (pid == 0) {
+            // A forked process starts on its parent's processor, and the scheduler spreads the
+            // rest only later (it does so at exec): each goes to a processor of its own now.
+            SpreadOver(children.size());
+            dup2(fds[1], STDOUT_FILENO);
+            const std::optional<OffscreenWindow> made = MakeHere(job, program, runProgram, false);
+            if (made) Print(Encode(*made));
+            std::fflush(stderr);
+            _exit(made ? 0 : 2);
+        }
+        if (pid < 0) startError = errno;
+        close(fds[1]);
+        if (pid < 0) {
+            close(fds[0]);
+            break;
+        }
+        children.push_back({pid, fds[0], {}});
+    }
+    // Meanwhile, what other programs draw each locale's language in, here, where the program's
+    // rules are never loaded: one configuration of the system's for all of them, where each child
+    // would load its own.
+    std::vector<std::string> languages;
+    for (const OffscreenJob& job : jobs) languages.push_back(report::LocaleLanguage(job.locale.value_or("")));
+    const QList<QList<report::DesktopChoice>> desktop = report::DesktopChoices(languages, report::SystemRules::AsCurrent);
+    // Their outputs, read as they come: a child blocked on a full pipe would never end.
+    std::vector<pollfd> open;
+    for (const Child& child : children) open.push_back({child.output, POLLIN, 0});
+    for (std::size_t left = open.size(); left > 0;) {
+        if (poll(open.data(), open.size(), -1) < 0 && errno != EINTR) break;
+        for (std::size_t i = 0; i < open.size(); ++i) {
+            if (open[i].fd < 0 || open[i].revents == 0) continue;
+            char buffer[65536];
+            const ssize_t n = read(open[i].fd, buffer, sizeof buffer);
+            if (n > 0) {
+                children[i].bytes.append(buffer, n);
+            } else if (n == 0 || errno != EINTR) {
+                close(open[i].fd);
+                open[i].fd = -1;
+                --left;
+            }
+        }
+    }
+    std::vector<OffscreenWindow> windows;
+    bool complete = children.size() == jobs.size();
+    if (!complete) {
+        //: %1: the system's reason.
+        Complain(program, l10n::Messages().Translate("Command", "cannot start a process: %1").arg(QString::fromLocal8Bit(std::strerror(startError))));
+    }
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        int wait = 0;
+        while (waitpid(children[i].pid, &wait, 0) < 0 && errno == EINTR) {
+        }
+        const QString locale = Shown(jobs[i].locale.value_or(""));
+        if (!WIFEXITED(wait) || WEXITSTATUS(wait) != 0) {
+            //: %1: a locale name, "ja_JP.UTF-8".
+            Complain(program, l10n::Messages().Translate("Command", "no report under %1").arg(locale));
+            complete = false;
+            continue;
+        }
+        try {
+            OffscreenWindow made = Decode(children[i].bytes);
+            for (report::LocaleReport& l : made.report.locales) {
+                const std::string language = l.language.toStdString();
+                l.desktop = language == languages[i]
+                                ? desktop.value(qsizetype(i))
+                                : report::DesktopChoices({language}, report::SystemRules::AsCurrent).value(0);
+            }
+            windows.push_back(std::move(made));
+        } catch (const Exception& e) {
+            //: %1: a locale name, "ja_JP.UTF-8"; %2: what is wrong with the report its process wrote.
+            Complain(program, l10n::Messages().Translate("Command", "no report under %1: %2").arg(locale, QString::fromUtf8(e.what())));
+            complete = false;
+        }
+    }
+    report::ReleaseSystemRules();
+    if (!complete) return std::nullopt;
+    return windows;
+}
+
+}  // namespace
+
+std::optional<std::vector<OffscreenWindow>> MakeOffscreen(const std::vector<OffscreenJob>& jobs, const std::string& program,
+                                                          const ProgramRunner& runProgram) {
+    if (jobs.size() > 1) return MakeInChildren(jobs, program, runProgram);
+    std::optional<OffscreenWindow> made = MakeHere(jobs.empty() ? OffscreenJob{} : jobs.front(), program, runProgram);
+    if (!made) return std::nullopt;
+    return std::vector<OffscreenWindow>{std::move(*made)};
+}
+
+void ShowOnlyQtFailures() {
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    });
+}
+
+report::Report Merged(const std::vector<OffscreenWindow>& windows, std::size_t step) {
+    Report merged;
+    for (std::size_t i = 0; i < windows.size(); i += std::max<std::size_t>(step, 1)) {
+        if (merged.locales.isEmpty()) merged.environment = windows[i].report.environment;
+        merged.locales += windows[i].report.locales;
+    }
+    return merged;
+}
+
+}  // namespace pf::qt

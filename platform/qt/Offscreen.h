@@ -1,0 +1,49 @@
+#pragma once
+// The program's window made without a display: its form built and shown on Qt's offscreen
+// platform, with the same fonts, rules, style and shaping as on a display, under a locale of
+// one's choosing; then its report taken and, when asked for, its picture.
+//
+// The locale is read once per process (by fontconfig, even while it loads its configuration, and
+// by Qt), so under several locales each window is made in a process of its own, all at once.
+// The processes are forked, not started anew: the libraries are loaded already. Each sends its
+// report's JSON and its picture back through a pipe; what other programs draw each language in is
+// worked out meanwhile in the parent, where the program's rules are never loaded.
+#include <QImage>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "qt/CommandLine.h"
+#include "report/Report.h"
+
+namespace pf::qt {
+
+// One window to make.
+struct OffscreenJob {
+    std::optional<std::string> locale;  // nothing: the process's own; "": none set
+    bool picture = false;               // its picture too
+    Theme theme = Theme::Light;         // the desktop's colours it is drawn in
+};
+
+struct OffscreenWindow {
+    report::Report report;  // under the job's locale, with the desktop's choices
+    QImage picture;         // the window as a display shows it, at the scale's resolution
+};
+
+// The windows of the jobs, in order: in this process when there is one, else each in a process
+// of its own; nothing when some could not be made, which standard error then says.
+std::optional<std::vector<OffscreenWindow>> MakeOffscreen(const std::vector<OffscreenJob>& jobs, const std::string& program,
+                                                          const ProgramRunner& runProgram);
+
+// From now on Qt's messages reach standard error only when they tell of a failure, not its
+// warnings about a session a command does not use (no runtime directory, window hints the
+// offscreen platform ignores).
+void ShowOnlyQtFailures();
+
+// The reports of windows made under several locales as one: the first one's environment, then
+// the locales of every step-th window from the first (windows of one locale drawn in several
+// themes share their report).
+report::Report Merged(const std::vector<OffscreenWindow>& windows, std::size_t step = 1);
+
+}  // namespace pf::qt

@@ -1,0 +1,188 @@
+#include "qt/Picture.h"
+
+#include <QBuffer>
+#include <QFontMetrics>
+#include <QImageWriter>
+#include <QPainter>
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "l10n/Translations.h"
+
+namespace pf::qt {
+namespace {
+
+constexpr int kMargin = 12;       // around a tile's content
+constexpr int kIndent = 16;       // of a report's lines under their heading
+constexpr int kTextWidth = 600;   // the least width of a tile's text
+constexpr int kGap = 6;           // between tiles, and between windows
+const QColor kInk(0, 0, 0), kPaper(255, 255, 255), kFrame(0x88, 0x88, 0x88), kMark(0xc0, 0, 0), kBetween(0xdd, 0xdd, 0xdd);
+
+QFont TextFont(int pixels, bool bold = false) {
+    QFont font;
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// A tile's content, one piece under another, laid out in logical pixels.
+class Column {
+public:
+    explicit Column(int width) : width_(width) {}
+
+    void Text(const QString& text, const QFont& font, int indent = 0, const QColor& color = kInk, int above = 2) {
+        const QRect box = QFontMetrics(font).boundingRect(QRect(0, 0, width_ - indent, INT_MAX), Qt::TextWordWrap, text);
+        pieces_.push_back({text, font, color, {}, indent, above, box.height(), false});
+    }
+    // A line of text in a frame; a marked one's frame in the colour of marks.
+    void Framed(const QString& text, const QFont& font, bool marked, int above) {
+        Text(text, font, 4, kInk, above + 4);
+        pieces_.back().framed = true;
+        pieces_.back().frame = marked ? kMark : kFrame;
+    }
+    void Image(const QImage& image, int above) {
+        const QSize size = (QSizeF(image.size()) / image.devicePixelRatio()).toSize();
+        pieces_.push_back({{}, {}, kInk, image, 0, above, size.height() + 2, true});
+        width_ = std::max(width_, size.width() + 2);
+    }
+    int Width() const { return width_; }
+    int Height() const {
+        int height = 0;
+        for (const Piece& p : pieces_) height += p.above + p.height + (p.framed ? 4 : 0);
+        return height;
+    }
+    void Paint(QPainter& painter, QPoint origin) const {
+        int y = origin.y();
+        for (const Piece& p : pieces_) {
+            y += p.above;
+            const int x = origin.x() + p.indent;
+            if (!p.image.isNull()) {
+                // The window pixel for pixel, inside a one-pixel frame.
+                const QSize size = (QSizeF(p.image.size()) / p.image.devicePixelRatio()).toSize();
+                painter.fillRect(QRect(x, y, size.width() + 2, size.height() + 2), kFrame);
+                painter.drawImage(QPoint(x + 1, y + 1), p.image);
+            } else {
+                painter.setFont(p.font);
+                painter.setPen(p.color);
+                painter.drawText(QRect(x, y, width_ - p.indent, p.height), Qt::TextWordWrap, p.text);
+                if (p.framed) {
+                    painter.setPen(QPen(p.frame, 2));
+                    painter.drawRect(QRect(origin.x(), y - 3, width_, p.height + 6));
+                }
+            }
+            y += p.height + (p.framed ? 4 : 0);
+        }
+    }
+
+private:
+    struct Piece {
+        QString text;
+        QFont font;
+        QColor color;
+        QImage image;
+        int indent, above, height;
+        bool framed;
+        QColor frame = kFrame;
+    };
+    std::vector<Piece> pieces_;
+    int width_;
+};
+
+// What other programs draw the locale's language in: the sample in the desktop's sans-serif
+// face, then that face named, and where it was made for another language, a mark.
+void AddDesktop(Column& column, const report::LocaleReport& locale) {
+    const l10n::Catalogue& m = l10n::Messages();
+    const auto choice = std::find_if(locale.desktop.begin(), locale.desktop.end(),
+                                     [](const report::DesktopChoice& d) { return d.generic == QLatin1String("sans-serif"); });
+    if (choice == locale.desktop.end()) return;
+    //: Heads the lines on what the system's font rules alone choose for the locale's language:
+    //: what the user's other programs draw its text in.
+    column.Text(m.Translate("Report", "other programs (the system's font rules alone):"), TextFont(13, true), 0, kInk, 10);
+    // The caption of the first button that shows it whole (not through a code page).
+    const auto sample = std::find_if(locale.buttons.begin(), locale.buttons.end(),
+                                     [](const report::ButtonReport& b) { return !b.narrow; });
+    if (!choice->family.isEmpty() && sample != locale.buttons.end()) {
+        QFont face(choice->family);
+        face.setStyleName(choice->style);
+        face.setPixelSize(16);
+        column.Framed(sample->caption, face, choice->otherLanguage, 4);
+    }
+    const QStringList lines = report::Lines(*choice);
+    for (qsizetype i = 0; i < lines.size(); ++i) column.Text(lines[i], TextFont(12, i > 0), kIndent, i > 0 ? kMark : kInk);
+}
+
+}  // namespace
+
+QImage Tile(const report::LocaleReport& locale, const QList<QImage>& windows) {
+    const l10n::Catalogue& m = l10n::Messages();
+    Column column(kTextWidth);
+    //: In place of a locale's name in the window's picture: none is set.
+    const QString none = m.Translate("Report", "no locale set");
+    const QString name = locale.locale.isEmpty() ? none : locale.locale;
+    //: The heading of a locale's part of the window's picture. %1: a locale name, "ja_JP.UTF-8";
+    //: %2: the number of the ANSI code page of its standard button, "932".
+    column.Text(m.Translate("Picture", "%1 · code page %2").arg(name).arg(locale.codePage), TextFont(16, true), 0, kInk, 0);
+    for (const QImage& window : windows) column.Image(window, kGap);
+    for (const report::ButtonReport& button : locale.buttons) {
+        //: Above a button's report in the window's picture. %1: the button's class, "TTntButton";
+        //: %2: the font it asks for, "MS UI Gothic".
+        column.Text(m.Translate("Picture", "%1 (%2)").arg(button.className, button.font), TextFont(12, true), 0, kInk, 8);
+        for (const QString& line : report::Lines(button)) column.Text(line, TextFont(12), kIndent);
+    }
+    AddDesktop(column, locale);
+
+    const qreal ratio = windows.isEmpty() ? 1 : windows.front().devicePixelRatio();
+    const QSize size(column.Width() + 2 * kMargin, column.Height() + 2 * kMargin);
+    QImage tile((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
+    tile.setDevicePixelRatio(ratio);
+    tile.fill(kPaper);
+    QPainter painter(&tile);
+    column.Paint(painter, QPoint(kMargin, kMargin));
+    return tile;
+}
+
+QImage Composed(const QList<QImage>& tiles) {
+    if (tiles.size() == 1) return tiles.front();
+    constexpr qsizetype kPerRow = 3;
+    const qreal ratio = tiles.isEmpty() ? 1 : tiles.front().devicePixelRatio();
+    const auto logical = [](const QImage& image) { return (QSizeF(image.size()) / image.devicePixelRatio()).toSize(); };
+    int width = 0, height = kGap;
+    QList<int> rowHeights;
+    for (qsizetype row = 0; row < tiles.size(); row += kPerRow) {
+        int rowWidth = kGap, rowHeight = 0;
+        for (qsizetype i = row; i < std::min(row + kPerRow, tiles.size()); ++i) {
+            rowWidth += logical(tiles[i]).width() + kGap;
+            rowHeight = std::max(rowHeight, logical(tiles[i]).height());
+        }
+        width = std::max(width, rowWidth);
+        height += rowHeight + kGap;
+        rowHeights << rowHeight;
+    }
+    QImage picture((QSizeF(width, height) * ratio).toSize(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(kBetween);
+    QPainter painter(&picture);
+    QPoint at(kGap, kGap);
+    for (qsizetype i = 0; i < tiles.size(); ++i) {
+        if (i > 0 && i % kPerRow == 0) at = QPoint(kGap, at.y() + rowHeights[i / kPerRow - 1] + kGap);
+        painter.drawImage(at, tiles[i]);
+        at.rx() += logical(tiles[i]).width() + kGap;
+    }
+    return picture;
+}
+
+QByteArray Png(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    // Lossless whatever the quality, which sets how hard zlib works: 60 makes the picture of five
+    // locales a seventh smaller, in two thirds of the time of Qt's default (docs/performance.md).
+    writer.setQuality(60);
+    writer.write(picture);
+    return bytes;
+}
+
+}  // namespace pf::qt

@@ -1,0 +1,82 @@
+#include "qt/PictureCommand.h"
+
+#include <QGuiApplication>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "l10n/Translations.h"
+#include "qt/Offscreen.h"
+#include "qt/Picture.h"
+
+namespace pf::qt {
+namespace {
+
+// Writes the PNG whole to file, or to standard output for "-"; what went wrong when it could
+// not, in the messages' language. A file is replaced only once all of it is written; what is
+// no file (a device, a pipe) is written to as it is, never replaced.
+QString Write(const QByteArray& png, const std::string& file) {
+    const l10n::Catalogue& m = l10n::Messages();
+    if (file == "-") {
+        if (std::fwrite(png.constData(), 1, std::size_t(png.size()), stdout) == std::size_t(png.size()) &&
+            std::fflush(stdout) == 0)
+            return {};
+        //: %1: the system's reason.
+        return m.Translate("Command", "cannot write the picture to standard output: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    const QString name = QString::fromLocal8Bit(file.c_str());
+    //: %1: the file --picture was to write; %2: the reason.
+    const QString failure = m.Translate("Command", "cannot write %1: %2");
+    const QFileInfo target(name);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        QFile out(name);
+        if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && out.write(png) == png.size()) return {};
+        return failure.arg(name, out.errorString());
+    }
+    QSaveFile out(name);
+    if (out.open(QIODevice::WriteOnly) && out.write(png) == png.size() && out.commit()) return {};
+    out.cancelWriting();
+    return failure.arg(name, out.errorString());
+}
+
+}  // namespace
+
+int RunPicture(const CommandLine& command, const std::string& program, const ProgramRunner& runProgram) {
+    // Per locale, a window in each theme, one after another.
+    std::vector<OffscreenJob> jobs;
+    std::vector<std::optional<std::string>> locales(command.locales.begin(), command.locales.end());
+    if (locales.empty()) locales.emplace_back();
+    for (const std::optional<std::string>& locale : locales)
+        for (Theme theme : command.themes) jobs.push_back({locale, true, theme});
+    const std::optional<std::vector<OffscreenWindow>> windows = MakeOffscreen(jobs, program, runProgram);
+    if (!windows) return 2;
+    const report::Report report = Merged(*windows, command.themes.size());
+
+    // Drawn in an application of this process's own, on the offscreen platform: the windows'
+    // are gone with their processes.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ShowOnlyQtFailures();
+    int argc = 1;
+    std::string name = program;
+    char* argv[] = {name.data(), nullptr};
+    QGuiApplication app(argc, argv);
+    QList<QImage> tiles;
+    for (qsizetype l = 0; l < report.locales.size(); ++l) {
+        QList<QImage> drawn;
+        for (std::size_t t = 0; t < command.themes.size(); ++t)
+            drawn << (*windows)[std::size_t(l) * command.themes.size() + t].picture;
+        tiles << Tile(report.locales[l], drawn);
+    }
+    const QString error = Write(Png(Composed(tiles)), command.picture);
+    if (!error.isEmpty()) {
+        Complain(program, error);
+        return 2;
+    }
+    return report.Missing() ? 1 : 0;
+}
+
+}  // namespace pf::qt
