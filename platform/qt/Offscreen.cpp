@@ -70,9 +70,29 @@ private:
     bool desktop_;
 };
 
-// A locale as messages name it: an empty one is none set.
-QString Shown(const std::string& locale) {
-    return locale.empty() ? l10n::Messages().Translate("Report", "no locale set") : QString::fromStdString(locale);
+// Why the window under a locale was not made (empty: the reason is the process's own message on
+// standard error), as one line; a locale or none set, each in a sentence of its own.
+QString NotMade(const std::string& locale, const QString& reason) {
+    const l10n::Catalogue& m = l10n::Messages();
+    const QString name = QString::fromStdString(locale);
+    if (locale.empty() && reason.isEmpty()) {
+        //: The failure of a command made under several locales, when the process that makes the
+        //: window with no locale variable set ended without a report.
+        return m.Translate("Command", "could not make the report with no locale set");
+    }
+    if (locale.empty()) {
+        //: As "could not make the report with no locale set"; %1: what is wrong with what its
+        //: process sent back.
+        return m.Translate("Command", "could not make the report with no locale set: %1").arg(reason);
+    }
+    if (reason.isEmpty()) {
+        //: The failure of a command made under several locales, when the process that makes the
+        //: window under one of them ended without a report. %1: the locale, "ja_JP.UTF-8".
+        return m.Translate("Command", "could not make the report under %1").arg(name);
+    }
+    //: As "could not make the report under %1"; %1: the locale, "ja_JP.UTF-8"; %2: what is wrong
+    //: with what its process sent back.
+    return m.Translate("Command", "could not make the report under %1: %2").arg(name, reason);
 }
 
 // The window of a job, in this process, with the desktop's choices unless told not to; nothing
@@ -216,10 +236,9 @@ std::optional<std::vector<OffscreenWindow>> MakeInChildren(const std::vector<Off
         int wait = 0;
         while (waitpid(children[i].pid, &wait, 0) < 0 && errno == EINTR) {
         }
-        const QString locale = Shown(jobs[i].locale.value_or(""));
+        const std::string locale = jobs[i].locale.value_or("");
         if (!WIFEXITED(wait) || WEXITSTATUS(wait) != 0) {
-            //: %1: a locale name, "ja_JP.UTF-8".
-            Complain(program, l10n::Messages().Translate("Command", "no report under %1").arg(locale));
+            Complain(program, NotMade(locale, QString()));
             complete = false;
             continue;
         }
@@ -233,8 +252,7 @@ std::optional<std::vector<OffscreenWindow>> MakeInChildren(const std::vector<Off
             }
             windows.push_back(std::move(made));
         } catch (const Exception& e) {
-            //: %1: a locale name, "ja_JP.UTF-8"; %2: what is wrong with the report its process wrote.
-            Complain(program, l10n::Messages().Translate("Command", "no report under %1: %2").arg(locale, QString::fromUtf8(e.what())));
+            Complain(program, NotMade(locale, QString::fromUtf8(e.what())));
             complete = false;
         }
     }

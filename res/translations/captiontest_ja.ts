@@ -38,8 +38,8 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <translation>ウィンドウが一度も表示されなかったため、レポートする内容がありません</translation>
     </message>
     <message>
-        <source>no report under %1</source>
-        <extracomment>%1: a locale name, &quot;ja_JP.UTF-8&quot;.</extracomment>
+        <source>could not make the report under %1</source>
+        <extracomment>The failure of a command made under several locales, when the process that makes the window under one of them ended without a report. %1: the locale, &quot;ja_JP.UTF-8&quot;.</extracomment>
         <translation>%1 でのレポートを作成できませんでした</translation>
     </message>
     <message>
@@ -123,8 +123,8 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
 （FILE が読めない、レポートではない、またはレポートを作成できなかった）。</translation>
     </message>
     <message>
-        <source>no report under %1: %2</source>
-        <extracomment>%1: a locale name, &quot;ja_JP.UTF-8&quot;; %2: what is wrong with the report its process wrote.</extracomment>
+        <source>could not make the report under %1: %2</source>
+        <extracomment>As &quot;could not make the report under %1&quot;; %1: the locale, &quot;ja_JP.UTF-8&quot;; %2: what is wrong with what its process sent back.</extracomment>
         <translation>%1 でのレポートを作成できませんでした: %2</translation>
     </message>
     <message>
@@ -249,6 +249,16 @@ usage errors and a rule that cannot be written.</source>
         <source>cannot write %1: %2</source>
         <extracomment>%1: the file --picture was to write; %2: the reason.</extracomment>
         <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>could not make the report with no locale set</source>
+        <extracomment>The failure of a command made under several locales, when the process that makes the window with no locale variable set ended without a report.</extracomment>
+        <translation>ロケール未設定でのレポートを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>could not make the report with no locale set: %1</source>
+        <extracomment>As &quot;could not make the report with no locale set&quot;; %1: what is wrong with what its process sent back.</extracomment>
+        <translation>ロケール未設定でのレポートを作成できませんでした: %1</translation>
     </message>
 </context>
 <context>

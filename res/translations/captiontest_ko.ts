@@ -37,8 +37,8 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <translation>창이 표시된 적이 없어 보고할 내용이 없습니다</translation>
     </message>
     <message>
-        <source>no report under %1</source>
-        <extracomment>%1: a locale name, &quot;ja_JP.UTF-8&quot;.</extracomment>
+        <source>could not make the report under %1</source>
+        <extracomment>The failure of a command made under several locales, when the process that makes the window under one of them ended without a report. %1: the locale, &quot;ja_JP.UTF-8&quot;.</extracomment>
         <translation>%1 환경에서 보고서를 만들지 못했습니다</translation>
     </message>
     <message>
@@ -122,8 +122,8 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
 (파일을 읽을 수 없거나 보고서가 아닌 경우, 또는 보고서를 만들지 못한 경우).</translation>
     </message>
     <message>
-        <source>no report under %1: %2</source>
-        <extracomment>%1: a locale name, &quot;ja_JP.UTF-8&quot;; %2: what is wrong with the report its process wrote.</extracomment>
+        <source>could not make the report under %1: %2</source>
+        <extracomment>As &quot;could not make the report under %1&quot;; %1: the locale, &quot;ja_JP.UTF-8&quot;; %2: what is wrong with what its process sent back.</extracomment>
         <translation>%1 환경에서 보고서를 만들지 못했습니다: %2</translation>
     </message>
     <message>
@@ -246,6 +246,16 @@ usage errors and a rule that cannot be written.</source>
         <source>cannot write %1: %2</source>
         <extracomment>%1: the file --picture was to write; %2: the reason.</extracomment>
         <translation>%1에 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>could not make the report with no locale set</source>
+        <extracomment>The failure of a command made under several locales, when the process that makes the window with no locale variable set ended without a report.</extracomment>
+        <translation>로캘 미설정 환경에서 보고서를 만들지 못했습니다</translation>
+    </message>
+    <message>
+        <source>could not make the report with no locale set: %1</source>
+        <extracomment>As &quot;could not make the report with no locale set&quot;; %1: what is wrong with what its process sent back.</extracomment>
+        <translation>로캘 미설정 환경에서 보고서를 만들지 못했습니다: %1</translation>
     </message>
 </context>
 <context>

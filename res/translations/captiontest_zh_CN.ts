@@ -37,8 +37,8 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <translation>窗口未曾显示，没有可报告的内容</translation>
     </message>
     <message>
-        <source>no report under %1</source>
-        <extracomment>%1: a locale name, &quot;ja_JP.UTF-8&quot;.</extracomment>
+        <source>could not make the report under %1</source>
+        <extracomment>The failure of a command made under several locales, when the process that makes the window under one of them ended without a report. %1: the locale, &quot;ja_JP.UTF-8&quot;.</extracomment>
         <translation>无法在 %1 下生成报告</translation>
     </message>
     <message>
@@ -120,8 +120,8 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
 （“文件”无法读取或不是报告，或无法生成报告）。</translation>
     </message>
     <message>
-        <source>no report under %1: %2</source>
-        <extracomment>%1: a locale name, &quot;ja_JP.UTF-8&quot;; %2: what is wrong with the report its process wrote.</extracomment>
+        <source>could not make the report under %1: %2</source>
+        <extracomment>As &quot;could not make the report under %1&quot;; %1: the locale, &quot;ja_JP.UTF-8&quot;; %2: what is wrong with what its process sent back.</extracomment>
         <translation>无法在 %1 下生成报告：%2</translation>
     </message>
     <message>
@@ -242,6 +242,16 @@ usage errors and a rule that cannot be written.</source>
         <source>cannot write %1: %2</source>
         <extracomment>%1: the file --picture was to write; %2: the reason.</extracomment>
         <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>could not make the report with no locale set</source>
+        <extracomment>The failure of a command made under several locales, when the process that makes the window with no locale variable set ended without a report.</extracomment>
+        <translation>无法在未设置区域设置的情况下生成报告</translation>
+    </message>
+    <message>
+        <source>could not make the report with no locale set: %1</source>
+        <extracomment>As &quot;could not make the report with no locale set&quot;; %1: what is wrong with what its process sent back.</extracomment>
+        <translation>无法在未设置区域设置的情况下生成报告：%1</translation>
     </message>
 </context>
 <context>

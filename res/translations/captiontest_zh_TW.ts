@@ -37,8 +37,8 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <translation>視窗始終未顯示，沒有內容可報告</translation>
     </message>
     <message>
-        <source>no report under %1</source>
-        <extracomment>%1: a locale name, &quot;ja_JP.UTF-8&quot;.</extracomment>
+        <source>could not make the report under %1</source>
+        <extracomment>The failure of a command made under several locales, when the process that makes the window under one of them ended without a report. %1: the locale, &quot;ja_JP.UTF-8&quot;.</extracomment>
         <translation>無法在 %1 下產生報告</translation>
     </message>
     <message>
@@ -120,8 +120,8 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
 （無法讀取「檔案」或其內容不是報告，或無法產生報告）。</translation>
     </message>
     <message>
-        <source>no report under %1: %2</source>
-        <extracomment>%1: a locale name, &quot;ja_JP.UTF-8&quot;; %2: what is wrong with the report its process wrote.</extracomment>
+        <source>could not make the report under %1: %2</source>
+        <extracomment>As &quot;could not make the report under %1&quot;; %1: the locale, &quot;ja_JP.UTF-8&quot;; %2: what is wrong with what its process sent back.</extracomment>
         <translation>無法在 %1 下產生報告：%2</translation>
     </message>
     <message>
@@ -242,6 +242,16 @@ usage errors and a rule that cannot be written.</source>
         <source>cannot write %1: %2</source>
         <extracomment>%1: the file --picture was to write; %2: the reason.</extracomment>
         <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>could not make the report with no locale set</source>
+        <extracomment>The failure of a command made under several locales, when the process that makes the window with no locale variable set ended without a report.</extracomment>
+        <translation>無法在未設定地區設定的情況下產生報告</translation>
+    </message>
+    <message>
+        <source>could not make the report with no locale set: %1</source>
+        <extracomment>As &quot;could not make the report with no locale set&quot;; %1: what is wrong with what its process sent back.</extracomment>
+        <translation>無法在未設定地區設定的情況下產生報告：%1</translation>
     </message>
 </context>
 <context>
