@@ -40,7 +40,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>could not make the report under %1</source>
         <extracomment>The failure of a command made under several locales, when the process that makes the window under one of them ended without a report. %1: the locale, &quot;ja_JP.UTF-8&quot;.</extracomment>
-        <translation>%1 でのレポートを作成できませんでした</translation>
+        <translation>ロケール %1 でレポートを作成できませんでした</translation>
     </message>
     <message>
         <source>cannot start a process: %1</source>
@@ -125,7 +125,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>could not make the report under %1: %2</source>
         <extracomment>As &quot;could not make the report under %1&quot;; %1: the locale, &quot;ja_JP.UTF-8&quot;; %2: what is wrong with what its process sent back.</extracomment>
-        <translation>%1 でのレポートを作成できませんでした: %2</translation>
+        <translation>ロケール %1 でレポートを作成できませんでした: %2</translation>
     </message>
     <message>
         <source>standard input</source>
@@ -167,21 +167,21 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
                        nothing
       --undo-fix-fonts  remove that rule</source>
         <extracomment>The options stay as they are; their descriptions begin in the same column as those above.</extracomment>
-        <translation>      --fix-fonts    ほかのプログラムで言語の選ぶ書体が別の言語用のとき、
-                       その言語用の書体を優先するユーザー自身のフォント規則を
-                       書き込む（$XDG_CONFIG_HOME/fontconfig/conf.d）
-      --dry-run      --fix-fonts と一緒に: 規則とその効果を表示し、何も
-                       書き込まない
-      --undo-fix-fonts  その規則を削除する</translation>
+        <translation>      --fix-fonts    ほかのプログラムで別の言語用の書体が選ばれている言語に、
+                       その言語用の書体を使わせるユーザーのフォント設定を
+                       $XDG_CONFIG_HOME/fontconfig/conf.d に書き込む
+      --dry-run      --fix-fonts と一緒に指定し、書き込む設定とその効果を
+                       表示する。何も書き込まない
+      --undo-fix-fonts  その設定を削除する</translation>
     </message>
     <message>
         <source>Exit status of --fix-fonts and --undo-fix-fonts: 0 written, undone or nothing
 to fix; 1 when some choice cannot be put right by a rule of the user&apos;s; 2 for
 usage errors and a rule that cannot be written.</source>
         <extracomment>The help&apos;s last paragraph on exit statuses. The options stay as they are.</extracomment>
-        <translation>--fix-fonts と --undo-fix-fonts の終了ステータス: 書き込んだ、元に戻した、または
-直すものがなければ 0、ユーザーの規則では直せない選択があれば 1、使い方の誤りや
-規則を書き込めなかったときは 2。</translation>
+        <translation>--fix-fonts と --undo-fix-fonts の終了ステータス: 書き込んだ、元に戻した、
+または修正の必要がなかったときは 0、ユーザーの設定では直せない選択があれば 1、
+使い方の誤りや設定を書き込めなかったときは 2。</translation>
     </message>
     <message>
         <source>%1 does not go with %2</source>
@@ -191,12 +191,12 @@ usage errors and a rule that cannot be written.</source>
     <message>
         <source>--dry-run goes with --fix-fonts</source>
         <extracomment>A usage error: --dry-run was given without --fix-fonts.</extracomment>
-        <translation>--dry-run は --fix-fonts と一緒に指定します</translation>
+        <translation>--dry-run は --fix-fonts と一緒に指定してください</translation>
     </message>
     <message>
         <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both]</source>
         <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>  または: %1 --picture ファイル [--locale 名前]... [--theme light|dark|both]</translation>
+        <translation>  または: %1 --picture FILE [--locale NAME]... [--theme light|dark|both]</translation>
     </message>
     <message>
         <source>      --picture FILE draw the window under each locale (as with --locale; the
@@ -206,24 +206,23 @@ usage errors and a rule that cannot be written.</source>
       --theme THEME  draw it in the desktop&apos;s light colours, dark ones, or
                        both (light, dark or both; default: light)</source>
         <extracomment>The options and their values stay as they are; their descriptions begin in the same column as those of the other options.</extracomment>
-        <translation>      --picture ファイル
-                     各ロケール（--locale と同じ。なければ現在のロケール）の
-                       もとでのウィンドウを一つの PNG「ファイル」（&apos;-&apos; は
-                       標準出力）に描く。各ウィンドウに、各行を描画する書体と、
-                       ほかのプログラムがサンプルを描く書体を添える。
+        <translation>      --picture FILE 各ロケール（--locale で指定、なければ現在のロケール）の
+                       ウィンドウを 1 つの PNG ファイル FILE に描く（&apos;-&apos; なら
+                       標準出力）。各ウィンドウには、各行を描画する書体と、
+                       ほかのプログラムがサンプルを描画する書体を添える。
                        ディスプレイは不要
-      --theme テーマ デスクトップの明るい配色、暗い配色、またはその両方で
-                       描く（light、dark、both。既定は light）</translation>
+      --theme THEME  デスクトップのライトテーマ、ダークテーマ、またはその
+                       両方の配色で描く（light、dark、both。既定は light）</translation>
     </message>
     <message>
         <source>--picture exits as --report does, and with 2 when FILE cannot be written.</source>
         <extracomment>A line of --help, after the exit statuses of --report and --compare.</extracomment>
-        <translation>--picture の終了ステータスは --report と同じ。ファイルに書き込めないときも 2。</translation>
+        <translation>--picture の終了ステータスは --report と同じ。FILE に書き込めないときも 2。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a theme (light, dark or both)</source>
         <extracomment>%1: what was given as a theme. light, dark and both stay as they are.</extracomment>
-        <translation>「%1」はテーマではありません（light、dark、both のいずれか）</translation>
+        <translation>「%1」はテーマ名（light、dark、both のいずれか）ではありません</translation>
     </message>
     <message>
         <source>%1 does not go with --picture</source>
@@ -233,12 +232,12 @@ usage errors and a rule that cannot be written.</source>
     <message>
         <source>%1 goes with --picture</source>
         <extracomment>%1: an option, &quot;--theme&quot;, given without --picture.</extracomment>
-        <translation>%1 は --picture と一緒に指定します</translation>
+        <translation>%1 は --picture と一緒に指定してください</translation>
     </message>
     <message>
         <source>what it sent back is cut short or damaged</source>
         <extracomment>Why what a process making the window under a locale sent back cannot be read.</extracomment>
-        <translation>返されたデータが途中で切れているか、壊れています</translation>
+        <translation>プロセスから返されたデータが途中で切れているか、壊れています</translation>
     </message>
     <message>
         <source>cannot write the picture to standard output: %1</source>
@@ -253,12 +252,12 @@ usage errors and a rule that cannot be written.</source>
     <message>
         <source>could not make the report with no locale set</source>
         <extracomment>The failure of a command made under several locales, when the process that makes the window with no locale variable set ended without a report.</extracomment>
-        <translation>ロケール未設定でのレポートを作成できませんでした</translation>
+        <translation>ロケール未設定の状態でレポートを作成できませんでした</translation>
     </message>
     <message>
         <source>could not make the report with no locale set: %1</source>
         <extracomment>As &quot;could not make the report with no locale set&quot;; %1: what is wrong with what its process sent back.</extracomment>
-        <translation>ロケール未設定でのレポートを作成できませんでした: %1</translation>
+        <translation>ロケール未設定の状態でレポートを作成できませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -503,7 +502,7 @@ usage errors and a rule that cannot be written.</source>
     <message>
         <source>%1 was not written by %2; it is left as it is</source>
         <extracomment>An error of --fix-fonts: a file of the name the program writes is someone else&apos;s. %1: the file; %2: the program&apos;s name.</extracomment>
-        <translation>%1 は %2 が書いたものではないため、そのままにします</translation>
+        <translation>%1 は %2 が書き込んだものではないため、変更しません</translation>
     </message>
     <message>
         <source>%1: cannot create the directory</source>
@@ -530,22 +529,22 @@ An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s
     <message>
         <source>%1 %2: %3 → %4</source>
         <extracomment>What --fix-fonts changes. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in before; %4: the face after.</extracomment>
-        <translation>%1の%2: %3 → %4</translation>
+        <translation>%1の %2: %3 → %4</translation>
     </message>
     <message>
         <source>%1 %2: stays %3: no installed face is made for %1; the package %4 brings some</source>
         <extracomment>What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in, made for another language; %4: a Debian package of fonts.</extracomment>
-        <translation>%1の%2: %3 のままです。%1用の書体がインストールされていません。パッケージ %4 で入ります</translation>
+        <translation>%1の %2: %3 のままです。%1用の書体がインストールされていません。パッケージ %4 で入手できます</translation>
     </message>
     <message>
         <source>%1 %2: stays %3: other rules outrank one of the user&apos;s for %4</source>
         <extracomment>What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in; %4: the face a rule of the user&apos;s would prefer.</extracomment>
-        <translation>%1の%2: %3 のままです。%4 を優先するユーザーの規則より強い規則があります</translation>
+        <translation>%1の %2: %3 のままです。%4 を優先するユーザーの設定より、ほかの設定が優先されます</translation>
     </message>
     <message>
         <source>%1 %2 would no longer be drawn in %3: no rule for %1 is written</source>
         <extracomment>--fix-fonts leaves a language&apos;s rules out. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in.</extracomment>
-        <translation>%1の%2 は %3 で描かれなくなるため、%1の規則は書き込みません</translation>
+        <translation>%1の %2 が %3 で描画されなくなるため、%1の設定は書き込みません</translation>
     </message>
     <message>
         <source>To undo: %1</source>
@@ -555,7 +554,7 @@ An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s
     <message>
         <source>No rule to write; %1 would be left out if it exists</source>
         <extracomment>--fix-fonts --dry-run when no rule is needed. %1: the program&apos;s file of rules.</extracomment>
-        <translation>書き込む規則はありません。%1 があれば除きます</translation>
+        <translation>書き込む設定はありません。%1 があれば削除されます</translation>
     </message>
     <message>
         <source>Would write %1:</source>
@@ -565,17 +564,17 @@ An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s
     <message>
         <source>Nothing written (--dry-run).</source>
         <extracomment>--fix-fonts --dry-run, its last line: it has written no file.</extracomment>
-        <translation>何も書き込んでいません（--dry-run）。</translation>
+        <translation>何も書き込みませんでした（--dry-run）。</translation>
     </message>
     <message>
         <source>Nothing to fix: other programs draw each language&apos;s text in a face made for it.</source>
         <extracomment>--fix-fonts when every language&apos;s text is already drawn in a face made for that language, and the program has no file of rules to drop.</extracomment>
-        <translation>直すものはありません: ほかのプログラムは各言語のテキストをその言語用の書体で描いています。</translation>
+        <translation>修正の必要はありません: ほかのプログラムは各言語のテキストをその言語用の書体で描画しています。</translation>
     </message>
     <message>
         <source>Removed %1: no rule is needed any more.</source>
         <extracomment>--fix-fonts removed its file, whose rules nothing needs any more. %1: the file.</extracomment>
-        <translation>%1 を削除しました: 規則はもう必要ありません。</translation>
+        <translation>設定が不要になったため、%1 を削除しました。</translation>
     </message>
     <message>
         <source>Written: %1</source>
@@ -587,12 +586,12 @@ An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s
         <extracomment>After --fix-fonts wrote its file, the system&apos;s font configuration does not read it. %1: the file.
 ----------
 In the window, after writing the font rule. %1: the file.</extracomment>
-        <translation>システムのフォント設定は %1 を読み込みません: ほかのプログラムにはこの規則が効きません</translation>
+        <translation>システムのフォント設定は %1 を読み込みません。ほかのプログラムにはこの設定が反映されません</translation>
     </message>
     <message>
         <source>Nothing to undo: %1 has written no font rule.</source>
         <extracomment>--undo-fix-fonts when the program&apos;s file is not there. %1: the program&apos;s name.</extracomment>
-        <translation>元に戻すものはありません: %1 はフォント規則を書いていません。</translation>
+        <translation>元に戻すものはありません: %1 はフォント設定を書き込んでいません。</translation>
     </message>
     <message>
         <source>Removed %1.</source>
@@ -602,7 +601,7 @@ In the window, after writing the font rule. %1: the file.</extracomment>
     <message>
         <source>Other programs now choose:</source>
         <extracomment>Before the choices other programs make after --undo-fix-fonts.</extracomment>
-        <translation>ほかのプログラムの現在の選択:</translation>
+        <translation>ほかのプログラムが現在選ぶ書体:</translation>
     </message>
 </context>
 <context>
@@ -792,22 +791,22 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     <message>
         <source>%1 is in %2, a file no package owns</source>
         <extracomment>%1: a font family; %2: the font file it is in, which no installed package owns.</extracomment>
-        <translation>%1 はどのパッケージにも属さないファイル %2 にあります</translation>
+        <translation>%1 は、どのパッケージにも含まれないファイル %2 にあります</translation>
     </message>
     <message>
         <source>%1 comes from the package %2</source>
         <extracomment>%1: a font family; %2: the Debian package (or packages) its font file belongs to.</extracomment>
-        <translation>%1 はパッケージ %2 に含まれています</translation>
+        <translation>%1 はパッケージ %2 で提供されています</translation>
     </message>
     <message>
         <source>%1 (your own rule)</source>
         <extracomment>%1: a font rules file of the user&apos;s own fontconfig configuration.</extracomment>
-        <translation>%1（あなた自身の規則）</translation>
+        <translation>%1（ユーザー独自の設定）</translation>
     </message>
     <message>
         <source>%1 (no package)</source>
         <extracomment>%1: a font rules file that no installed package owns.</extracomment>
-        <translation>%1（パッケージなし）</translation>
+        <translation>%1（どのパッケージにも含まれない）</translation>
     </message>
     <message>
         <source>%1 (package %2)</source>
@@ -817,27 +816,27 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     <message>
         <source>no rules file, alone or with one other, puts %1 first: the rules do not single it out</source>
         <extracomment>%1: a font family. Leaving out any one rules file, or any two, does not give the language a face made for it: no file is to blame.</extracomment>
-        <translation>規則ファイルを 1 つ外しても 2 つ組み合わせて外しても、%1 が先頭のままです。特定の規則ファイルによるものではありません</translation>
+        <translation>%1 を優先させている設定ファイルは、単独でも 2 つの組み合わせでも特定できません</translation>
     </message>
     <message>
         <source>%1 puts %2 first</source>
         <extracomment>%1: a font rules file, with its package or owner in brackets; %2: a font family. Checked: without this file the language gets a face made for it.</extracomment>
-        <translation>%1 が %2 を先頭にしています</translation>
+        <translation>%1が %2 を優先させています</translation>
     </message>
     <message>
         <source>%1 and %2 together put %3 first</source>
         <extracomment>%1, %2: font rules files, each with its package or owner in brackets; %3: a font family. Checked: without both files (and not without either alone) the language gets a face made for it.</extracomment>
-        <translation>%1 と %2 の組み合わせで %3 が先頭になっています</translation>
+        <translation>%1と %2 の組み合わせで %3 が優先されています</translation>
     </message>
     <message>
         <source>that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is</source>
         <extracomment>Ends the lines on a choice made by the user&apos;s own font rules, which the program never overrides.</extracomment>
-        <translation>これはあなた自身の規則です。そのファイルで変更するか削除してください。captiontest --fix-fonts はこの規則を変更しません</translation>
+        <translation>これはユーザー独自の設定です。変更や削除はそのファイルで行ってください。captiontest --fix-fonts はこの設定を変更しません</translation>
     </message>
     <message>
         <source>to give %1 text its own faces in other programs, run: captiontest --fix-fonts</source>
         <extracomment>%1: a language. Ends the lines on a choice the program can put right with a rule of the user&apos;s own; the command stays as it is.</extracomment>
-        <translation>ほかのプログラムで%1のテキストを%1の書体で表示するには、次を実行してください: captiontest --fix-fonts</translation>
+        <translation>ほかのプログラムで%1のテキストを%1用の書体で描画するには、次を実行してください: captiontest --fix-fonts</translation>
     </message>
 </context>
 <context>
@@ -850,7 +849,7 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     <message>
         <source>Fix Fonts for Other Programs…</source>
         <extracomment>The item of each button&apos;s context menu that writes the font rule of --fix-fonts.</extracomment>
-        <translation>ほかのプログラムのフォントを直す…</translation>
+        <translation>ほかのプログラムのフォントを修正…</translation>
     </message>
     <message>
         <source>Undo Font Fix…</source>
@@ -860,7 +859,7 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     <message>
         <source>Fix Fonts for Other Programs</source>
         <extracomment>The title of the window&apos;s confirmation and result boxes of the font fix.</extracomment>
-        <translation>ほかのプログラムのフォントを直す</translation>
+        <translation>ほかのプログラムのフォントを修正</translation>
     </message>
     <message>
         <source>Other programs would draw text as follows:
@@ -869,11 +868,11 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
 
 A rule of your own goes to %2. Write it?</source>
         <extracomment>The question before the window writes the font rule. %1: what changes, a line per language and generic family (&quot;Japanese sans-serif: A → B&quot;); %2: the file.</extracomment>
-        <translation>ほかのプログラムでは次のように描かれるようになります:
+        <translation>ほかのプログラムでは、テキストが次の書体で描画されるようになります:
 
 %1
 
-ユーザー自身の規則を %2 に書き込みます。よろしいですか?</translation>
+ユーザー独自の設定を %2 に書き込みます。よろしいですか？</translation>
     </message>
     <message>
         <source>Written to %1; &quot;Undo Font Fix…&quot; in this menu removes it.</source>
@@ -888,7 +887,7 @@ A rule of your own goes to %2. Write it?</source>
     <message>
         <source>Remove %1, the rule written to fix fonts for other programs?</source>
         <extracomment>The question before the window removes its font rule. %1: the file.</extracomment>
-        <translation>ほかのプログラムのフォントを直すために書き込んだ規則 %1 を削除しますか?</translation>
+        <translation>ほかのプログラムのフォントを修正するために書き込んだ設定 %1 を削除しますか？</translation>
     </message>
     <message>
         <source>Copy picture</source>
