@@ -39,7 +39,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>could not make the report under %1</source>
         <extracomment>The failure of a command made under several locales, when the process that makes the window under one of them ended without a report. %1: the locale, &quot;ja_JP.UTF-8&quot;.</extracomment>
-        <translation>%1 환경에서 보고서를 만들지 못했습니다</translation>
+        <translation>%1 로캘에서 보고서를 만들지 못했습니다</translation>
     </message>
     <message>
         <source>cannot start a process: %1</source>
@@ -124,7 +124,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>could not make the report under %1: %2</source>
         <extracomment>As &quot;could not make the report under %1&quot;; %1: the locale, &quot;ja_JP.UTF-8&quot;; %2: what is wrong with what its process sent back.</extracomment>
-        <translation>%1 환경에서 보고서를 만들지 못했습니다: %2</translation>
+        <translation>%1 로캘에서 보고서를 만들지 못했습니다: %2</translation>
     </message>
     <message>
         <source>standard input</source>
@@ -166,31 +166,31 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
                        nothing
       --undo-fix-fonts  remove that rule</source>
         <extracomment>The options stay as they are; their descriptions begin in the same column as those above.</extracomment>
-        <translation>      --fix-fonts    다른 프로그램에서 어떤 언어에 다른 언어용 글꼴이 선택될 때
-                       그 언어용 글꼴을 우선하는 사용자 글꼴 규칙을
-                       $XDG_CONFIG_HOME/fontconfig/conf.d에 씀
-      --dry-run      --fix-fonts와 함께: 규칙과 그 효과를 출력하고 아무것도
-                       쓰지 않음
-      --undo-fix-fonts  그 규칙을 제거함</translation>
+        <translation>      --fix-fonts    다른 프로그램이 어떤 언어에 다른 언어용 서체를 고를 때
+                       그 언어용 서체를 쓰게 하는 사용자 글꼴 규칙을
+                       $XDG_CONFIG_HOME/fontconfig/conf.d에 씁니다
+      --dry-run      --fix-fonts와 함께 쓰면 규칙과 그 효과를 출력만 하고
+                       아무것도 쓰지 않습니다
+      --undo-fix-fonts  그 규칙을 제거합니다</translation>
     </message>
     <message>
         <source>Exit status of --fix-fonts and --undo-fix-fonts: 0 written, undone or nothing
 to fix; 1 when some choice cannot be put right by a rule of the user&apos;s; 2 for
 usage errors and a rule that cannot be written.</source>
         <extracomment>The help&apos;s last paragraph on exit statuses. The options stay as they are.</extracomment>
-        <translation>--fix-fonts와 --undo-fix-fonts의 종료 상태: 썼거나 되돌렸거나 고칠 것이 없으면 0,
-사용자 규칙으로 바로잡을 수 없는 선택이 있으면 1, 사용법 오류나 규칙을 쓸 수
-없으면 2.</translation>
+        <translation>--fix-fonts와 --undo-fix-fonts의 종료 상태: 썼거나 되돌렸거나 고칠 것이 없으면
+0, 사용자 규칙으로 바로잡을 수 없는 선택이 있으면 1, 사용법 오류나 규칙을 쓸 수
+없는 경우 2.</translation>
     </message>
     <message>
         <source>%1 does not go with %2</source>
         <extracomment>%1: an option, --fix-fonts or --undo-fix-fonts; %2: another option given with it.</extracomment>
-        <translation>%1은(는) %2와(과) 함께 쓸 수 없습니다</translation>
+        <translation>%1 옵션은 %2 옵션과 함께 쓸 수 없습니다</translation>
     </message>
     <message>
         <source>--dry-run goes with --fix-fonts</source>
         <extracomment>A usage error: --dry-run was given without --fix-fonts.</extracomment>
-        <translation>--dry-run은 --fix-fonts와 함께 씁니다</translation>
+        <translation>--dry-run 옵션은 --fix-fonts와 함께 써야 합니다</translation>
     </message>
     <message>
         <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both]</source>
@@ -205,22 +205,23 @@ usage errors and a rule that cannot be written.</source>
       --theme THEME  draw it in the desktop&apos;s light colours, dark ones, or
                        both (light, dark or both; default: light)</source>
         <extracomment>The options and their values stay as they are; their descriptions begin in the same column as those of the other options.</extracomment>
-        <translation>      --picture 파일 각 로캘(--locale과 같음. 없으면 현재 로캘)에서의 창을
-                       PNG &apos;파일&apos; 하나(&apos;-&apos;는 표준 출력)에 그림. 창마다
-                       각 줄을 그리는 서체와, 다른 프로그램이 견본을 그리는
-                       서체를 함께 보여 줌. 디스플레이가 필요 없음
-      --theme 테마   데스크톱의 밝은 색, 어두운 색, 또는 둘 다로 그림
-                       (light, dark, both. 기본값은 light)</translation>
+        <translation>      --picture 파일 각 로캘(--locale처럼 지정하며, 없으면 현재 로캘)에서
+                       창을 그려 PNG 이미지 하나로 &apos;파일&apos;에 씁니다(&apos;-&apos;이면
+                       표준 출력). 창마다 각 줄을 그리는 서체와 다른
+                       프로그램이 샘플을 그리는 모습을 함께 보여 줍니다.
+                       디스플레이가 없어도 됩니다
+      --theme 테마   데스크톱의 밝은 테마 색, 어두운 테마 색 또는 둘 다로
+                       그립니다(light, dark 또는 both, 기본값: light)</translation>
     </message>
     <message>
         <source>--picture exits as --report does, and with 2 when FILE cannot be written.</source>
         <extracomment>A line of --help, after the exit statuses of --report and --compare.</extracomment>
-        <translation>--picture의 종료 상태는 --report와 같음. &apos;파일&apos;에 쓸 수 없을 때도 2.</translation>
+        <translation>--picture의 종료 상태는 --report와 같으며, 파일에 쓸 수 없으면 2입니다.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a theme (light, dark or both)</source>
         <extracomment>%1: what was given as a theme. light, dark and both stay as they are.</extracomment>
-        <translation>&apos;%1&apos;은(는) 테마가 아닙니다(light, dark, both 중 하나)</translation>
+        <translation>&apos;%1&apos;은(는) 테마 이름이 아닙니다(light, dark 또는 both)</translation>
     </message>
     <message>
         <source>%1 does not go with --picture</source>
@@ -235,12 +236,12 @@ usage errors and a rule that cannot be written.</source>
     <message>
         <source>what it sent back is cut short or damaged</source>
         <extracomment>Why what a process making the window under a locale sent back cannot be read.</extracomment>
-        <translation>돌려받은 데이터가 중간에 끊겼거나 손상되었습니다</translation>
+        <translation>돌려받은 데이터가 잘렸거나 손상되었습니다</translation>
     </message>
     <message>
         <source>cannot write the picture to standard output: %1</source>
         <extracomment>%1: the system&apos;s reason.</extracomment>
-        <translation>그림을 표준 출력에 쓸 수 없습니다: %1</translation>
+        <translation>이미지를 표준 출력에 쓸 수 없습니다: %1</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
@@ -250,12 +251,12 @@ usage errors and a rule that cannot be written.</source>
     <message>
         <source>could not make the report with no locale set</source>
         <extracomment>The failure of a command made under several locales, when the process that makes the window with no locale variable set ended without a report.</extracomment>
-        <translation>로캘 미설정 환경에서 보고서를 만들지 못했습니다</translation>
+        <translation>로캘을 설정하지 않은 상태에서 보고서를 만들지 못했습니다</translation>
     </message>
     <message>
         <source>could not make the report with no locale set: %1</source>
         <extracomment>As &quot;could not make the report with no locale set&quot;; %1: what is wrong with what its process sent back.</extracomment>
-        <translation>로캘 미설정 환경에서 보고서를 만들지 못했습니다: %1</translation>
+        <translation>로캘을 설정하지 않은 상태에서 보고서를 만들지 못했습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -500,7 +501,7 @@ usage errors and a rule that cannot be written.</source>
     <message>
         <source>%1 was not written by %2; it is left as it is</source>
         <extracomment>An error of --fix-fonts: a file of the name the program writes is someone else&apos;s. %1: the file; %2: the program&apos;s name.</extracomment>
-        <translation>%1은(는) %2이(가) 쓴 파일이 아니므로 그대로 둡니다</translation>
+        <translation>%1 파일은 %2 프로그램이 쓴 것이 아니므로 그대로 둡니다</translation>
     </message>
     <message>
         <source>%1: cannot create the directory</source>
@@ -522,7 +523,7 @@ usage errors and a rule that cannot be written.</source>
         <extracomment>An error of --fix-fonts: there is nowhere to write the user&apos;s font rules.
 ----------
 An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s either.</extracomment>
-        <translation>홈 디렉터리가 없습니다: XDG_CONFIG_HOME도 HOME도 설정되지 않았습니다</translation>
+        <translation>홈 디렉터리가 없습니다. XDG_CONFIG_HOME과 HOME 환경 변수가 모두 설정되지 않았습니다</translation>
     </message>
     <message>
         <source>%1 %2: %3 → %4</source>
@@ -532,17 +533,17 @@ An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s
     <message>
         <source>%1 %2: stays %3: no installed face is made for %1; the package %4 brings some</source>
         <extracomment>What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in, made for another language; %4: a Debian package of fonts.</extracomment>
-        <translation>%1 %2: %3 그대로입니다. %1용 글꼴이 설치되어 있지 않습니다. %4 패키지로 설치할 수 있습니다</translation>
+        <translation>%1 %2: %3 서체 그대로입니다. %1용 서체가 설치되어 있지 않으며, %4 패키지로 설치할 수 있습니다</translation>
     </message>
     <message>
         <source>%1 %2: stays %3: other rules outrank one of the user&apos;s for %4</source>
         <extracomment>What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in; %4: the face a rule of the user&apos;s would prefer.</extracomment>
-        <translation>%1 %2: %3 그대로입니다. %4을(를) 우선하는 사용자 규칙보다 강한 규칙이 있습니다</translation>
+        <translation>%1 %2: %3 서체 그대로입니다. %4 서체를 우선하는 사용자 규칙보다 다른 규칙의 우선순위가 높습니다</translation>
     </message>
     <message>
         <source>%1 %2 would no longer be drawn in %3: no rule for %1 is written</source>
         <extracomment>--fix-fonts leaves a language&apos;s rules out. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in.</extracomment>
-        <translation>%1 %2이(가) 더 이상 %3(으)로 그려지지 않게 되므로 %1 규칙은 쓰지 않습니다</translation>
+        <translation>%1 %2 텍스트가 더 이상 %3 서체로 그려지지 않게 되므로 %1 규칙은 쓰지 않습니다</translation>
     </message>
     <message>
         <source>To undo: %1</source>
@@ -552,7 +553,7 @@ An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s
     <message>
         <source>No rule to write; %1 would be left out if it exists</source>
         <extracomment>--fix-fonts --dry-run when no rule is needed. %1: the program&apos;s file of rules.</extracomment>
-        <translation>쓸 규칙이 없습니다. %1이(가) 있으면 제외합니다</translation>
+        <translation>쓸 규칙이 없습니다. %1 파일이 있으면 제거하게 됩니다</translation>
     </message>
     <message>
         <source>Would write %1:</source>
@@ -567,12 +568,12 @@ An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s
     <message>
         <source>Nothing to fix: other programs draw each language&apos;s text in a face made for it.</source>
         <extracomment>--fix-fonts when every language&apos;s text is already drawn in a face made for that language, and the program has no file of rules to drop.</extracomment>
-        <translation>고칠 것이 없습니다: 다른 프로그램은 각 언어의 텍스트를 그 언어용 글꼴로 그립니다.</translation>
+        <translation>고칠 것이 없습니다. 다른 프로그램은 각 언어의 텍스트를 그 언어용 서체로 그립니다.</translation>
     </message>
     <message>
         <source>Removed %1: no rule is needed any more.</source>
         <extracomment>--fix-fonts removed its file, whose rules nothing needs any more. %1: the file.</extracomment>
-        <translation>%1을(를) 제거했습니다: 더 이상 규칙이 필요하지 않습니다.</translation>
+        <translation>더 이상 필요한 규칙이 없어 %1 파일을 제거했습니다.</translation>
     </message>
     <message>
         <source>Written: %1</source>
@@ -584,22 +585,22 @@ An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s
         <extracomment>After --fix-fonts wrote its file, the system&apos;s font configuration does not read it. %1: the file.
 ----------
 In the window, after writing the font rule. %1: the file.</extracomment>
-        <translation>시스템 글꼴 설정이 %1을(를) 읽지 않습니다: 다른 프로그램에는 이 규칙이 적용되지 않습니다</translation>
+        <translation>시스템 글꼴 설정이 %1 파일을 읽지 않습니다. 다른 프로그램에는 이 파일의 규칙이 적용되지 않습니다</translation>
     </message>
     <message>
         <source>Nothing to undo: %1 has written no font rule.</source>
         <extracomment>--undo-fix-fonts when the program&apos;s file is not there. %1: the program&apos;s name.</extracomment>
-        <translation>되돌릴 것이 없습니다: %1이(가) 쓴 글꼴 규칙이 없습니다.</translation>
+        <translation>되돌릴 것이 없습니다. %1 프로그램이 쓴 글꼴 규칙이 없습니다.</translation>
     </message>
     <message>
         <source>Removed %1.</source>
         <extracomment>--undo-fix-fonts removed the program&apos;s file. %1: the file.</extracomment>
-        <translation>%1을(를) 제거했습니다.</translation>
+        <translation>%1 파일을 제거했습니다.</translation>
     </message>
     <message>
         <source>Other programs now choose:</source>
         <extracomment>Before the choices other programs make after --undo-fix-fonts.</extracomment>
-        <translation>다른 프로그램의 현재 선택:</translation>
+        <translation>이제 다른 프로그램이 고르는 서체:</translation>
     </message>
 </context>
 <context>
@@ -799,17 +800,17 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     <message>
         <source>%1 (your own rule)</source>
         <extracomment>%1: a font rules file of the user&apos;s own fontconfig configuration.</extracomment>
-        <translation>%1(사용자 자신의 규칙)</translation>
+        <translation>%1 (직접 만든 규칙)</translation>
     </message>
     <message>
         <source>%1 (no package)</source>
         <extracomment>%1: a font rules file that no installed package owns.</extracomment>
-        <translation>%1(패키지 없음)</translation>
+        <translation>%1 (패키지에 속하지 않음)</translation>
     </message>
     <message>
         <source>%1 (package %2)</source>
         <extracomment>%1: a font rules file; %2: the package it belongs to.</extracomment>
-        <translation>%1(%2 패키지)</translation>
+        <translation>%1 (%2 패키지)</translation>
     </message>
     <message>
         <source>no rules file, alone or with one other, puts %1 first: the rules do not single it out</source>
@@ -819,22 +820,22 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     <message>
         <source>%1 puts %2 first</source>
         <extracomment>%1: a font rules file, with its package or owner in brackets; %2: a font family. Checked: without this file the language gets a face made for it.</extracomment>
-        <translation>%1 파일이 %2 서체를 맨 앞에 둡니다</translation>
+        <translation>%2 서체를 맨 앞에 두는 규칙 파일: %1</translation>
     </message>
     <message>
         <source>%1 and %2 together put %3 first</source>
         <extracomment>%1, %2: font rules files, each with its package or owner in brackets; %3: a font family. Checked: without both files (and not without either alone) the language gets a face made for it.</extracomment>
-        <translation>%1 파일과 %2 파일이 함께 %3 서체를 맨 앞에 둡니다</translation>
+        <translation>%3 서체를 함께 맨 앞에 두는 규칙 파일: %1, %2</translation>
     </message>
     <message>
         <source>that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is</source>
         <extracomment>Ends the lines on a choice made by the user&apos;s own font rules, which the program never overrides.</extracomment>
-        <translation>이 규칙은 사용자가 직접 만든 것입니다. 해당 파일에서 바꾸거나 지우십시오. captiontest --fix-fonts는 이 규칙을 바꾸지 않습니다</translation>
+        <translation>직접 만든 규칙입니다. 그 파일에서 고치거나 지우십시오. captiontest --fix-fonts는 이 규칙을 건드리지 않습니다</translation>
     </message>
     <message>
         <source>to give %1 text its own faces in other programs, run: captiontest --fix-fonts</source>
         <extracomment>%1: a language. Ends the lines on a choice the program can put right with a rule of the user&apos;s own; the command stays as it is.</extracomment>
-        <translation>다른 프로그램에서 %1 텍스트를 %1 서체로 표시하려면 다음을 실행하십시오: captiontest --fix-fonts</translation>
+        <translation>다른 프로그램이 %1 텍스트를 %1용 서체로 그리게 하려면 다음을 실행하십시오: captiontest --fix-fonts</translation>
     </message>
 </context>
 <context>
@@ -852,7 +853,7 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     <message>
         <source>Undo Font Fix…</source>
         <extracomment>The item of each button&apos;s context menu that removes that rule.</extracomment>
-        <translation>글꼴 고침 되돌리기…</translation>
+        <translation>글꼴 고치기 되돌리기…</translation>
     </message>
     <message>
         <source>Fix Fonts for Other Programs</source>
@@ -866,31 +867,31 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
 
 A rule of your own goes to %2. Write it?</source>
         <extracomment>The question before the window writes the font rule. %1: what changes, a line per language and generic family (&quot;Japanese sans-serif: A → B&quot;); %2: the file.</extracomment>
-        <translation>다른 프로그램은 텍스트를 다음과 같이 그리게 됩니다:
+        <translation>다른 프로그램이 텍스트를 다음과 같이 그리게 됩니다:
 
 %1
 
-사용자 규칙을 %2에 씁니다. 쓸까요?</translation>
+사용자 글꼴 규칙을 %2에 씁니다. 쓰시겠습니까?</translation>
     </message>
     <message>
         <source>Written to %1; &quot;Undo Font Fix…&quot; in this menu removes it.</source>
         <extracomment>In the window, after writing the font rule. %1: the file.</extracomment>
-        <translation>%1에 썼습니다. 이 메뉴의 &quot;글꼴 고침 되돌리기…&quot;로 제거할 수 있습니다.</translation>
+        <translation>%1에 썼습니다. 이 메뉴의 &quot;글꼴 고치기 되돌리기…&quot;로 제거할 수 있습니다.</translation>
     </message>
     <message>
         <source>Undo Font Fix</source>
         <extracomment>The title of the window&apos;s confirmation and result boxes of undoing the font fix.</extracomment>
-        <translation>글꼴 고침 되돌리기</translation>
+        <translation>글꼴 고치기 되돌리기</translation>
     </message>
     <message>
         <source>Remove %1, the rule written to fix fonts for other programs?</source>
         <extracomment>The question before the window removes its font rule. %1: the file.</extracomment>
-        <translation>다른 프로그램의 글꼴을 고치려고 쓴 규칙 %1을(를) 제거할까요?</translation>
+        <translation>%1 파일을 제거하시겠습니까? 다른 프로그램의 글꼴을 고치려고 쓴 규칙입니다.</translation>
     </message>
     <message>
         <source>Copy picture</source>
         <extracomment>The item of each button&apos;s context menu that copies a picture of the window, with what draws each line, as an image.</extracomment>
-        <translation>그림 복사</translation>
+        <translation>이미지 복사</translation>
     </message>
 </context>
 </TS>
