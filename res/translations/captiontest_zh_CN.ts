@@ -152,8 +152,8 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <source>  or:  %1 --fix-fonts [--dry-run]
   or:  %1 --undo-fix-fonts</source>
         <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>  或：  %1 --fix-fonts [--dry-run]
-  或：  %1 --undo-fix-fonts</translation>
+        <translation>  或：%1 --fix-fonts [--dry-run]
+  或：%1 --undo-fix-fonts</translation>
     </message>
     <message>
         <source>      --fix-fonts    write a font rule of the user&apos;s (in
@@ -164,10 +164,10 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
                        nothing
       --undo-fix-fonts  remove that rule</source>
         <extracomment>The options stay as they are; their descriptions begin in the same column as those above.</extracomment>
-        <translation>      --fix-fonts    当其他程序为某种语言选用了为另一种语言设计的字体时，
-                       写入一条用户自己的字体规则（位于
-                       $XDG_CONFIG_HOME/fontconfig/conf.d），优先使用该语言的字体
-      --dry-run      与 --fix-fonts 一起使用：打印规则及其效果，不写入任何内容
+        <translation>      --fix-fonts    若其他程序为某种语言选用了其他语言字体，则在用户自己的
+                       字体配置（$XDG_CONFIG_HOME/fontconfig/conf.d）中写入
+                       一条字体规则，使其他程序改用该语言自己的字体
+      --dry-run      与 --fix-fonts 一起使用：输出规则及其效果，不写入任何内容
       --undo-fix-fonts  删除该规则</translation>
     </message>
     <message>
@@ -176,7 +176,7 @@ to fix; 1 when some choice cannot be put right by a rule of the user&apos;s; 2 f
 usage errors and a rule that cannot be written.</source>
         <extracomment>The help&apos;s last paragraph on exit statuses. The options stay as they are.</extracomment>
         <translation>--fix-fonts 和 --undo-fix-fonts 的退出状态：已写入、已撤销或无需修正时为 0；
-有无法用用户规则纠正的选择时为 1；用法错误或规则无法写入时为 2。</translation>
+某些选择无法通过用户规则修正时为 1；用法错误或规则无法写入时为 2。</translation>
     </message>
     <message>
         <source>%1 does not go with %2</source>
@@ -186,12 +186,12 @@ usage errors and a rule that cannot be written.</source>
     <message>
         <source>--dry-run goes with --fix-fonts</source>
         <extracomment>A usage error: --dry-run was given without --fix-fonts.</extracomment>
-        <translation>--dry-run 需与 --fix-fonts 一起使用</translation>
+        <translation>--dry-run 只能与 --fix-fonts 一起使用</translation>
     </message>
     <message>
         <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both]</source>
         <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>  或：  %1 --picture 文件 [--locale 名称]... [--theme light|dark|both]</translation>
+        <translation>  或：%1 --picture 文件 [--locale 名称]... [--theme light|dark|both]</translation>
     </message>
     <message>
         <source>      --picture FILE draw the window under each locale (as with --locale; the
@@ -201,22 +201,22 @@ usage errors and a rule that cannot be written.</source>
       --theme THEME  draw it in the desktop&apos;s light colours, dark ones, or
                        both (light, dark or both; default: light)</source>
         <extracomment>The options and their values stay as they are; their descriptions begin in the same column as those of the other options.</extracomment>
-        <translation>      --picture 文件 将各区域设置（同 --locale；未指定时为当前区域设置）下的
-                       窗口绘制到一个 PNG“文件”（“-”表示标准输出）中：每个
-                       窗口附上绘制每一行的字体，以及其他程序绘制示例文本所用
-                       的字体；无需图形显示
-      --theme 主题   以桌面的浅色、深色或两者绘制（light、dark 或 both；
-                       默认为 light）</translation>
+        <translation>      --picture 文件 将 --locale 所指定（未指定时为当前）区域设置下的窗口
+                       绘制到同一个 PNG 图片“文件”中（“-”表示标准输出）：
+                       每个窗口附有绘制各行文字的字体，以及其他程序绘制示例
+                       文本所用的字体；无需显示服务器
+      --theme 主题   按桌面的浅色或深色配色绘制，或两者都绘制
+                       （light、dark 或 both；默认为 light）</translation>
     </message>
     <message>
         <source>--picture exits as --report does, and with 2 when FILE cannot be written.</source>
         <extracomment>A line of --help, after the exit statuses of --report and --compare.</extracomment>
-        <translation>--picture 的退出状态与 --report 相同；无法写入“文件”时也为 2。</translation>
+        <translation>--picture 的退出状态与 --report 相同；此外，无法写入“文件”时为 2。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a theme (light, dark or both)</source>
         <extracomment>%1: what was given as a theme. light, dark and both stay as they are.</extracomment>
-        <translation>“%1”不是主题（应为 light、dark 或 both）</translation>
+        <translation>“%1”不是有效的主题（应为 light、dark 或 both）</translation>
     </message>
     <message>
         <source>%1 does not go with --picture</source>
@@ -226,7 +226,7 @@ usage errors and a rule that cannot be written.</source>
     <message>
         <source>%1 goes with --picture</source>
         <extracomment>%1: an option, &quot;--theme&quot;, given without --picture.</extracomment>
-        <translation>%1 须与 --picture 一起使用</translation>
+        <translation>%1 只能与 --picture 一起使用</translation>
     </message>
     <message>
         <source>what it sent back is cut short or damaged</source>
@@ -496,7 +496,7 @@ usage errors and a rule that cannot be written.</source>
     <message>
         <source>%1 was not written by %2; it is left as it is</source>
         <extracomment>An error of --fix-fonts: a file of the name the program writes is someone else&apos;s. %1: the file; %2: the program&apos;s name.</extracomment>
-        <translation>%1 不是由 %2 写入的，保持原样</translation>
+        <translation>%1 不是由 %2 写入的，不作改动</translation>
     </message>
     <message>
         <source>%1: cannot create the directory</source>
@@ -528,27 +528,27 @@ An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s
     <message>
         <source>%1 %2: stays %3: no installed face is made for %1; the package %4 brings some</source>
         <extracomment>What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in, made for another language; %4: a Debian package of fonts.</extracomment>
-        <translation>%1 %2：仍为 %3：未安装为%1设计的字体；软件包 %4 可提供</translation>
+        <translation>%1 %2：仍为 %3：未安装任何%1字体；软件包 %4 提供%1字体</translation>
     </message>
     <message>
         <source>%1 %2: stays %3: other rules outrank one of the user&apos;s for %4</source>
         <extracomment>What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in; %4: the face a rule of the user&apos;s would prefer.</extracomment>
-        <translation>%1 %2：仍为 %3：其他规则优先于用户为 %4 设置的规则</translation>
+        <translation>%1 %2：仍为 %3：其他规则的优先级高于偏好 %4 的用户规则</translation>
     </message>
     <message>
         <source>%1 %2 would no longer be drawn in %3: no rule for %1 is written</source>
         <extracomment>--fix-fonts leaves a language&apos;s rules out. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in.</extracomment>
-        <translation>%1 %2 将不再使用 %3 绘制：不写入%1的规则</translation>
+        <translation>写入规则会使%1 %2 不再以 %3 绘制：不写入%1的规则</translation>
     </message>
     <message>
         <source>To undo: %1</source>
         <extracomment>How to undo --fix-fonts. %1: the command that does it.</extracomment>
-        <translation>撤销方法：%1</translation>
+        <translation>如需撤销，请运行：%1</translation>
     </message>
     <message>
         <source>No rule to write; %1 would be left out if it exists</source>
         <extracomment>--fix-fonts --dry-run when no rule is needed. %1: the program&apos;s file of rules.</extracomment>
-        <translation>没有要写入的规则；如果 %1 存在，将不再使用它</translation>
+        <translation>没有需要写入的规则；如果 %1 存在，将被删除</translation>
     </message>
     <message>
         <source>Would write %1:</source>
@@ -563,7 +563,7 @@ An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s
     <message>
         <source>Nothing to fix: other programs draw each language&apos;s text in a face made for it.</source>
         <extracomment>--fix-fonts when every language&apos;s text is already drawn in a face made for that language, and the program has no file of rules to drop.</extracomment>
-        <translation>无需修正：其他程序均以为各语言设计的字体绘制其文本。</translation>
+        <translation>无需修正：其他程序均以各语言的字体绘制该语言的文本。</translation>
     </message>
     <message>
         <source>Removed %1: no rule is needed any more.</source>
@@ -580,7 +580,7 @@ An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s
         <extracomment>After --fix-fonts wrote its file, the system&apos;s font configuration does not read it. %1: the file.
 ----------
 In the window, after writing the font rule. %1: the file.</extracomment>
-        <translation>系统的字体配置不读取 %1：其他程序看不到其中的规则</translation>
+        <translation>系统的字体配置不会读取 %1：其中的规则对其他程序无效</translation>
     </message>
     <message>
         <source>Nothing to undo: %1 has written no font rule.</source>
@@ -595,7 +595,7 @@ In the window, after writing the font rule. %1: the file.</extracomment>
     <message>
         <source>Other programs now choose:</source>
         <extracomment>Before the choices other programs make after --undo-fix-fonts.</extracomment>
-        <translation>其他程序现在的选择：</translation>
+        <translation>其他程序现在选用的字体：</translation>
     </message>
 </context>
 <context>
@@ -800,7 +800,7 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     <message>
         <source>%1 (no package)</source>
         <extracomment>%1: a font rules file that no installed package owns.</extracomment>
-        <translation>%1（无软件包）</translation>
+        <translation>%1（不属于任何软件包）</translation>
     </message>
     <message>
         <source>%1 (package %2)</source>
@@ -810,7 +810,7 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     <message>
         <source>no rules file, alone or with one other, puts %1 first: the rules do not single it out</source>
         <extracomment>%1: a font family. Leaving out any one rules file, or any two, does not give the language a face made for it: no file is to blame.</extracomment>
-        <translation>无论单独去掉还是两两去掉规则文件，%1 仍排在首位：并非某个规则文件所致</translation>
+        <translation>没有哪个规则文件单独或与另一个规则文件共同将 %1 排在首位：并非特定规则所致</translation>
     </message>
     <message>
         <source>%1 puts %2 first</source>
@@ -830,7 +830,7 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     <message>
         <source>to give %1 text its own faces in other programs, run: captiontest --fix-fonts</source>
         <extracomment>%1: a language. Ends the lines on a choice the program can put right with a rule of the user&apos;s own; the command stays as it is.</extracomment>
-        <translation>要让其他程序以%1字体显示%1文本，请运行：captiontest --fix-fonts</translation>
+        <translation>要让其他程序以%1字体绘制%1文本，请运行：captiontest --fix-fonts</translation>
     </message>
 </context>
 <context>
@@ -866,7 +866,7 @@ A rule of your own goes to %2. Write it?</source>
 
 %1
 
-将把您自己的规则写入 %2。要写入吗？</translation>
+将在 %2 中写入一条您自己的规则。是否写入？</translation>
     </message>
     <message>
         <source>Written to %1; &quot;Undo Font Fix…&quot; in this menu removes it.</source>
@@ -881,7 +881,7 @@ A rule of your own goes to %2. Write it?</source>
     <message>
         <source>Remove %1, the rule written to fix fonts for other programs?</source>
         <extracomment>The question before the window removes its font rule. %1: the file.</extracomment>
-        <translation>要删除为修正其他程序字体而写入的规则 %1 吗？</translation>
+        <translation>是否删除 %1（为修正其他程序的字体而写入的规则）？</translation>
     </message>
     <message>
         <source>Copy picture</source>
