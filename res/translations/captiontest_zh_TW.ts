@@ -39,7 +39,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>could not make the report under %1</source>
         <extracomment>The failure of a command made under several locales, when the process that makes the window under one of them ended without a report. %1: the locale, &quot;ja_JP.UTF-8&quot;.</extracomment>
-        <translation>無法在 %1 下產生報告</translation>
+        <translation>無法在地區設定 %1 下產生報告</translation>
     </message>
     <message>
         <source>cannot start a process: %1</source>
@@ -122,7 +122,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>could not make the report under %1: %2</source>
         <extracomment>As &quot;could not make the report under %1&quot;; %1: the locale, &quot;ja_JP.UTF-8&quot;; %2: what is wrong with what its process sent back.</extracomment>
-        <translation>無法在 %1 下產生報告：%2</translation>
+        <translation>無法在地區設定 %1 下產生報告：%2</translation>
     </message>
     <message>
         <source>standard input</source>
@@ -152,8 +152,8 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <source>  or:  %1 --fix-fonts [--dry-run]
   or:  %1 --undo-fix-fonts</source>
         <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>  或：  %1 --fix-fonts [--dry-run]
-  或：  %1 --undo-fix-fonts</translation>
+        <translation>  或：%1 --fix-fonts [--dry-run]
+  或：%1 --undo-fix-fonts</translation>
     </message>
     <message>
         <source>      --fix-fonts    write a font rule of the user&apos;s (in
@@ -164,11 +164,11 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
                        nothing
       --undo-fix-fonts  remove that rule</source>
         <extracomment>The options stay as they are; their descriptions begin in the same column as those above.</extracomment>
-        <translation>      --fix-fonts    當其他程式為某種語言選用了為另一種語言設計的字型時，
-                       寫入一條使用者自己的字型規則（位於
-                       $XDG_CONFIG_HOME/fontconfig/conf.d），優先使用該語言的字型
-      --dry-run      與 --fix-fonts 一起使用：印出規則及其效果，不寫入任何內容
-      --undo-fix-fonts  移除該規則</translation>
+        <translation>      --fix-fonts    寫入使用者自己的字型規則（位於
+                       $XDG_CONFIG_HOME/fontconfig/conf.d），當其他程式為某種
+                       語言選用為其他語言設計的字型時，改用為該語言設計的字型
+      --dry-run      搭配 --fix-fonts 時：輸出規則及其效果，不寫入任何內容
+      --undo-fix-fonts  移除此規則</translation>
     </message>
     <message>
         <source>Exit status of --fix-fonts and --undo-fix-fonts: 0 written, undone or nothing
@@ -176,22 +176,22 @@ to fix; 1 when some choice cannot be put right by a rule of the user&apos;s; 2 f
 usage errors and a rule that cannot be written.</source>
         <extracomment>The help&apos;s last paragraph on exit statuses. The options stay as they are.</extracomment>
         <translation>--fix-fonts 與 --undo-fix-fonts 的結束狀態：已寫入、已復原或無需修正時為 0；
-有無法以使用者規則修正的選擇時為 1；用法錯誤或規則無法寫入時為 2。</translation>
+有字型選擇無法以使用者規則修正時為 1；用法錯誤或規則無法寫入時為 2。</translation>
     </message>
     <message>
         <source>%1 does not go with %2</source>
         <extracomment>%1: an option, --fix-fonts or --undo-fix-fonts; %2: another option given with it.</extracomment>
-        <translation>%1 不能與 %2 一起使用</translation>
+        <translation>%1 不能與 %2 併用</translation>
     </message>
     <message>
         <source>--dry-run goes with --fix-fonts</source>
         <extracomment>A usage error: --dry-run was given without --fix-fonts.</extracomment>
-        <translation>--dry-run 需與 --fix-fonts 一起使用</translation>
+        <translation>--dry-run 須搭配 --fix-fonts 使用</translation>
     </message>
     <message>
         <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both]</source>
         <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>  或：  %1 --picture 檔案 [--locale 名稱]... [--theme light|dark|both]</translation>
+        <translation>  或：%1 --picture 檔案 [--locale 名稱]... [--theme light|dark|both]</translation>
     </message>
     <message>
         <source>      --picture FILE draw the window under each locale (as with --locale; the
@@ -201,17 +201,17 @@ usage errors and a rule that cannot be written.</source>
       --theme THEME  draw it in the desktop&apos;s light colours, dark ones, or
                        both (light, dark or both; default: light)</source>
         <extracomment>The options and their values stay as they are; their descriptions begin in the same column as those of the other options.</extracomment>
-        <translation>      --picture 檔案 將各地區設定（同 --locale；未指定時為目前的地區設定）下的
+        <translation>      --picture 檔案 將各地區設定（同 --locale；未指定則為目前的地區設定）下的
                        視窗繪製到一個 PNG「檔案」（「-」表示標準輸出）中：每個
-                       視窗附上繪製每一行的字型，以及其他程式繪製範例文字所用
-                       的字型；不需要圖形顯示
-      --theme 主題   以桌面的淺色、深色或兩者繪製（light、dark 或 both；
-                       預設為 light）</translation>
+                       視窗都附上繪製各行文字的字型，以及其他程式繪製範例文字
+                       所用的字型；不需要圖形顯示環境
+      --theme 主題   以桌面的淺色配色、深色配色或兩者繪製
+                       （light、dark 或 both；預設為 light）</translation>
     </message>
     <message>
         <source>--picture exits as --report does, and with 2 when FILE cannot be written.</source>
         <extracomment>A line of --help, after the exit statuses of --report and --compare.</extracomment>
-        <translation>--picture 的結束狀態與 --report 相同；無法寫入「檔案」時也為 2。</translation>
+        <translation>--picture 的結束狀態與 --report 相同；無法寫入「檔案」時亦為 2。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a theme (light, dark or both)</source>
@@ -221,12 +221,12 @@ usage errors and a rule that cannot be written.</source>
     <message>
         <source>%1 does not go with --picture</source>
         <extracomment>%1: an option, --report, --json or --compare, given with --picture.</extracomment>
-        <translation>%1 不能與 --picture 一起使用</translation>
+        <translation>%1 不能與 --picture 併用</translation>
     </message>
     <message>
         <source>%1 goes with --picture</source>
         <extracomment>%1: an option, &quot;--theme&quot;, given without --picture.</extracomment>
-        <translation>%1 須與 --picture 一起使用</translation>
+        <translation>%1 須搭配 --picture 使用</translation>
     </message>
     <message>
         <source>what it sent back is cut short or damaged</source>
@@ -496,7 +496,7 @@ usage errors and a rule that cannot be written.</source>
     <message>
         <source>%1 was not written by %2; it is left as it is</source>
         <extracomment>An error of --fix-fonts: a file of the name the program writes is someone else&apos;s. %1: the file; %2: the program&apos;s name.</extracomment>
-        <translation>%1 不是由 %2 寫入的，維持原樣</translation>
+        <translation>%1 不是由 %2 寫入的，因此不予更動</translation>
     </message>
     <message>
         <source>%1: cannot create the directory</source>
@@ -518,7 +518,7 @@ usage errors and a rule that cannot be written.</source>
         <extracomment>An error of --fix-fonts: there is nowhere to write the user&apos;s font rules.
 ----------
 An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s either.</extracomment>
-        <translation>沒有家目錄：XDG_CONFIG_HOME 與 HOME 皆未設定</translation>
+        <translation>找不到家目錄：XDG_CONFIG_HOME 與 HOME 皆未設定</translation>
     </message>
     <message>
         <source>%1 %2: %3 → %4</source>
@@ -528,27 +528,27 @@ An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s
     <message>
         <source>%1 %2: stays %3: no installed face is made for %1; the package %4 brings some</source>
         <extracomment>What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in, made for another language; %4: a Debian package of fonts.</extracomment>
-        <translation>%1 %2：仍為 %3：未安裝為%1設計的字型；套件 %4 可提供</translation>
+        <translation>%1 %2：仍為 %3：系統未安裝任何%1字型；套件 %4 提供%1字型</translation>
     </message>
     <message>
         <source>%1 %2: stays %3: other rules outrank one of the user&apos;s for %4</source>
         <extracomment>What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in; %4: the face a rule of the user&apos;s would prefer.</extracomment>
-        <translation>%1 %2：仍為 %3：其他規則優先於使用者為 %4 設定的規則</translation>
+        <translation>%1 %2：仍為 %3：其他規則的優先順序高於偏好 %4 的使用者規則</translation>
     </message>
     <message>
         <source>%1 %2 would no longer be drawn in %3: no rule for %1 is written</source>
         <extracomment>--fix-fonts leaves a language&apos;s rules out. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in.</extracomment>
-        <translation>%1 %2 將不再以 %3 繪製：不寫入%1的規則</translation>
+        <translation>若寫入規則，其他程式將不再以 %3 繪製%1 %2 文字，因此不寫入%1的規則</translation>
     </message>
     <message>
         <source>To undo: %1</source>
         <extracomment>How to undo --fix-fonts. %1: the command that does it.</extracomment>
-        <translation>復原方法：%1</translation>
+        <translation>若要復原，請執行：%1</translation>
     </message>
     <message>
         <source>No rule to write; %1 would be left out if it exists</source>
         <extracomment>--fix-fonts --dry-run when no rule is needed. %1: the program&apos;s file of rules.</extracomment>
-        <translation>沒有要寫入的規則；若 %1 存在，將不再使用它</translation>
+        <translation>沒有需要寫入的規則；若 %1 存在，將予以移除</translation>
     </message>
     <message>
         <source>Would write %1:</source>
@@ -563,7 +563,7 @@ An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s
     <message>
         <source>Nothing to fix: other programs draw each language&apos;s text in a face made for it.</source>
         <extracomment>--fix-fonts when every language&apos;s text is already drawn in a face made for that language, and the program has no file of rules to drop.</extracomment>
-        <translation>無需修正：其他程式皆以為各語言設計的字型繪製其文字。</translation>
+        <translation>無需修正：其他程式繪製各語言的文字時，用的都是為該語言設計的字型。</translation>
     </message>
     <message>
         <source>Removed %1: no rule is needed any more.</source>
@@ -580,12 +580,12 @@ An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s
         <extracomment>After --fix-fonts wrote its file, the system&apos;s font configuration does not read it. %1: the file.
 ----------
 In the window, after writing the font rule. %1: the file.</extracomment>
-        <translation>系統的字型設定不讀取 %1：其他程式看不到其中的規則</translation>
+        <translation>系統的字型設定不會讀取 %1：其他程式不會套用其中的規則</translation>
     </message>
     <message>
         <source>Nothing to undo: %1 has written no font rule.</source>
         <extracomment>--undo-fix-fonts when the program&apos;s file is not there. %1: the program&apos;s name.</extracomment>
-        <translation>無需復原：%1 未寫入任何字型規則。</translation>
+        <translation>無需復原：%1 未曾寫入任何字型規則。</translation>
     </message>
     <message>
         <source>Removed %1.</source>
@@ -595,7 +595,7 @@ In the window, after writing the font rule. %1: the file.</extracomment>
     <message>
         <source>Other programs now choose:</source>
         <extracomment>Before the choices other programs make after --undo-fix-fonts.</extracomment>
-        <translation>其他程式現在的選擇：</translation>
+        <translation>其他程式目前選用的字型：</translation>
     </message>
 </context>
 <context>
@@ -800,7 +800,7 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     <message>
         <source>%1 (no package)</source>
         <extracomment>%1: a font rules file that no installed package owns.</extracomment>
-        <translation>%1（無套件）</translation>
+        <translation>%1（不屬於任何套件）</translation>
     </message>
     <message>
         <source>%1 (package %2)</source>
@@ -810,7 +810,7 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     <message>
         <source>no rules file, alone or with one other, puts %1 first: the rules do not single it out</source>
         <extracomment>%1: a font family. Leaving out any one rules file, or any two, does not give the language a face made for it: no file is to blame.</extracomment>
-        <translation>無論單獨移除還是兩兩移除規則檔，%1 仍排在首位：並非某個規則檔所致</translation>
+        <translation>無論移除任一個或任兩個規則檔，%1 仍排在首位：並非特定規則檔所致</translation>
     </message>
     <message>
         <source>%1 puts %2 first</source>
@@ -825,12 +825,12 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     <message>
         <source>that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is</source>
         <extracomment>Ends the lines on a choice made by the user&apos;s own font rules, which the program never overrides.</extracomment>
-        <translation>這是您自己的規則：請在該檔案中修改或刪除它；captiontest --fix-fonts 不會更動它</translation>
+        <translation>這是您自己的規則：請直接在該檔案中修改或移除；captiontest --fix-fonts 不會更動它</translation>
     </message>
     <message>
         <source>to give %1 text its own faces in other programs, run: captiontest --fix-fonts</source>
         <extracomment>%1: a language. Ends the lines on a choice the program can put right with a rule of the user&apos;s own; the command stays as it is.</extracomment>
-        <translation>要讓其他程式以%1字型顯示%1文字，請執行：captiontest --fix-fonts</translation>
+        <translation>若要讓其他程式以%1字型繪製%1文字，請執行：captiontest --fix-fonts</translation>
     </message>
 </context>
 <context>
@@ -862,11 +862,11 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
 
 A rule of your own goes to %2. Write it?</source>
         <extracomment>The question before the window writes the font rule. %1: what changes, a line per language and generic family (&quot;Japanese sans-serif: A → B&quot;); %2: the file.</extracomment>
-        <translation>其他程式將以如下方式繪製文字：
+        <translation>其他程式將改以下列方式繪製文字：
 
 %1
 
-將把您自己的規則寫入 %2。要寫入嗎？</translation>
+將在 %2 寫入您自己的規則。要寫入嗎？</translation>
     </message>
     <message>
         <source>Written to %1; &quot;Undo Font Fix…&quot; in this menu removes it.</source>
