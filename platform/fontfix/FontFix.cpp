@@ -213,7 +213,7 @@ QString Line(const Fix& fix, const l10n::Catalogue& m) {
     //: What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif,
     //: monospace); %3: the face other programs draw it in; %4: the face a rule of the user's
     //: would prefer.
-    return m.Translate("FixFonts", "%1 %2: stays %3: other rules outrank one of the user's for %4")
+    return m.Translate("FixFonts", "%1 %2: stays %3: other rules outrank a user rule preferring %4")
         .arg(language, fix.before.generic, fix.after.family, fix.family);
 }
 

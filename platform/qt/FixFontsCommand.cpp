@@ -44,7 +44,7 @@ int RunFixFonts(const CommandLine& command, const std::string& program) {
         if (command.dryRun) {
             if (plan.rules.isEmpty()) {
                 //: --fix-fonts --dry-run when no rule is needed. %1: the program's file of rules.
-                lines << M().Translate("FixFonts", "No rule to write; %1 would be left out if it exists").arg(plan.file);
+                lines << M().Translate("FixFonts", "No rule to write; %1 would be removed if it exists").arg(plan.file);
             } else {
                 //: --fix-fonts --dry-run, before the rules it would write. %1: the file.
                 lines << M().Translate("FixFonts", "Would write %1:").arg(plan.file)

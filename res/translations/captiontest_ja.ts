@@ -537,7 +537,7 @@ An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s
         <translation>%1の %2: %3 のままです。%1用の書体がインストールされていません。パッケージ %4 で入手できます</translation>
     </message>
     <message>
-        <source>%1 %2: stays %3: other rules outrank one of the user&apos;s for %4</source>
+        <source>%1 %2: stays %3: other rules outrank a user rule preferring %4</source>
         <extracomment>What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in; %4: the face a rule of the user&apos;s would prefer.</extracomment>
         <translation>%1の %2: %3 のままです。%4 を優先するユーザーの設定より、ほかの設定が優先されます</translation>
     </message>
@@ -552,7 +552,7 @@ An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s
         <translation>元に戻すには: %1</translation>
     </message>
     <message>
-        <source>No rule to write; %1 would be left out if it exists</source>
+        <source>No rule to write; %1 would be removed if it exists</source>
         <extracomment>--fix-fonts --dry-run when no rule is needed. %1: the program&apos;s file of rules.</extracomment>
         <translation>書き込む設定はありません。%1 があれば削除されます</translation>
     </message>

@@ -536,7 +536,7 @@ An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s
         <translation>%1 %2: %3 서체 그대로입니다. %1용 서체가 설치되어 있지 않으며, %4 패키지로 설치할 수 있습니다</translation>
     </message>
     <message>
-        <source>%1 %2: stays %3: other rules outrank one of the user&apos;s for %4</source>
+        <source>%1 %2: stays %3: other rules outrank a user rule preferring %4</source>
         <extracomment>What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in; %4: the face a rule of the user&apos;s would prefer.</extracomment>
         <translation>%1 %2: %3 서체 그대로입니다. %4 서체를 우선하는 사용자 규칙보다 다른 규칙의 우선순위가 높습니다</translation>
     </message>
@@ -551,7 +551,7 @@ An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s
         <translation>되돌리려면: %1</translation>
     </message>
     <message>
-        <source>No rule to write; %1 would be left out if it exists</source>
+        <source>No rule to write; %1 would be removed if it exists</source>
         <extracomment>--fix-fonts --dry-run when no rule is needed. %1: the program&apos;s file of rules.</extracomment>
         <translation>쓸 규칙이 없습니다. %1 파일이 있으면 제거하게 됩니다</translation>
     </message>

@@ -531,7 +531,7 @@ An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s
         <translation>%1 %2：仍为 %3：未安装任何%1字体；软件包 %4 提供%1字体</translation>
     </message>
     <message>
-        <source>%1 %2: stays %3: other rules outrank one of the user&apos;s for %4</source>
+        <source>%1 %2: stays %3: other rules outrank a user rule preferring %4</source>
         <extracomment>What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in; %4: the face a rule of the user&apos;s would prefer.</extracomment>
         <translation>%1 %2：仍为 %3：其他规则的优先级高于偏好 %4 的用户规则</translation>
     </message>
@@ -546,7 +546,7 @@ An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s
         <translation>如需撤销，请运行：%1</translation>
     </message>
     <message>
-        <source>No rule to write; %1 would be left out if it exists</source>
+        <source>No rule to write; %1 would be removed if it exists</source>
         <extracomment>--fix-fonts --dry-run when no rule is needed. %1: the program&apos;s file of rules.</extracomment>
         <translation>没有需要写入的规则；如果 %1 存在，将被删除</translation>
     </message>

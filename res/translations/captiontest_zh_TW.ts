@@ -531,7 +531,7 @@ An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s
         <translation>%1 %2：仍為 %3：系統未安裝任何%1字型；套件 %4 提供%1字型</translation>
     </message>
     <message>
-        <source>%1 %2: stays %3: other rules outrank one of the user&apos;s for %4</source>
+        <source>%1 %2: stays %3: other rules outrank a user rule preferring %4</source>
         <extracomment>What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in; %4: the face a rule of the user&apos;s would prefer.</extracomment>
         <translation>%1 %2：仍為 %3：其他規則的優先順序高於偏好 %4 的使用者規則</translation>
     </message>
@@ -546,7 +546,7 @@ An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s
         <translation>若要復原，請執行：%1</translation>
     </message>
     <message>
-        <source>No rule to write; %1 would be left out if it exists</source>
+        <source>No rule to write; %1 would be removed if it exists</source>
         <extracomment>--fix-fonts --dry-run when no rule is needed. %1: the program&apos;s file of rules.</extracomment>
         <translation>沒有需要寫入的規則；若 %1 存在，將予以移除</translation>
     </message>
