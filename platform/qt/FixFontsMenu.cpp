@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include "fontfix/FontFix.h"
@@ -33,6 +34,7 @@ FixFontsMenu::FixFontsMenu(QWidget* window, std::string program)
     undo_->setVisible(false);
     connect(fix_, &QAction::triggered, this, &FixFontsMenu::Fix);
     connect(undo_, &QAction::triggered, this, &FixFontsMenu::Undo);
+    window->installEventFilter(this);
 }
 
 void FixFontsMenu::Update() {
@@ -42,12 +44,30 @@ void FixFontsMenu::Update() {
     } catch (const fontfix::FixError&) {
     }
     fix_->setVisible(flagged);
+    checked_ = true;
+    UpdateUndo();
+}
+
+void FixFontsMenu::UpdateUndo() {
     const QString file = fontfix::UserRuleFile(program_);
     undo_->setVisible(!file.isEmpty() && QFileInfo::exists(file));
 }
 
 bool FixFontsMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ContextMenu) Update();
+    if (watched == window_ && event->type() == QEvent::Paint && !posted_) {
+        // Once the window's first frame is out: what other programs choose takes the system's
+        // configuration loaded again, too long to do as a menu opens.
+        posted_ = true;
+        QTimer::singleShot(0, this, [this] {
+            if (!checked_) Update();
+        });
+    } else if (event->type() == QEvent::ContextMenu) {
+        if (checked_) {
+            UpdateUndo();
+        } else {
+            Update();
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 

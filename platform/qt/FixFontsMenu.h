@@ -16,8 +16,9 @@ namespace pf::qt {
 class FixFontsMenu : public QObject {
 public:
     // The actions belong to `window`; add them to each widget whose menu offers them, and
-    // install this as that widget's event filter, so that they are brought up to date as the
-    // menu opens.
+    // install this as that widget's event filter. Whether something is flagged is worked out
+    // once the window's first frame is out (or as a menu opens before that) and again after a
+    // fix or an undo; whether the rule file is there, as each menu opens.
     FixFontsMenu(QWidget* window, std::string program);
 
     QAction* fix() const { return fix_; }
@@ -30,6 +31,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void UpdateUndo();
     void Fix();
     void Undo();
 
@@ -37,6 +39,8 @@ private:
     std::string program_;
     QAction* fix_;
     QAction* undo_;
+    bool posted_ = false;   // the check after the first frame is on its way
+    bool checked_ = false;  // what other programs choose has been worked out
 };
 
 }  // namespace pf::qt

@@ -41,7 +41,7 @@ trap cleanup EXIT
 fail() {
   echo "FAIL wayland_$scenario: $*" >&2
   local log
-  for log in "$err" "$work/weston.log"; do
+  for log in "$err" "$work/menus" "$work/menus.log" "$work/weston.log"; do
     if [ -s "$log" ]; then
       echo "--- $(basename "$log"):" >&2
       cat "$log" >&2
@@ -214,21 +214,24 @@ menu_shown_after() {
 }
 
 # from_menu DOWNS CHECK...: the Menu key, and once the menu has shown, its item DOWNS down; until
-# CHECK succeeds, three times at the most. Under load weston has been seen to lose a key, the Menu
-# key or one pressed as the menu opens; a program whose item does not do it fails all three.
+# CHECK succeeds, four times at the most. Under load weston has been seen to lose a key, the Menu
+# key or one pressed as the menu opens, the accessibility bus to tell of the menu late, and the
+# menu to take the keyboard a little after it is heard of; so each try after the first gives the
+# menu longer before its keys. What proves the item was chosen is CHECK (the copy on the
+# clipboard); a program whose item does not do it fails all four.
 from_menu() {
-  local downs=$1 attempt shown
+  local downs=$1 settle shown
   shift
-  for attempt in 1 2 3; do
+  for settle in 0 0.5 1 2; do
     shown=$(menus_shown)
     x key Menu
-    menu_shown_after "$shown" || continue
+    menu_shown_after "$shown" || echo "no menu heard of in 5 s" >>"$work/menus.log"
+    sleep "$settle"
     # shellcheck disable=SC2046
     x key $(printf 'Down %.0s' $(seq "$downs")) Return
     "$@" && return 0
     x key Escape
   done
-  [ "$(menus_shown)" -gt 0 ] || fail "Menu did not show the context menu"
   return 1
 }
 
