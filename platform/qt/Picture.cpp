@@ -100,14 +100,18 @@ void AddDesktop(Column& column, const report::LocaleReport& locale) {
     //: Heads the lines on what the system's font rules alone choose for the locale's language:
     //: what the user's other programs draw its text in.
     column.Text(m.Translate("Report", "other programs (the system's font rules alone):"), TextFont(13, true), 0, kInk, 10);
-    // The caption of the first button that shows it whole (not through a code page).
+    // The sample as the first button that shows it whole (not through a code page) has it.
     const auto sample = std::find_if(locale.buttons.begin(), locale.buttons.end(),
                                      [](const report::ButtonReport& b) { return !b.narrow; });
     if (!choice->family.isEmpty() && sample != locale.buttons.end()) {
         QFont face(choice->family);
         face.setStyleName(choice->style);
         face.setPixelSize(16);
-        column.Framed(sample->caption, face, choice->otherLanguage, 4);
+        // The sample alone, without the label the window adds: "CLASS - " before, "  (FONT)" after.
+        QString text = sample->caption;
+        const QString before = sample->className + QStringLiteral(" - "), after = QStringLiteral("  (") + sample->font + QLatin1Char(')');
+        if (text.startsWith(before) && text.endsWith(after)) text = text.mid(before.size(), text.size() - before.size() - after.size());
+        column.Framed(text, face, choice->otherLanguage, 4);
     }
     const QStringList lines = report::Lines(*choice);
     for (qsizetype i = 0; i < lines.size(); ++i) column.Text(lines[i], TextFont(12, i > 0), kIndent, i > 0 ? kMark : kInk);
