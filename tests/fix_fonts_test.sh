@@ -98,6 +98,21 @@ sys.exit(f"flagged after the fix: {flagged}" if flagged else 0)' "$work/out" || 
 done
 unset LANG
 
+# 1b. Under a Chinese locale other programs draw Japanese in the Chinese face of Noto CJK; the
+#     rule, checked in memory where fontconfig will read it (the user's directory, not there yet,
+#     comes in at 50-user.conf, ahead of the packages' rules), is written and fc-match agrees.
+export LANG=zh_CN.UTF-8
+[ "$(match sans-serif ja)" = "Noto Sans CJK SC" ] || fail "zh_CN: Japanese is not drawn in Noto Sans CJK SC: $(match sans-serif ja)"
+run --fix-fonts
+expect 0 "zh_CN: --fix-fonts"
+[ "$(match sans-serif ja)" = "Noto Sans CJK JP" ] || fail "zh_CN: after the fix fc-match answers $(match sans-serif ja): $out"
+[ "$(match sans-serif zh-cn)" = "Noto Sans CJK SC" ] || fail "zh_CN: Chinese moved to $(match sans-serif zh-cn)"
+no_warnings
+run --undo-fix-fonts
+expect 0 "zh_CN: --undo-fix-fonts"
+rm -rf "$XDG_CONFIG_HOME"
+unset LANG
+
 # 2. A Korean face whose name holds quotes, a backslash and markup: escaped, and fc-match finds
 #    it. Japanese has no face of its own there: exit 1, naming the package that brings one; a
 #    file the user's rules already had is rewritten for what needs fixing now.

@@ -55,9 +55,37 @@ QByteArray WithoutIncludes(const QString& path) {
     return in.hasError() ? QByteArray() : out;
 }
 
+// Whether a configuration file includes `directory`: an <include> naming it by an absolute path,
+// by "~/" (the home directory), or with prefix="xdg" (under XDG_CONFIG_HOME, ~/.config when it
+// is not set), as the system's 50-user.conf includes the user's fontconfig/conf.d.
+bool Includes(const QString& path, const QString& directory) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    QXmlStreamReader in(&file);
+    while (!in.atEnd()) {
+        in.readNext();
+        if (!in.isStartElement() || in.name() != u"include") continue;
+        const bool xdg = in.attributes().value(QLatin1String("prefix")) == QLatin1String("xdg");
+        const QString named = in.readElementText().trimmed();
+        QString resolved;
+        if (xdg) {
+            QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+            if (base.isEmpty() && !qEnvironmentVariable("HOME").isEmpty()) base = qEnvironmentVariable("HOME") + QStringLiteral("/.config");
+            if (!base.isEmpty()) resolved = base + QLatin1Char('/') + named;
+        } else if (named.startsWith(QLatin1String("~/"))) {
+            resolved = qEnvironmentVariable("HOME") + named.mid(1);
+        } else if (named.startsWith(QLatin1Char('/'))) {
+            resolved = named;
+        }
+        if (!resolved.isEmpty() && QFileInfo(resolved).absoluteFilePath() == QFileInfo(directory).absoluteFilePath()) return true;
+    }
+    return false;
+}
+
 // Where rules for `file` are read among the files: its own place, else before the first file
-// of its directory whose name sorts after it, else after the last file of its directory, else
-// at the end.
+// of its directory whose name sorts after it, else after the last file of its directory; where
+// no file of its directory is read (none is there yet), right after the file that includes the
+// directory; else at the end.
 qsizetype PlaceOf(const QStringList& files, const QString& file) {
     if (const qsizetype at = files.indexOf(file); at >= 0) return at;
     const QFileInfo info(file);
@@ -68,7 +96,10 @@ qsizetype PlaceOf(const QStringList& files, const QString& file) {
         if (other.fileName() > info.fileName()) return i;
         after = i + 1;
     }
-    return after >= 0 ? after : files.size();
+    if (after >= 0) return after;
+    for (qsizetype i = 0; i < files.size(); ++i)
+        if (Includes(files[i], info.absolutePath())) return i + 1;
+    return files.size();
 }
 
 }  // namespace
