@@ -150,8 +150,10 @@ TEST_P(PictureTest, TheTilesWindowIsTheScreenshot) {
         area.save(QStringLiteral("%1/picture-%2-tile.png").arg(QDir::currentPath(), c.name));
     }
     std::printf("%s: %d of %d pixels differ\n", c.name, differing, shot.width() * shot.height());
-    if (c.samePixels) EXPECT_EQ(differing, 0) << "pixels differ within x " << where.left() << ".." << where.right() << ", y "
-                            << where.top() << ".." << where.bottom() << " (both saved in the test's directory)";
+    if (c.samePixels) {
+        EXPECT_EQ(differing, 0) << "pixels differ within x " << where.left() << ".." << where.right() << ", y "
+                                << where.top() << ".." << where.bottom() << " (both saved in the test's directory)";
+    }
 }
 
 // The same with no display at all: exit status, standard error, and the picture.
