@@ -113,6 +113,27 @@ expect 0 "zh_CN: --undo-fix-fonts"
 rm -rf "$XDG_CONFIG_HOME"
 unset LANG
 
+# 1c. A rule of the user's own that puts WenQuanYi Zen Hei first for Japanese, read after the
+#     program's: the user's choice, named and left as it is; exit 1, and nothing written.
+mkdir -p "$(dirname "$rules")"
+cat >"$(dirname "$rules")/99-mine.conf" <<'MINE'
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <match target="pattern">
+    <test name="lang" qual="first" compare="contains"><string>ja</string></test>
+    <edit name="family" mode="prepend_first" binding="strong"><string>WenQuanYi Zen Hei</string></edit>
+  </match>
+</fontconfig>
+MINE
+export LANG=ja_JP.UTF-8
+run --fix-fonts --dry-run
+expect 1 "a rule of the user's own"
+grep -qF "Japanese sans-serif: stays WenQuanYi Zen Hei: your own rule puts it first, and stays as you wrote it: $(dirname "$rules")/99-mine.conf" <<<"$out" ||
+  fail "a rule of the user's own is not named: $out"
+rm -rf "$XDG_CONFIG_HOME"
+unset LANG
+
 # 2. A Korean face whose name holds quotes, a backslash and markup: escaped, and fc-match finds
 #    it. Japanese has no face of its own there: exit 1, naming the package that brings one; a
 #    file the user's rules already had is rewritten for what needs fixing now.

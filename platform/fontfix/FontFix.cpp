@@ -5,12 +5,14 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <memory>
 
 #include "fontfix/Configuration.h"
 #include "report/Desktop.h"
 #include "report/FaceLanguage.h"
 #include "report/Faces.h"
+#include "report/RulesFiles.h"
 
 namespace pf::fontfix {
 namespace {
@@ -101,6 +103,25 @@ void Remove(const QString& file) {
     if (!f.remove()) Fail(M().Translate("FixFonts", "%1: cannot remove it: %2").arg(file, f.errorString()));
 }
 
+// The user's own rules files that name the face staying where a rule of the program's did not
+// win: the user's choice, said as such.
+void NameUserRules(Plan& plan) {
+    const bool outranked = std::any_of(plan.fixes.begin(), plan.fixes.end(),
+                                       [](const Fix& f) { return !f.family.isEmpty() && !f.Fixed(); });
+    if (!outranked) return;
+    const Config disk(report::LoadConfiguration());
+    if (!disk) return;
+    const report::RulesFiles files(disk.get());
+    if (!files.Valid()) return;
+    for (Fix& fix : plan.fixes) {
+        if (fix.family.isEmpty() || fix.Fixed()) continue;
+        for (const QString& file : files.Files()) {
+            if (file == plan.file || !report::UserRulesFile(file)) continue;
+            if (files.Names(file).contains(fix.after.family, Qt::CaseInsensitive)) fix.userRules << file;
+        }
+    }
+}
+
 }  // namespace
 
 const std::vector<std::string>& FixLanguages() {
@@ -132,7 +153,7 @@ Plan MakePlan(const std::string& program) {
     for (qsizetype i = 0; i < before.size(); ++i) {
         if (!before[i].otherLanguage) continue;
         flagged << i;
-        Fix fix{before[i], Preferred(without.get(), before[i]), before[i]};
+        Fix fix{before[i], Preferred(without.get(), before[i]), before[i], {}};
         if (!fix.family.isEmpty()) plan.rules << Rule{fix.before.language, fix.before.generic, fix.family};
         plan.fixes << fix;
     }
@@ -160,6 +181,7 @@ Plan MakePlan(const std::string& program) {
             again = false;
         }
     }
+    NameUserRules(plan);
     return plan;
 }
 
@@ -209,6 +231,13 @@ QString Line(const Fix& fix, const l10n::Catalogue& m) {
         //: Debian package of fonts.
         return m.Translate("FixFonts", "%1 %2: stays %3: no installed face is made for %1; the package %4 brings some")
             .arg(language, fix.before.generic, fix.before.family, QLatin1String(kFacesPackage));
+    }
+    if (!fix.userRules.isEmpty()) {
+        //: What --fix-fonts leaves as it is. %1: a language; %2: a generic family (sans-serif,
+        //: serif, monospace); %3: the face other programs draw it in; %4: the user's own font
+        //: rules files that name that face, which outrank the program's rule.
+        return m.Translate("FixFonts", "%1 %2: stays %3: your own rule puts it first, and stays as you wrote it: %4")
+            .arg(language, fix.before.generic, fix.after.family, fix.userRules.join(m.Translate("Report", ", ")));
     }
     //: What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif,
     //: monospace); %3: the face other programs draw it in; %4: the face a rule of the user's

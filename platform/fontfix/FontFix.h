@@ -42,6 +42,8 @@ struct Fix {
     report::DesktopChoice before;  // on the configuration without the program's file
     QString family;                // the face its rule prefers; empty when none made for the language is installed
     report::DesktopChoice after;   // with the rules (in memory, or as read from disk once written)
+    QStringList userRules;         // when its rule does not win: the user's own rules files that
+                                   // name the face that stays, the user's choice, left as it is
 
     bool Fixed() const;  // after is a face made for the language
 };

@@ -602,6 +602,11 @@ In the window, after writing the font rule. %1: the file.</extracomment>
         <extracomment>Before the choices other programs make after --undo-fix-fonts.</extracomment>
         <translation>이제 다른 프로그램이 고르는 서체:</translation>
     </message>
+    <message>
+        <source>%1 %2: stays %3: your own rule puts it first, and stays as you wrote it: %4</source>
+        <extracomment>What --fix-fonts leaves as it is. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in; %4: the user&apos;s own font rules files that name that face, which outrank the program&apos;s rule.</extracomment>
+        <translation>%1 %2: %3 서체 그대로입니다. 직접 만든 규칙이 이 서체를 맨 앞에 두므로 그대로 둡니다: %4</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>

@@ -597,6 +597,11 @@ In the window, after writing the font rule. %1: the file.</extracomment>
         <extracomment>Before the choices other programs make after --undo-fix-fonts.</extracomment>
         <translation>其他程序现在选用的字体：</translation>
     </message>
+    <message>
+        <source>%1 %2: stays %3: your own rule puts it first, and stays as you wrote it: %4</source>
+        <extracomment>What --fix-fonts leaves as it is. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in; %4: the user&apos;s own font rules files that name that face, which outrank the program&apos;s rule.</extracomment>
+        <translation>%1 %2：仍为 %3：您自己的规则将其设为首选，将保持原样：%4</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
