@@ -5,6 +5,7 @@
 
 #include "fontfix/FontFix.h"
 #include "l10n/Translations.h"
+#include "report/Desktop.h"
 
 namespace pf::qt {
 namespace {
@@ -35,9 +36,16 @@ QString UndoHint(const std::string& program) {
     return M().Translate("FixFonts", "To undo: %1").arg(Program(program) + QStringLiteral(" --undo-fix-fonts"));
 }
 
+// What fontconfig keeps for itself (the configuration its first lookup without one loads), let
+// go as the command ends: it needs no font after it.
+struct ReleaseFontconfig {
+    ~ReleaseFontconfig() { report::ReleaseSystemRules(); }
+};
+
 }  // namespace
 
 int RunFixFonts(const CommandLine& command, const std::string& program) {
+    const ReleaseFontconfig release;
     try {
         const fontfix::Plan plan = fontfix::MakePlan(program);
         QStringList lines = PlanLines(plan);
@@ -94,6 +102,7 @@ int RunFixFonts(const CommandLine& command, const std::string& program) {
 }
 
 int RunUndoFixFonts(const std::string& program) {
+    const ReleaseFontconfig release;
     try {
         QStringList lines;
         if (!fontfix::Undo(program)) {
