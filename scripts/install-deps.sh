@@ -23,7 +23,7 @@ case $what in
       googletest libgtest-dev libbenchmark-dev
       clang-14 libclang-rt-14-dev
       xvfb xauth dpkg-dev xdotool xclip wl-clipboard locales xsettingsd valgrind
-      desktop-file-utils appstream file lintian man-db
+      desktop-file-utils appstream file lintian man-db libxml2-utils
       weston dbus-bin dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     ) ;;
   *) echo "install-deps.sh: unknown set '$what' (run or test)" >&2; exit 2 ;;
