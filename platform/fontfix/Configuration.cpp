@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "report/Faces.h"
+#include "report/RulesFiles.h"
 
 namespace pf::fontfix {
 namespace {
@@ -55,9 +56,8 @@ QByteArray WithoutIncludes(const QString& path) {
     return in.hasError() ? QByteArray() : out;
 }
 
-// Whether a configuration file includes `directory`: an <include> naming it by an absolute path,
-// by "~/" (the home directory), or with prefix="xdg" (under XDG_CONFIG_HOME, ~/.config when it
-// is not set), as the system's 50-user.conf includes the user's fontconfig/conf.d.
+// Whether a configuration file has an <include> of `directory` (as the system's 50-user.conf
+// includes the user's fontconfig/conf.d).
 bool Includes(const QString& path, const QString& directory) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
@@ -65,19 +65,8 @@ bool Includes(const QString& path, const QString& directory) {
     while (!in.atEnd()) {
         in.readNext();
         if (!in.isStartElement() || in.name() != u"include") continue;
-        const bool xdg = in.attributes().value(QLatin1String("prefix")) == QLatin1String("xdg");
-        const QString named = in.readElementText().trimmed();
-        QString resolved;
-        if (xdg) {
-            QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-            if (base.isEmpty() && !qEnvironmentVariable("HOME").isEmpty()) base = qEnvironmentVariable("HOME") + QStringLiteral("/.config");
-            if (!base.isEmpty()) resolved = base + QLatin1Char('/') + named;
-        } else if (named.startsWith(QLatin1String("~/"))) {
-            resolved = qEnvironmentVariable("HOME") + named.mid(1);
-        } else if (named.startsWith(QLatin1Char('/'))) {
-            resolved = named;
-        }
-        if (!resolved.isEmpty() && QFileInfo(resolved).absoluteFilePath() == QFileInfo(directory).absoluteFilePath()) return true;
+        const QString prefix = in.attributes().value(QLatin1String("prefix")).toString();
+        if (report::IncludeNames(in.readElementText(), prefix, directory)) return true;
     }
     return false;
 }

@@ -17,9 +17,8 @@ QString ConfigHome() {
     return xdg.isEmpty() ? Home() + QStringLiteral("/.config") : xdg;
 }
 
-// Whether an <include> of target (with its prefix attribute) in a file names the file or
-// directory fontconfig loaded as loaded. A relative name is matched by its end, wherever
-// fontconfig resolved it from.
+}  // namespace
+
 bool IncludeNames(const QString& target, const QStringView prefix, const QString& loaded) {
     QString path = target.trimmed();
     if (prefix == QLatin1String("xdg"))
@@ -30,8 +29,6 @@ bool IncludeNames(const QString& target, const QStringView prefix, const QString
     if (QDir::isAbsolutePath(path)) return QDir::cleanPath(path) == clean;
     return clean.endsWith(QLatin1Char('/') + QDir::cleanPath(path));
 }
-
-}  // namespace
 
 RulesFiles::RulesFiles(FcConfig* config) {
     QStringList loaded;

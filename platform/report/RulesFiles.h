@@ -62,6 +62,11 @@ private:
     bool valid_ = false;
 };
 
+// Whether an <include> of target (with its prefix attribute, "xdg" or none) names the file or
+// directory `loaded`: "xdg" is under XDG_CONFIG_HOME (~/.config when unset), "~/" under the home
+// directory. A relative name is matched by its end, wherever fontconfig resolved it from.
+bool IncludeNames(const QString& target, QStringView prefix, const QString& loaded);
+
 // Whether a rules file is part of the user's own configuration: $XDG_CONFIG_HOME/fontconfig
 // (~/.config/fontconfig when unset), ~/.fonts.conf or ~/.fonts.conf.d.
 bool UserRulesFile(const QString& file);
