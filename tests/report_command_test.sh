@@ -80,6 +80,32 @@ if any(len(l["buttons"]) != 6 or any(b["missing"] for b in l["buttons"]) for l i
 EOF
 echo "--locale all: five code pages"
 
+# 2b. On every font setup, each locale's part of --locale all is that locale's report made by a
+# process started under it alone (fontconfig's language for fonts is the locale's, not the
+# parent's, though the parent loads the font configuration for all five).
+for conf in "$fonts"/*.conf; do
+  setup=$(basename "$conf" .conf)
+  report "$setup" --report --json --locale all
+  cp "$work/out" "$work/all.json"
+  for locale in en_US.UTF-8 ja_JP.UTF-8 ko_KR.UTF-8 zh_CN.UTF-8 zh_TW.UTF-8; do
+    report "$setup" --report --json --locale "$locale"
+    cp "$work/out" "$work/alone-$locale.json"
+  done
+  python3 - "$setup" "$work/all.json" "$work"/alone-*.json <<'EOF' || exit 1
+import json, sys
+load = lambda path: json.load(open(path, encoding="utf-8"))["locales"]
+together = load(sys.argv[2])
+alone = [l for path in sys.argv[3:] for l in load(path)]
+if len(together) != 5 or len(alone) != 5:
+    sys.exit(f"FAIL {sys.argv[1]}: {len(together)} locales together, {len(alone)} alone")
+for t, a in zip(together, alone):
+    if t != a:
+        sys.exit(f"FAIL {sys.argv[1]}: {a['locale']} under --locale all differs from its report alone:\n"
+                 f"{json.dumps(t, ensure_ascii=False, indent=1)}\n---\n{json.dumps(a, ensure_ascii=False, indent=1)}")
+EOF
+done
+echo "--locale all: each locale as its report alone, on $(ls "$fonts"/*.conf | wc -l) font setups"
+
 # 3. Without CJK fonts a CI job fails, and is told which characters have none.
 report latin --report --locale ja_JP.UTF-8
 [ "$status" = 1 ] || fail "Latin-only fonts: exit $status, expected 1"
