@@ -9,9 +9,6 @@
 namespace pf::qt {
 
 void LoadFontConfiguration() {
-    // Once per process: a process forked after the load finds it current and keeps it.
-    static bool loaded = false;
-    if (loaded) return;
     auto document = TryFindResource(ResType::RcData, "FONTCONFIG");
     if (!document) return;
     // The system's configuration with our rules after it, built once and made current before
@@ -19,7 +16,6 @@ void LoadFontConfiguration() {
     FcConfig* config = report::LoadConfiguration(std::string(document->begin(), document->end()));
     if (!config) throw Exception("the font configuration (the system's with resource FONTCONFIG) cannot be loaded");
     report::MakeCurrent(config);
-    loaded = true;
 }
 
 }  // namespace pf::qt

@@ -21,7 +21,6 @@
 #include "controls/Forms.h"
 #include "l10n/Translations.h"
 #include "qt/DarkPalette.h"
-#include "qt/FontConfig.h"
 #include "qt/FontReport.h"
 #include "qt/QtBackend.h"
 #include "report/Desktop.h"
@@ -177,10 +176,6 @@ std::optional<std::vector<OffscreenWindow>> MakeInChildren(const std::vector<Off
         QByteArray bytes;
     };
     std::vector<Child> children;
-    // The program's font configuration does not depend on the locale: loaded once, here, each
-    // child finds it current. Nothing asks it for a font before the fork, which would fix its
-    // default language to this process's.
-    LoadFontConfiguration();
     int startError = 0;  // errno of a pipe or process that could not be made
     for (const OffscreenJob& job : jobs) {
         int fds[2];
