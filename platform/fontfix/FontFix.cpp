@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "fontfix/Configuration.h"
 #include "report/Desktop.h"
 #include "report/FaceLanguage.h"
 #include "report/Faces.h"
@@ -103,16 +102,19 @@ void Remove(const QString& file) {
     if (!f.remove()) Fail(M().Translate("FixFonts", "%1: cannot remove it: %2").arg(file, f.errorString()));
 }
 
+// The files of the system's configuration as other programs load it; not Valid() when it cannot
+// be loaded or read again.
+report::RulesFiles FilesOnDisk() {
+    const Config disk(report::LoadConfiguration());
+    return report::RulesFiles(disk.get());
+}
+
 // The user's own rules files that name the face staying where a rule of the program's did not
 // win: the user's choice, said as such.
-void NameUserRules(Plan& plan) {
+void NameUserRules(Plan& plan, const report::RulesFiles& files) {
     const bool outranked = std::any_of(plan.fixes.begin(), plan.fixes.end(),
                                        [](const Fix& f) { return !f.family.isEmpty() && !f.Fixed(); });
     if (!outranked) return;
-    const Config disk(report::LoadConfiguration());
-    if (!disk) return;
-    const report::RulesFiles files(disk.get());
-    if (!files.Valid()) return;
     for (Fix& fix : plan.fixes) {
         if (fix.family.isEmpty() || fix.Fixed()) continue;
         for (const QString& file : files.Files()) {
@@ -147,7 +149,10 @@ Plan MakePlan(const std::string& program) {
     if (plan.file.isEmpty()) Fail(M().Translate("FixFonts", "no home directory: neither XDG_CONFIG_HOME nor HOME is set"));
     CheckOurs(plan.file, program);
 
-    const Config without(LoadWithout(plan.file));
+    // What the user's programs choose without the file, and with the rules in it: the
+    // configuration read again in memory, the rules where fontconfig would read the file.
+    const report::RulesFiles files = FilesOnDisk();
+    const Config without(files.LoadWithout({plan.file}, plan.file));
     const QList<report::DesktopChoice> before = Choices(without.get());
     QList<qsizetype> flagged;  // the indexes of the flagged choices in `before`
     for (qsizetype i = 0; i < before.size(); ++i) {
@@ -159,7 +164,7 @@ Plan MakePlan(const std::string& program) {
     }
     // Checked in memory; a rule that fails is left out, and the rest checked again without it.
     for (bool again = !plan.rules.isEmpty(); again;) {
-        const Config with(LoadWithout(plan.file, UserRuleXml(plan.rules, program).toStdString()));
+        const Config with(files.LoadWithout({plan.file}, plan.file, UserRuleXml(plan.rules, program).toStdString()));
         const QList<report::DesktopChoice> after = Choices(with.get());
         again = false;
         const auto leaveOut = [&](const auto& which) {
@@ -181,7 +186,7 @@ Plan MakePlan(const std::string& program) {
             again = false;
         }
     }
-    NameUserRules(plan);
+    NameUserRules(plan, files);
     return plan;
 }
 
@@ -193,7 +198,7 @@ Written Write(const Plan& plan, const std::string& program) {
         Remove(plan.file);
     }
     Written written;
-    written.read = ConfigurationFiles().contains(plan.file);
+    written.read = FilesOnDisk().Files().contains(plan.file);
     const QList<report::DesktopChoice> now = ChoicesNow();
     for (Fix fix : plan.fixes) {
         for (const report::DesktopChoice& choice : now)

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
+#include <functional>
+
 #include "report/Faces.h"
 
 namespace pf::report {
@@ -65,6 +67,23 @@ int RulesFiles::Walk(const QString& path, const QStringList& loaded, qsizetype& 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return -1;
     node.text = QString::fromUtf8(file.readAll());
+    const auto bring = [&](Include& include) {
+        if (next < loaded.size() && IncludeNames(include.target, include.prefix, loaded[next])) {
+            const int child = Walk(loaded[next], loaded, next);
+            if (child < 0) return false;
+            include.brought << child;
+        }
+        return true;
+    };
+    if (!Scan(node, bring)) return -1;
+    nodes_[index] = std::move(node);
+    return index;
+}
+
+// Reads a file's text: where what <fontconfig> holds begins and ends, its includes (each given
+// what it brought by `bring`, false when that fails), the names its rules give. False when it is
+// not a fontconfig document.
+bool RulesFiles::Scan(Node& node, const std::function<bool(Include&)>& bring) {
     QXmlStreamReader xml(node.text);
     int depth = 0;
     while (!xml.atEnd()) {
@@ -76,15 +95,11 @@ int RulesFiles::Walk(const QString& path, const QStringList& loaded, qsizetype& 
                 if (depth == 1) {
                     node.innerBegin = qsizetype(xml.characterOffset());
                 } else if (depth == 2 && xml.name() == QLatin1String("include")) {
-                    const QString prefix = xml.attributes().value(QLatin1String("prefix")).toString();
-                    const QString target = xml.readElementText();
+                    Include include{before, 0, {}, xml.attributes().value(QLatin1String("prefix")).toString(), {}};
+                    include.target = xml.readElementText();
+                    include.end = qsizetype(xml.characterOffset());
                     --depth;
-                    Include include{before, qsizetype(xml.characterOffset()), {}};
-                    if (next < loaded.size() && IncludeNames(target, prefix, loaded[next])) {
-                        const int child = Walk(loaded[next], loaded, next);
-                        if (child < 0) return -1;
-                        include.brought << child;
-                    }
+                    if (!bring(include)) return false;
                     node.includes << include;
                 } else if (depth == 2 && (xml.name() == QLatin1String("alias") || xml.name() == QLatin1String("selectfont") ||
                                           (xml.name() == QLatin1String("match") &&
@@ -103,9 +118,7 @@ int RulesFiles::Walk(const QString& path, const QStringList& loaded, qsizetype& 
                 break;
         }
     }
-    if (xml.hasError() || node.innerEnd <= node.innerBegin) return -1;
-    nodes_[index] = std::move(node);
-    return index;
+    return !xml.hasError() && node.innerEnd > node.innerBegin;
 }
 
 QStringList RulesFiles::Files() const {
@@ -121,47 +134,90 @@ QStringList RulesFiles::Names(const QString& file) const {
     return {};
 }
 
-bool RulesFiles::Reaches(int index, const QSet<QString>& files) const {
+RulesFiles::Place RulesFiles::PlaceOf(const QString& file) const {
+    if (file.isEmpty()) return {};
+    const QFileInfo info(QDir::cleanPath(file));
+    const QString path = info.absoluteFilePath(), dir = info.absolutePath();
+    const auto same = [](const Node& node, const QString& clean) {
+        return QDir::cleanPath(QFileInfo(node.path).absoluteFilePath()) == clean;
+    };
+    for (int i = 0; i < int(nodes_.size()); ++i)
+        if (!nodes_[i].directory && same(nodes_[i], path)) return {Place::Instead, i, 0};
+    for (int i = 0; i < int(nodes_.size()); ++i) {
+        if (!nodes_[i].directory || !same(nodes_[i], dir)) continue;
+        qsizetype at = 0;  // fontconfig reads a directory's files in the order of their names
+        for (int child : nodes_[i].children) {
+            if (QFileInfo(nodes_[child].path).fileName() > info.fileName()) break;
+            ++at;
+        }
+        return {Place::InDirectory, i, at};
+    }
+    for (int i = 0; i < int(nodes_.size()); ++i)
+        for (qsizetype k = 0; k < nodes_[i].includes.size(); ++k) {
+            const Include& include = nodes_[i].includes[k];
+            if (include.brought.isEmpty() && IncludeNames(include.target, include.prefix, dir)) return {Place::AtInclude, i, k};
+        }
+    return {};
+}
+
+// Whether the configuration differs from the original in the node or anything it brought: a
+// file left out, or the rules' place.
+bool RulesFiles::Changed(int index, const Edit& edit) const {
     const Node& node = nodes_[index];
-    if (files.contains(node.path)) return true;
+    if (index == edit.place.node || edit.files.contains(node.path)) return true;
     for (int child : node.children)
-        if (Reaches(child, files)) return true;
+        if (Changed(child, edit)) return true;
     for (const Include& include : node.includes)
         for (int child : include.brought)
-            if (Reaches(child, files)) return true;
+            if (Changed(child, edit)) return true;
     return false;
 }
 
-// What the node gives the configuration without files: nothing when it is one of them; an
-// include of it when it brought none of them; otherwise what it holds, with each of its
-// includes replaced by what the nodes it brought give.
-QString RulesFiles::Document(int index, const QSet<QString>& files) const {
+// What the node gives the edited configuration: the rules in its stead when it is their place;
+// nothing when it is left out; an include of it when nothing in it changed; otherwise what it
+// holds, each of its includes replaced by what the nodes it brought give, and the rules where
+// they go.
+QString RulesFiles::Document(int index, const Edit& edit) const {
     const Node& node = nodes_[index];
-    if (files.contains(node.path)) return {};
-    if (!Reaches(index, files))
+    const bool here = index == edit.place.node;
+    if (here && edit.place.kind == Place::Instead) return edit.rules;
+    if (edit.files.contains(node.path)) return {};
+    if (!Changed(index, edit))
         return QStringLiteral("<include ignore_missing=\"yes\">%1</include>\n").arg(node.path.toHtmlEscaped());
     QString text;
-    for (int child : node.children) text += Document(child, files);
+    for (qsizetype i = 0; i <= node.children.size(); ++i) {
+        if (here && edit.place.kind == Place::InDirectory && i == edit.place.at) text += edit.rules;
+        if (i < node.children.size()) text += Document(node.children[i], edit);
+    }
     if (node.directory) return text;
     qsizetype at = node.innerBegin;
-    for (const Include& include : node.includes) {
+    for (qsizetype k = 0; k < node.includes.size(); ++k) {
+        const Include& include = node.includes[k];
         text += node.text.mid(at, include.begin - at);
-        for (int child : include.brought) text += Document(child, files);
+        if (here && edit.place.kind == Place::AtInclude && k == edit.place.at) text += edit.rules;
+        for (int child : include.brought) text += Document(child, edit);
         at = include.end;
     }
     return text + node.text.mid(at, node.innerEnd - at);
 }
 
-FcConfig* RulesFiles::LoadWithout(const QSet<QString>& files, const std::string& rules) const {
+FcConfig* RulesFiles::LoadWithout(const QSet<QString>& files, const QString& place, const std::string& rules) const {
     if (!valid_) return nullptr;
-    const QString document =
-        QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig>\n") + Document(0, files) + QStringLiteral("</fontconfig>\n");
-    FcConfig* config = LoadConfigurationFrom(document.toStdString(), rules);
+    Edit edit{files, PlaceOf(place), {}};
+    if (!rules.empty()) {
+        Node parsed;
+        parsed.text = QString::fromStdString(rules);
+        if (!Scan(parsed, [](Include&) { return true; })) return nullptr;
+        edit.rules = parsed.text.mid(parsed.innerBegin, parsed.innerEnd - parsed.innerBegin);
+    }
+    QString document = QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig>\n") + Document(0, edit);
+    if (edit.place.kind == Place::End) document += edit.rules;
+    FcConfig* config = LoadConfigurationFrom((document + QStringLiteral("</fontconfig>\n")).toStdString(), {});
     // Checked: it loaded every other file, in the same order, and nothing else; those given
     // inline are not loaded as files.
     QStringList expected, loaded;
     for (int i = 0; i < int(nodes_.size()); ++i)
-        if (!nodes_[i].directory && !Reaches(i, files)) expected << nodes_[i].path;
+        if (!nodes_[i].directory && !Changed(i, edit)) expected << nodes_[i].path;
     if (config) {
         if (FcStrList* list = FcConfigGetConfigFiles(config)) {
             while (const FcChar8* file = FcStrListNext(list)) {

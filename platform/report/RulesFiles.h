@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 
 namespace pf::report {
@@ -33,14 +34,20 @@ public:
     // a <match> of the pattern (not of a font already chosen, target="font"); none otherwise.
     QStringList Names(const QString& file) const;
 
-    // The configuration loaded as the original was, without the files given, with rules after
-    // it when given (as LoadConfiguration in Faces.h takes them), built; null when it cannot be
-    // (not Valid(), or fontconfig refuses it). The caller owns it.
-    FcConfig* LoadWithout(const QSet<QString>& files, const std::string& rules = {}) const;
+    // The configuration loaded as the original was, without the files given, built; null when it
+    // cannot be (not Valid(), or fontconfig refuses it). The caller owns it.
+    //
+    // With rules (a whole fontconfig document), read where the file `place` is read, in its
+    // stead; where it is not, where fontconfig would read a file of that name: in its
+    // directory's order among the directory's files, or where the directory is included when
+    // nothing of it is read (it does not exist yet); after everything else when it is not
+    // included at all.
+    FcConfig* LoadWithout(const QSet<QString>& files, const QString& place = {}, const std::string& rules = {}) const;
 
 private:
     struct Include {
         qsizetype begin = 0, end = 0;  // the <include> element in the file's text
+        QString target, prefix;        // what it names, and its prefix attribute
         QList<int> brought;            // the nodes it brought, in order
     };
     struct Node {
@@ -54,9 +61,24 @@ private:
         bool choosing = false;  // rules that can change which font comes first
     };
 
+    // Where rules for a file are read: in place of a node, before the at-th file of a directory,
+    // at a file's at-th include, or after everything.
+    struct Place {
+        enum Kind { End, Instead, InDirectory, AtInclude } kind = End;
+        int node = -1;
+        qsizetype at = 0;
+    };
+    struct Edit {
+        const QSet<QString>& files;  // left out
+        Place place;
+        QString rules;  // what the rules' <fontconfig> holds
+    };
+
     int Walk(const QString& path, const QStringList& loaded, qsizetype& next);
-    bool Reaches(int node, const QSet<QString>& files) const;
-    QString Document(int node, const QSet<QString>& files) const;
+    static bool Scan(Node& node, const std::function<bool(Include&)>& bring);
+    Place PlaceOf(const QString& file) const;
+    bool Changed(int node, const Edit& edit) const;
+    QString Document(int node, const Edit& edit) const;
 
     QList<Node> nodes_;  // nodes_[0] is the top file
     bool valid_ = false;
