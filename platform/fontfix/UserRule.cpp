@@ -3,6 +3,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include "report/RulesFiles.h"
+
 namespace pf::fontfix {
 namespace {
 
@@ -16,12 +18,8 @@ QString Marker(const std::string& program) {
 }  // namespace
 
 QString UserRuleFile(const std::string& program) {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty()) {
-        const QString home = qEnvironmentVariable("HOME");
-        if (home.isEmpty()) return {};
-        base = home + QStringLiteral("/.config");
-    }
+    const QString base = report::UserConfigHome();
+    if (base.isEmpty()) return {};
     return base + QStringLiteral("/fontconfig/conf.d/90-") + QString::fromStdString(program) +
            QStringLiteral("-fix-fonts.conf");
 }

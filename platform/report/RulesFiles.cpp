@@ -14,18 +14,22 @@ namespace {
 
 QString Home() { return QString::fromLocal8Bit(qgetenv("HOME")); }
 
-QString ConfigHome() {
-    const QString xdg = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
-    return xdg.isEmpty() ? Home() + QStringLiteral("/.config") : xdg;
-}
-
 }  // namespace
+
+QString UserConfigHome() {
+    const QString xdg = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
+    if (!xdg.isEmpty()) return xdg;
+    const QString home = Home();
+    return home.isEmpty() ? QString() : home + QStringLiteral("/.config");
+}
 
 bool IncludeNames(const QString& target, const QStringView prefix, const QString& loaded) {
     QString path = target.trimmed();
-    if (prefix == QLatin1String("xdg"))
-        path = ConfigHome() + QLatin1Char('/') + path;
-    else if (path.startsWith(QLatin1Char('~')))
+    if (prefix == QLatin1String("xdg")) {
+        const QString home = UserConfigHome();
+        if (home.isEmpty()) return false;  // fontconfig reads nothing of a user with no home
+        path = home + QLatin1Char('/') + path;
+    } else if (path.startsWith(QLatin1Char('~')))
         path = Home() + path.mid(1);
     const QString clean = QDir::cleanPath(loaded);
     if (QDir::isAbsolutePath(path)) return QDir::cleanPath(path) == clean;
@@ -243,7 +247,8 @@ bool UserRulesFile(const QString& file) {
     const QString home = Home();
     if (!home.isEmpty() && (under(home + QStringLiteral("/.fonts.conf")) || under(home + QStringLiteral("/.fonts.conf.d"))))
         return true;
-    return !ConfigHome().isEmpty() && under(ConfigHome() + QStringLiteral("/fontconfig"));
+    const QString config = UserConfigHome();
+    return !config.isEmpty() && under(config + QStringLiteral("/fontconfig"));
 }
 
 }  // namespace pf::report

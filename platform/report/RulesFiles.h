@@ -84,6 +84,11 @@ private:
     bool valid_ = false;
 };
 
+// The user's configuration directory as fontconfig finds it: $XDG_CONFIG_HOME, ~/.config when
+// that is unset or empty; empty when neither it nor HOME is set (fontconfig then reads nothing of
+// the user's).
+QString UserConfigHome();
+
 // Whether an <include> of target (with its prefix attribute, "xdg" or none) names the file or
 // directory `loaded`: "xdg" is under XDG_CONFIG_HOME (~/.config when unset), "~/" under the home
 // directory. A relative name is matched by its end, wherever fontconfig resolved it from.
