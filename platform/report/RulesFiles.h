@@ -5,7 +5,8 @@
 // written: the configuration without the files is one top-level document, given to fontconfig
 // from memory, that includes every other file where the original included it. A file that
 // included a file left out is itself given inline, its own includes replaced by the files they
-// brought; any other file is included by its path and loaded by fontconfig as before.
+// brought; any other file is included by its path and loaded by fontconfig as before. Rules of
+// the caller's go in the same way, inline where fontconfig would read their file.
 #include <fontconfig/fontconfig.h>
 
 #include <QList>
