@@ -6,13 +6,15 @@
 #
 #   bash bench/startup.sh [ROUNDS]       (default 30; BUILD_DIR defaults to build-bench)
 #
-# Builds all three in Release, then runs them ROUNDS times each, taking turns (the order
-# rotates from round to round) after one warm-up round that is not counted. Each run is timed
+# Builds all three in Release, then runs them and a copy of the reference ROUNDS times each,
+# taking turns (the order rotates from round to round) after one warm-up round that is not
+# counted. Each run is timed
 # from exec to its first frame painted and flushed to the X server; its peak resident memory and
 # CPU time (user and system, up to its exit) are taken too, and the times at which it reached
 # main, constructed its application object and showed its window (bench/startup/launch.cpp).
 # Reports median, minimum and maximum of each, the ratios ours/plain and ours/reference round
-# by round, and the phases of each program. The locale follows LANG (default C.UTF-8: the
+# by round (and the copy's to the reference: what two identical programs differ by), and the
+# phases of each program. The locale follows LANG (default C.UTF-8: the
 # Western code page).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,18 +28,22 @@ bench_setup captiontest startup_reference startup_plain startup_launch
 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
   set -euo pipefail
   launch=$1/bench/startup/startup_launch
-  programs=("$1/src/captiontest" "$1/bench/startup/startup_plain" "$1/bench/startup/startup_reference")
+  # The reference twice, the second time a copy of it elsewhere: how far apart two identical
+  # programs measure, the floor under every ratio below.
+  cp "$1/bench/startup/startup_reference" "$XDG_RUNTIME_DIR/startup_reference_again"
+  programs=("$1/src/captiontest" "$1/bench/startup/startup_plain" "$1/bench/startup/startup_reference"
+            "$XDG_RUNTIME_DIR/startup_reference_again")
   for p in "${programs[@]}"; do "$launch" "$p" >/dev/null; done   # warm-up
   for ((i = 0; i < $2; i++)); do
     out=()
-    for ((k = 0; k < 3; k++)); do
-      j=$(((i + k) % 3))
+    for ((k = 0; k < 4; k++)); do
+      j=$(((i + k) % 4))
       out[j]=$("$launch" "${programs[j]}")
     done
-    echo "${out[0]} ${out[1]} ${out[2]}"
+    echo "${out[0]} ${out[1]} ${out[2]} ${out[3]}"
   done' bash "$build" "$rounds" >"$results"
 
-# Fields: ours $1-$6, plain $7-$12, reference $13-$18; each program gives first frame (ns),
+# Fields: ours $1-$6, plain $7-$12, reference $13-$18, its copy $19-$24; each program gives first frame (ns),
 # peak memory (KiB), CPU time (us), main (ns), application object (ns), window shown (ns).
 median() { awk "{ print $1 }" "$results" | sort -g | awk '{ v[NR] = $1 } END { printf "%5.1f", (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) / 1e6 }'; }
 # phases NAME OFFSET: median ms from exec to main, main to application object, to window shown,
@@ -53,10 +59,12 @@ echo "                           plain:     $(column '$7 / 1e6' %.1f)"
 echo "                           reference: $(column '$13 / 1e6' %.1f)"
 echo "  ours / plain, round by round:       $(column '$1 / $7' %.3f)"
 echo "  ours / reference, round by round:   $(column '$1 / $13' %.3f)"
+echo "  reference's copy / reference:       $(column '$19 / $13' %.3f)"
 echo "peak resident memory, MiB  ours:      $(column '$2 / 1024' %.1f)"
 echo "                           plain:     $(column '$8 / 1024' %.1f)"
 echo "                           reference: $(column '$14 / 1024' %.1f)"
 echo "  ours - plain, round by round:       $(column '($2 - $8) / 1024' %.2f)"
+echo "  ours - reference, round by round:   $(column '($2 - $14) / 1024' %.2f)"
 echo "CPU time to exit, ms       ours:      $(column '$3 / 1e3' %.1f)"
 echo "                           plain:     $(column '$9 / 1e3' %.1f)"
 echo "                           reference: $(column '$15 / 1e3' %.1f)"
