@@ -102,13 +102,6 @@ void Remove(const QString& file) {
     if (!f.remove()) Fail(M().Translate("FixFonts", "%1: cannot remove it: %2").arg(file, f.errorString()));
 }
 
-// The files of the system's configuration as other programs load it; not Valid() when it cannot
-// be loaded or read again.
-report::RulesFiles FilesOnDisk() {
-    const Config disk(report::LoadConfiguration());
-    return report::RulesFiles(disk.get());
-}
-
 // The user's own rules files that name the face staying where a rule of the program's did not
 // win: the user's choice, said as such.
 void NameUserRules(Plan& plan, const report::RulesFiles& files) {
@@ -151,7 +144,8 @@ Plan MakePlan(const std::string& program) {
 
     // What the user's programs choose without the file, and with the rules in it: the
     // configuration read again in memory, the rules where fontconfig would read the file.
-    const report::RulesFiles files = FilesOnDisk();
+    const Config disk(report::LoadConfiguration());
+    const report::RulesFiles files(disk.get());
     const Config without(files.LoadWithout({plan.file}, plan.file));
     const QList<report::DesktopChoice> before = Choices(without.get());
     QList<qsizetype> flagged;  // the indexes of the flagged choices in `before`
@@ -197,11 +191,14 @@ Written Write(const Plan& plan, const std::string& program) {
     } else if (Exists(plan.file)) {
         Remove(plan.file);
     }
+    // Whether the system reads the file, and what every program chooses now: one configuration
+    // from disk for both.
     Written written;
-    written.read = FilesOnDisk().Files().contains(plan.file);
-    const QList<report::DesktopChoice> now = ChoicesNow();
+    const Config disk(report::LoadConfiguration());
+    written.read = report::RulesFiles(disk.get()).Files().contains(plan.file);
+    written.choices = Choices(disk.get());
     for (Fix fix : plan.fixes) {
-        for (const report::DesktopChoice& choice : now)
+        for (const report::DesktopChoice& choice : written.choices)
             if (choice.language == fix.before.language && choice.generic == fix.before.generic) fix.after = choice;
         written.fixes << fix;
     }

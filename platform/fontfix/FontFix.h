@@ -60,8 +60,9 @@ struct Plan {
 
 // What the file's rules do once written, as every program reads them.
 struct Written {
-    bool read = false;  // the system's configuration reads the file
-    QList<Fix> fixes;   // the plan's, with `after` read from disk
+    bool read = false;                      // the system's configuration reads the file
+    QList<Fix> fixes;                       // the plan's, with `after` read from disk
+    QList<report::DesktopChoice> choices;   // every choice, as ChoicesNow() gives them
 };
 
 // The plan for the program's file, checked in memory; nothing is written. Throws FixError when

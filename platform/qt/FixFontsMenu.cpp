@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "fontfix/FontFix.h"
 #include "l10n/Translations.h"
 
@@ -38,12 +40,16 @@ FixFontsMenu::FixFontsMenu(QWidget* window, std::string program)
 }
 
 void FixFontsMenu::Update() {
-    bool flagged = false;
+    QList<report::DesktopChoice> now;
     try {
-        for (const report::DesktopChoice& choice : fontfix::ChoicesNow()) flagged = flagged || choice.otherLanguage;
+        now = fontfix::ChoicesNow();
     } catch (const fontfix::FixError&) {
     }
-    fix_->setVisible(flagged);
+    Update(now);
+}
+
+void FixFontsMenu::Update(const QList<report::DesktopChoice>& now) {
+    fix_->setVisible(std::any_of(now.begin(), now.end(), [](const report::DesktopChoice& c) { return c.otherLanguage; }));
     checked_ = true;
     UpdateUndo();
 }
@@ -110,6 +116,8 @@ void FixFontsMenu::Fix() {
         } else {
             QMessageBox::warning(window_, title, Joined(lines));
         }
+        Update(written.choices);
+        return;
     } catch (const fontfix::FixError& e) {
         QMessageBox::warning(window_, title, QString::fromUtf8(e.what()));
     }
@@ -129,8 +137,11 @@ void FixFontsMenu::Undo() {
         fontfix::Undo(program_);
         QStringList lines{M().Translate("FixFonts", "Removed %1.").arg(file), QString()};
         lines << M().Translate("FixFonts", "Other programs now choose:");
-        for (const report::DesktopChoice& choice : fontfix::ChoicesNow()) lines << report::Lines(choice).value(0);
+        const QList<report::DesktopChoice> now = fontfix::ChoicesNow();
+        for (const report::DesktopChoice& choice : now) lines << report::Lines(choice).value(0);
         QMessageBox::information(window_, title, Joined(lines));
+        Update(now);
+        return;
     } catch (const fontfix::FixError& e) {
         QMessageBox::warning(window_, title, QString::fromUtf8(e.what()));
     }

@@ -4,9 +4,12 @@
 // Fix…" where the program's rule file is there. Each asks first, showing what changes and the
 // file, then shows what came of it. The work is fontfix's (fontfix/FontFix.h); this only asks
 // and shows.
+#include <QList>
 #include <QObject>
 
 #include <string>
+
+#include "report/Report.h"
 
 class QAction;
 class QWidget;
@@ -26,6 +29,8 @@ public:
 
     // Shows each action where it applies, as things are on disk now.
     void Update();
+    // The same, with what other programs choose already read from disk.
+    void Update(const QList<report::DesktopChoice>& now);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
