@@ -20,6 +20,9 @@ constexpr int kTextWidth = 600;   // the least width of a tile's text
 constexpr int kGap = 6;           // between tiles, and between windows
 const QColor kInk(0, 0, 0), kPaper(255, 255, 255), kFrame(0x88, 0x88, 0x88), kMark(0xc0, 0, 0), kBetween(0xdd, 0xdd, 0xdd);
 
+// An image's size in logical pixels, as it is drawn.
+QSize LogicalSize(const QImage& image) { return (QSizeF(image.size()) / image.devicePixelRatio()).toSize(); }
+
 QFont TextFont(int pixels, bool bold = false) {
     QFont font;
     font.setPixelSize(pixels);
@@ -43,7 +46,7 @@ public:
         pieces_.back().frame = marked ? kMark : kFrame;
     }
     void Image(const QImage& image, int above) {
-        const QSize size = (QSizeF(image.size()) / image.devicePixelRatio()).toSize();
+        const QSize size = LogicalSize(image);
         pieces_.push_back({{}, {}, kInk, image, 0, above, size.height() + 2, true});
         width_ = std::max(width_, size.width() + 2);
     }
@@ -60,7 +63,7 @@ public:
             const int x = origin.x() + p.indent;
             if (!p.image.isNull()) {
                 // The window pixel for pixel, inside a one-pixel frame.
-                const QSize size = (QSizeF(p.image.size()) / p.image.devicePixelRatio()).toSize();
+                const QSize size = LogicalSize(p.image);
                 painter.fillRect(QRect(x, y, size.width() + 2, size.height() + 2), kFrame);
                 painter.drawImage(QPoint(x + 1, y + 1), p.image);
             } else {
@@ -151,14 +154,13 @@ QImage Composed(const QList<QImage>& tiles) {
     if (tiles.size() == 1) return tiles.front();
     constexpr qsizetype kPerRow = 3;
     const qreal ratio = tiles.isEmpty() ? 1 : tiles.front().devicePixelRatio();
-    const auto logical = [](const QImage& image) { return (QSizeF(image.size()) / image.devicePixelRatio()).toSize(); };
     int width = 0, height = kGap;
     QList<int> rowHeights;
     for (qsizetype row = 0; row < tiles.size(); row += kPerRow) {
         int rowWidth = kGap, rowHeight = 0;
         for (qsizetype i = row; i < std::min(row + kPerRow, tiles.size()); ++i) {
-            rowWidth += logical(tiles[i]).width() + kGap;
-            rowHeight = std::max(rowHeight, logical(tiles[i]).height());
+            rowWidth += LogicalSize(tiles[i]).width() + kGap;
+            rowHeight = std::max(rowHeight, LogicalSize(tiles[i]).height());
         }
         width = std::max(width, rowWidth);
         height += rowHeight + kGap;
@@ -172,7 +174,7 @@ QImage Composed(const QList<QImage>& tiles) {
     for (qsizetype i = 0; i < tiles.size(); ++i) {
         if (i > 0 && i % kPerRow == 0) at = QPoint(kGap, at.y() + rowHeights[i / kPerRow - 1] + kGap);
         painter.drawImage(at, tiles[i]);
-        at.rx() += logical(tiles[i]).width() + kGap;
+        at.rx() += LogicalSize(tiles[i]).width() + kGap;
     }
     return picture;
 }
