@@ -109,14 +109,16 @@ close_exit0() {
 }
 
 # Form1 carries the application icon for the window manager and task bar: its 32 x 32
-# _NET_WM_ICON image has the pixels of MAINICON (E2E_ICON_PNG, converted from the same file).
+# _NET_WM_ICON image has the pixels of MAINICON (E2E_ICON_PNG, converted from the same file),
+# compared by the project's own icon tool (E2E_ICONCONV).
 icon() {
   local differing
   start
   wait_form1
   probe icon Form1 >"$work/icon.pam"
-  differing=$(compare -metric AE "$work/icon.pam" "$E2E_ICON_PNG" null: 2>&1) \
-    || fail "the window's icon differs from MAINICON in $differing pixels"
+  differing=$("$E2E_ICONCONV" differ "$work/icon.pam" "$E2E_ICON_PNG" 2>&1) \
+    || fail "the window's icon differs from MAINICON: $differing"
+  [ "$differing" = 0 ] || fail "the icon comparison printed '$differing', expected 0"
   close_form1
 }
 
