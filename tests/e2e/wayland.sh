@@ -29,6 +29,11 @@ unset DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE WAYLAND_SOCKET PF_SHOW_COMMAND LC
 export LANG=C LC_MESSAGES=C  # messages in English under the locale a scenario sets too
 export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=captiontest-e2e
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Under the sanitizers: where Qt loads a GL driver for the window's frame (Qt 6.4 asks its GL
+# buffer integration whether it may draw one), Mesa's driver keeps memory it never frees and is
+# unloaded at exit. Its frames have no frame pointers, so only the slow unwinder reaches the
+# frame of Qt that loaded it, which the suppressions name (tests/lsan.supp).
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0"
 
 cleanup() {
   local p
