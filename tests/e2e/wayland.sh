@@ -163,7 +163,7 @@ sigterm() {
 # xdotool on the X display, where weston's window is the only one.
 x() { DISPLAY=$x_display xdotool "$@"; }
 
-# copied NOT: whether the clipboard's text is other than NOT within 3 s; it is then in
+# copied NOT: whether the clipboard's text is other than NOT within 5 s; it is then in
 # $work/copy. wl-paste reads it as a client of the compositor; -n: as it is, without a line
 # break added.
 copied() {
@@ -240,10 +240,12 @@ from_menu() {
   return 1
 }
 
-# pasted_picture: whether the clipboard holds a PNG image within 3 s; it is then in copy.png.
+# pasted_picture: whether the clipboard holds a PNG image within 20 s (the whole window's report
+# and its picture are worked out when asked for: seconds in a sanitizer build on a busy
+# machine); it is then in copy.png.
 pasted_picture() {
   local i
-  for ((i = 0; i < 30; i++)); do
+  for ((i = 0; i < 200; i++)); do
     wl-paste -n -t image/png >"$work/copy.png" 2>/dev/null && [ -s "$work/copy.png" ] && return 0
     sleep 0.1
   done
