@@ -160,6 +160,25 @@ sigterm() {
   [ "$(reports)" = 0 ] || fail "the program reported an error"
 }
 
+# The window is drawn in shared memory, so nothing loads a GL driver for it (the files the
+# dynamic linker loaded, read once Form1 shows). Qt before 6.5 loads its GL buffer integration
+# just to learn whether it may draw the window's frame (and draws none without one); there the
+# frame is left to the compositor, as a compositor that draws frames itself has it, to show that
+# nothing else loads a driver. E2E_QT_VERSION: the Qt the program was built with.
+no_gl() {
+  local frame=() loaded
+  if [ "$(printf '%s\n' "$E2E_QT_VERSION" 6.5 | sort -V | head -n1)" != 6.5 ]; then
+    frame=(QT_WAYLAND_DISABLE_WINDOWDECORATION=1)
+  fi
+  start LD_DEBUG=files LD_DEBUG_OUTPUT="$work/ld" "${frame[@]}"
+  probe wait "$name" Form1 20 >/dev/null
+  grep -qs 'file=[^ ]*libqwayland' "$work"/ld.* || fail "no list of loaded files names Qt's Wayland plugin"
+  loaded=$(grep -ohE 'file=[^ ]*(EGL_mesa|_dri\.so|libgbm|GLX_mesa|libvulkan)[^ ]*' "$work"/ld.* | sort -u)
+  [ -z "$loaded" ] || fail "GL drivers were loaded for the window:"$'\n'"$loaded"
+  kill -TERM "$pid"
+  finish
+}
+
 # xdotool on the X display, where weston's window is the only one.
 x() { DISPLAY=$x_display xdotool "$@"; }
 
@@ -312,6 +331,7 @@ case $scenario in
   form1) form1 ;;
   badform) badform ;;
   sigterm) sigterm ;;
+  no_gl) no_gl ;;
   copy_report) copy_report ;;
   *)
     echo "wayland.sh: unknown scenario $scenario" >&2
