@@ -5,6 +5,9 @@
 #
 #   fix_fonts_test.sh CAPTIONTEST FONT_SETUPS_DIR
 set -euo pipefail
+# shellcheck source=require.sh
+source "$(dirname "${BASH_SOURCE[0]}")/require.sh"
+require fc-match xmllint python3 unshare
 program=$1 fonts=$(realpath "$2")
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT

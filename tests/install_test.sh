@@ -3,6 +3,9 @@
 # entry and AppStream validators; then builds the Debian package, looks inside it and has
 # lintian check it: any error or warning fails, info and pedantic notes are only listed.
 set -euo pipefail
+# shellcheck source=require.sh
+source "$(dirname "${BASH_SOURCE[0]}")/require.sh"
+require desktop-file-validate appstreamcli lintian dpkg-deb dpkg-shlibdeps file man
 build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT

@@ -7,6 +7,9 @@
 #   report_command_test.sh CAPTIONTEST XPROBE FONT_SETUPS_DIR BADFORM
 # (BADFORM: the program with a description that ends too early)
 set -euo pipefail
+# shellcheck source=require.sh
+source "$(dirname "${BASH_SOURCE[0]}")/require.sh"
+require fc-match python3
 program=$1 xprobe=$2 fonts=$3 badform=$4
 work=$(mktemp -d)
 pid=

@@ -5,6 +5,9 @@
 #
 #   valgrind_run.sh PROGRAM XPROBE SUPPRESSIONS [END]
 set -euo pipefail
+# shellcheck source=require.sh
+source "$(dirname "${BASH_SOURCE[0]}")/require.sh"
+require valgrind
 program=$1 xprobe=$2 supp=$3 end=${4:-close}
 if ! command -v valgrind >/dev/null; then
   echo "valgrind is not installed (scripts/install-deps.sh test installs it)" >&2

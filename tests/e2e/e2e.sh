@@ -5,6 +5,9 @@
 #
 #   e2e.sh SCENARIO XPROBE PROGRAM [ARGUMENT...]   (the arguments are passed to the program)
 set -uo pipefail
+# shellcheck source=../require.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../require.sh"
+require xdotool xclip python3
 # shellcheck source=copied_report.sh
 source "$(dirname "${BASH_SOURCE[0]}")/copied_report.sh"
 

@@ -12,6 +12,9 @@
 #
 #   wayland.sh SCENARIO A11YPROBE PROGRAM
 set -uo pipefail
+# shellcheck source=../require.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../require.sh"
+require weston dbus-daemon wl-copy wl-paste xdotool python3
 # shellcheck source=copied_report.sh
 source "$(dirname "${BASH_SOURCE[0]}")/copied_report.sh"
 
