@@ -154,11 +154,15 @@ done
 no_warnings
 rm -rf "$XDG_CONFIG_HOME"
 
-# 3. A system that does not read the user's directory is told so, not told it is fixed.
-FONTCONFIG_FILE=$fonts/takeover.conf run --fix-fonts
-expect 1 "a system without the user's directory"
-grep -q "does not read $rules" <<<"$err" || fail "a system without the user's directory: $err"
-rm -rf "$XDG_CONFIG_HOME"
+# 3. A system that does not read the user's directory is told so before anything is written, in
+#    one line naming why, and fc-match agrees that nothing changed.
+for dry in "" --dry-run; do
+  FONTCONFIG_FILE=$fonts/takeover.conf run --fix-fonts $dry
+  expect 1 "a system without the user's directory $dry"
+  [ "$(tail -n1 <<<"$out")" = "Nothing written: other programs would not read $rules: $fonts/takeover.conf, which FONTCONFIG_FILE names, does not include the user's directory" ] ||
+    fail "a system without the user's directory $dry: $out"
+  [ ! -e "$XDG_CONFIG_HOME" ] || fail "a system without the user's directory $dry: wrote $(find "$XDG_CONFIG_HOME")"
+done
 
 # 4. What cannot be written: exit 2, one line naming it, and the directory as it was.
 export FONTCONFIG_FILE=$fonts/takeover-user.conf
