@@ -8,7 +8,12 @@
 #include <algorithm>
 #include <memory>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "fontfix/Writer.h"
 
@@ -68,12 +73,16 @@ QString Preferred(FcConfig* config, const report::DesktopChoice& choice) {
 // Throws unless the file is absent or exactly what the program would write: a file the user
 // edited is the user's now, and so is one of another's.
 void CheckOurs(const UserRulePlace& place, const QString& file) {
-    QFile in(QFile::decodeName(place.file));
     struct stat st {};
     if (::lstat(place.file.constData(), &st) != 0) return;
-    if (!in.open(QIODevice::ReadOnly)) {
+    // By the bytes of its name, which need not be UTF-8.
+    QFile in;
+    const int fd = ::open(place.file.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || !in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        if (fd >= 0) ::close(fd);
         //: An error of --fix-fonts. %1: a file; %2: the system's reason.
-        Fail(M().Translate("FixFonts", "%1: cannot read it: %2").arg(file, in.errorString()));
+        Fail(M().Translate("FixFonts", "%1: cannot read it: %2").arg(file, reason));
     }
     const QByteArray contents = in.read(kMaxReadSize);
     if (OwnRules(contents)) return;
@@ -134,7 +143,7 @@ void NameUserRules(Plan& plan, const report::RulesFiles& files) {
                                        [](const Fix& f) { return !f.family.isEmpty() && !f.Fixed(); });
     if (!outranked) return;
     for (Fix& fix : plan.fixes) {
-        if (fix.family.isEmpty() || fix.Fixed()) continue;
+        if (fix.family.isEmpty() || fix.Fixed() || !fix.userRules.isEmpty()) continue;
         for (const QString& file : files.Files()) {
             if (report::SamePath(file, plan.file) || !report::UserRulesFile(file)) continue;
             if (files.Names(file).contains(fix.after.family, Qt::CaseInsensitive)) fix.userRules << file;
@@ -142,26 +151,28 @@ void NameUserRules(Plan& plan, const report::RulesFiles& files) {
     }
 }
 
-// A flagged choice that a rule of the user's own puts first (the configuration without the
-// user's files that name the face gives the language its own face) is the user's choice: named,
-// and no rule written over it.
+// A flagged choice whose face a rule of the user's own names (a rule that can put a font first:
+// RulesFiles::Names) is the user's choice, whatever else puts it first too: named, and no rule
+// written over it. A file that names generic families or judged languages speaks for those
+// alone (an alias of sans-serif says nothing of serif).
 void HonourUserRules(Plan& plan, const report::RulesFiles& files) {
+    const QStringList generics{QStringLiteral("sans-serif"), QStringLiteral("serif"), QStringLiteral("monospace")};
+    QStringList languages;
+    for (const std::string& language : FixLanguages()) languages << QString::fromStdString(language);
+    const auto speaksFor = [](const QStringList& names, const QStringList& kinds, const QString& one) {
+        return names.contains(one, Qt::CaseInsensitive) ||
+               std::none_of(kinds.begin(), kinds.end(), [&](const QString& k) { return names.contains(k, Qt::CaseInsensitive); });
+    };
     for (Fix& fix : plan.fixes) {
         if (fix.family.isEmpty()) continue;
-        QSet<QString> mine{plan.file};
-        QStringList named;
         for (const QString& file : files.Files()) {
             if (report::SamePath(file, plan.file) || !report::UserRulesFile(file)) continue;
-            if (files.Names(file).contains(fix.before.family, Qt::CaseInsensitive)) named << file;
+            const QStringList names = files.Names(file);
+            if (names.contains(fix.before.family, Qt::CaseInsensitive) && speaksFor(names, generics, fix.before.generic) &&
+                speaksFor(names, languages, fix.before.language))
+                fix.userRules << file;
         }
-        if (named.isEmpty()) continue;
-        for (const QString& file : named) mine.insert(file);
-        const Config without(files.LoadWithout(mine, plan.file));
-        if (!without) continue;
-        const std::string language = fix.before.language.toStdString();
-        const std::string family = report::ChosenFamily(without.get(), language, fix.before.generic.toStdString());
-        if (family.empty() || !report::LanguageOfFamily(family).MadeFor(language)) continue;
-        fix.userRules = named;
+        if (fix.userRules.isEmpty()) continue;
         plan.rules.removeIf([&](const Rule& r) { return r.language == fix.before.language && r.generic == fix.before.generic; });
     }
 }

@@ -4,8 +4,11 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
+#include "fontfix/FontFix.h"
 #include "l10n/Translations.h"
 
 namespace pf::fontfix {
@@ -131,8 +134,15 @@ std::optional<QList<Rule>> OwnRules(const QByteArray& contents) {
                 break;
             case QXmlStreamReader::EndElement:
                 if (xml.name() == QLatin1String("match")) {
+                    // Only rules the program writes: one per judged language and generic family.
                     if (strings.size() != 3) return std::nullopt;
-                    rules << Rule{strings[0], strings[1], strings[2]};
+                    const Rule rule{strings[0], strings[1], strings[2]};
+                    const auto& languages = FixLanguages();
+                    if (std::find(languages.begin(), languages.end(), rule.language.toStdString()) == languages.end() ||
+                        !QStringList{"sans-serif", "serif", "monospace"}.contains(rule.generic) ||
+                        std::any_of(rules.begin(), rules.end(), [&](const Rule& r) { return r.language == rule.language && r.generic == rule.generic; }))
+                        return std::nullopt;
+                    rules << rule;
                 }
                 --depth;
                 break;

@@ -145,6 +145,7 @@ void WriteWhole(const UserRulePlace& place, const QByteArray& contents) {
 }
 
 bool RemoveFile(const UserRulePlace& place) {
+    RemoveStale(Directory(place.file));
     if (::unlink(place.file.constData()) == 0) return true;
     const int error = errno;
     if (error == ENOENT) return false;

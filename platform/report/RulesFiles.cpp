@@ -115,8 +115,13 @@ int RulesFiles::Walk(const QList<QByteArray>& loaded, qsizetype& next) {
     ++next;
     if (IsDirectory(raw)) {
         node.directory = true;
-        const QByteArray dir = raw.endsWith('/') ? raw.left(raw.size() - 1) : raw;
-        while (next < loaded.size() && loaded[next].startsWith(dir + '/') && !loaded[next].mid(dir.size() + 1).contains('/')) {
+        // fontconfig names a symlinked directory by its link, and its files by their real paths.
+        const QString dir = node.resolved;
+        const auto inside = [&](const QByteArray& file) {
+            const QString path = QFile::decodeName(file);
+            return Resolved(path.left(path.lastIndexOf(QLatin1Char('/')))) == dir;
+        };
+        while (next < loaded.size() && inside(loaded[next])) {
             const int child = Walk(loaded, next);
             if (child < 0) return -1;
             node.children << child;
