@@ -288,7 +288,7 @@ QString Line(const Fix& fix, const l10n::Catalogue& m) {
     if (fix.unwritable && !fix.Fixed()) {
         //: What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif,
         //: monospace); %3: the face other programs draw it in; %4: the face made for the
-        //: language, whose name holds control characters (shown as \xNN).
+        //: language, whose name holds control characters (each shown as a backslash, x and its two hexadecimal digits).
         return m.Translate("FixFonts", "%1 %2: stays %3: the name of %4 holds control characters, which no font rule can hold")
             .arg(language, fix.before.generic, Printable(fix.before.family), Printable(fix.family));
     }
