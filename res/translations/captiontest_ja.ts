@@ -862,11 +862,6 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <translation>%1（パッケージ %2）</translation>
     </message>
     <message>
-        <source>no rules file, alone or with one other, puts %1 first: the rules do not single it out</source>
-        <extracomment>%1: a font family. Leaving out any one rules file, or any two, does not give the language a face made for it: no file is to blame.</extracomment>
-        <translation>%1 を優先させている設定ファイルは、単独でも 2 つの組み合わせでも特定できません</translation>
-    </message>
-    <message>
         <source>%1 puts %2 first</source>
         <extracomment>%1: a font rules file, with its package or owner in brackets; %2: a font family. Checked: without this file the language gets a face made for it.</extracomment>
         <translation>%1が %2 を優先させています</translation>
@@ -910,6 +905,20 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <source>%1: your own font configuration file cannot be read (%2); fontconfig skips it: correct or remove it</source>
         <extracomment>A font configuration file of the user&apos;s own that fontconfig cannot read and skips. %1: the file; %2: why.</extracomment>
         <translation>%1: ユーザー独自のフォント設定ファイルを読み込めません (%2)。fontconfig はこのファイルを読み飛ばします。修正するか削除してください</translation>
+    </message>
+    <message numerus="yes">
+        <source>no rules file found that puts %1 first: the search of the %n file(s) whose rules name it or a face made for the language stopped at its bound before it tried each pair</source>
+        <extracomment>%1: a font family. The search for the rules files that put it first (each left out alone, then each pair) stopped at its bound before it tried every set of the %n files whose rules name the face or a face made for the language.</extracomment>
+        <translation>
+            <numerusform>%1 を優先させる設定ファイルは見つかりませんでした: この書体またはこの言語用の書体を挙げている %n 個のファイルの検索は、すべての組み合わせを試す前に上限で打ち切りました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>of the %n rules file(s) that name %1 or a face made for the language, none alone or with one other puts %1 first: the rules do not single it out</source>
+        <extracomment>%1: a font family. Leaving out any one of the %n rules files whose rules name the face or a face made for the language, or any two of them, does not give the language a face made for it: no file is to blame.</extracomment>
+        <translation>
+            <numerusform>%1 またはこの言語用の書体を挙げている %n 個の設定ファイルのどれも、単独でもほかの 1 つと組み合わせても %1 を優先させてはいません: 設定がこの書体を特に選んでいるわけではありません</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -861,11 +861,6 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <translation>%1 (%2 패키지)</translation>
     </message>
     <message>
-        <source>no rules file, alone or with one other, puts %1 first: the rules do not single it out</source>
-        <extracomment>%1: a font family. Leaving out any one rules file, or any two, does not give the language a face made for it: no file is to blame.</extracomment>
-        <translation>규칙 파일을 하나 빼도, 두 개를 함께 빼도 %1 서체가 여전히 맨 앞에 옵니다. 특정 규칙 파일 때문이 아닙니다</translation>
-    </message>
-    <message>
         <source>%1 puts %2 first</source>
         <extracomment>%1: a font rules file, with its package or owner in brackets; %2: a font family. Checked: without this file the language gets a face made for it.</extracomment>
         <translation>%2 서체를 맨 앞에 두는 규칙 파일: %1</translation>
@@ -909,6 +904,20 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <source>%1: your own font configuration file cannot be read (%2); fontconfig skips it: correct or remove it</source>
         <extracomment>A font configuration file of the user&apos;s own that fontconfig cannot read and skips. %1: the file; %2: why.</extracomment>
         <translation>%1: 직접 만든 글꼴 설정 파일을 읽을 수 없습니다 (%2). fontconfig는 이 파일을 건너뜁니다. 고치거나 지우십시오</translation>
+    </message>
+    <message numerus="yes">
+        <source>no rules file found that puts %1 first: the search of the %n file(s) whose rules name it or a face made for the language stopped at its bound before it tried each pair</source>
+        <extracomment>%1: a font family. The search for the rules files that put it first (each left out alone, then each pair) stopped at its bound before it tried every set of the %n files whose rules name the face or a face made for the language.</extracomment>
+        <translation>
+            <numerusform>%1 서체를 맨 앞에 두는 규칙 파일을 찾지 못했습니다: 이 서체나 이 언어용 서체를 지정하는 파일 %n개의 검색이 모든 쌍을 시도하기 전에 한도에서 멈췄습니다</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>of the %n rules file(s) that name %1 or a face made for the language, none alone or with one other puts %1 first: the rules do not single it out</source>
+        <extracomment>%1: a font family. Leaving out any one of the %n rules files whose rules name the face or a face made for the language, or any two of them, does not give the language a face made for it: no file is to blame.</extracomment>
+        <translation>
+            <numerusform>%1 서체나 이 언어용 서체를 지정하는 규칙 파일 %n개 중 어느 것도, 단독으로든 다른 하나와 함께든, %1 서체를 맨 앞에 두지 않습니다: 규칙이 이 서체를 특별히 고르지 않습니다</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -856,11 +856,6 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <translation>%1（软件包 %2）</translation>
     </message>
     <message>
-        <source>no rules file, alone or with one other, puts %1 first: the rules do not single it out</source>
-        <extracomment>%1: a font family. Leaving out any one rules file, or any two, does not give the language a face made for it: no file is to blame.</extracomment>
-        <translation>没有哪个规则文件单独或与另一个规则文件共同将 %1 排在首位：并非特定规则所致</translation>
-    </message>
-    <message>
         <source>%1 puts %2 first</source>
         <extracomment>%1: a font rules file, with its package or owner in brackets; %2: a font family. Checked: without this file the language gets a face made for it.</extracomment>
         <translation>%1 将 %2 排在首位</translation>
@@ -904,6 +899,20 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <source>%1: your own font configuration file cannot be read (%2); fontconfig skips it: correct or remove it</source>
         <extracomment>A font configuration file of the user&apos;s own that fontconfig cannot read and skips. %1: the file; %2: why.</extracomment>
         <translation>%1：无法读取您自己的字体配置文件（%2）；fontconfig 会跳过它：请修正或删除该文件</translation>
+    </message>
+    <message numerus="yes">
+        <source>no rules file found that puts %1 first: the search of the %n file(s) whose rules name it or a face made for the language stopped at its bound before it tried each pair</source>
+        <extracomment>%1: a font family. The search for the rules files that put it first (each left out alone, then each pair) stopped at its bound before it tried every set of the %n files whose rules name the face or a face made for the language.</extracomment>
+        <translation>
+            <numerusform>未找到将 %1 设为首选的规则文件：在指名该字体或该语言所用字体的 %n 个文件中的搜索，在尝试所有两两组合之前已达到上限而停止</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>of the %n rules file(s) that name %1 or a face made for the language, none alone or with one other puts %1 first: the rules do not single it out</source>
+        <extracomment>%1: a font family. Leaving out any one of the %n rules files whose rules name the face or a face made for the language, or any two of them, does not give the language a face made for it: no file is to blame.</extracomment>
+        <translation>
+            <numerusform>在指名 %1 或该语言所用字体的 %n 个规则文件中，没有任何一个单独或与另一个一起将 %1 设为首选：规则并未特意选中它</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -856,11 +856,6 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <translation>%1（套件 %2）</translation>
     </message>
     <message>
-        <source>no rules file, alone or with one other, puts %1 first: the rules do not single it out</source>
-        <extracomment>%1: a font family. Leaving out any one rules file, or any two, does not give the language a face made for it: no file is to blame.</extracomment>
-        <translation>無論移除任一個或任兩個規則檔，%1 仍排在首位：並非特定規則檔所致</translation>
-    </message>
-    <message>
         <source>%1 puts %2 first</source>
         <extracomment>%1: a font rules file, with its package or owner in brackets; %2: a font family. Checked: without this file the language gets a face made for it.</extracomment>
         <translation>%1 將 %2 排在首位</translation>
@@ -904,6 +899,20 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <source>%1: your own font configuration file cannot be read (%2); fontconfig skips it: correct or remove it</source>
         <extracomment>A font configuration file of the user&apos;s own that fontconfig cannot read and skips. %1: the file; %2: why.</extracomment>
         <translation>%1：無法讀取您自己的字型設定檔（%2）；fontconfig 會略過它：請修正或刪除此檔案</translation>
+    </message>
+    <message numerus="yes">
+        <source>no rules file found that puts %1 first: the search of the %n file(s) whose rules name it or a face made for the language stopped at its bound before it tried each pair</source>
+        <extracomment>%1: a font family. The search for the rules files that put it first (each left out alone, then each pair) stopped at its bound before it tried every set of the %n files whose rules name the face or a face made for the language.</extracomment>
+        <translation>
+            <numerusform>未找到將 %1 設為首選的規則檔：在指名該字型或該語言所用字型的 %n 個檔案中的搜尋，在嘗試所有兩兩組合之前已達到上限而停止</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>of the %n rules file(s) that name %1 or a face made for the language, none alone or with one other puts %1 first: the rules do not single it out</source>
+        <extracomment>%1: a font family. Leaving out any one of the %n rules files whose rules name the face or a face made for the language, or any two of them, does not give the language a face made for it: no file is to blame.</extracomment>
+        <translation>
+            <numerusform>在指名 %1 或該語言所用字型的 %n 個規則檔中，沒有任何一個單獨或與另一個一起將 %1 設為首選：規則並未特意選中它</numerusform>
+        </translation>
     </message>
 </context>
 <context>
