@@ -10,7 +10,8 @@
 #   bash bench/cause_search.sh [ROUNDS] [SIZES]     (default 10, "0 20 60 120")
 #
 # BUILD_DIR (default build) is the build tree, configured with tests (its tests/fonts has the
-# font setups).
+# font setups); PROGRAM (default its src/captiontest) the program measured, so that an earlier
+# build can be measured on the same setups.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,7 +20,7 @@ sizes=${2:-0 20 60 120}
 build=${BUILD_DIR:-build}
 cmake --build "$build" --target captiontest test_fonts >/dev/null
 fonts=$(realpath "$build/tests/fonts")
-program=$(realpath "$build/src/captiontest")
+program=$(realpath "${PROGRAM:-$build/src/captiontest}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime FONTCONFIG_FILE=$fonts/takeover-user.conf LANG=C.UTF-8
