@@ -1,7 +1,8 @@
 #include "qt/FixFontsCommand.h"
 
-#include <QFileInfo>
 #include <QStringList>
+
+#include <sys/stat.h>
 
 #include "fontfix/FontFix.h"
 #include "l10n/Translations.h"
@@ -69,7 +70,8 @@ int RunFixFonts(const CommandLine& command, const std::string& program) {
             PrintLines(lines);
             return plan.Complete() ? 0 : 1;
         }
-        if (plan.fixes.isEmpty() && !QFileInfo(plan.file).isFile()) {
+        struct stat st {};
+        if (plan.fixes.isEmpty() && ::lstat(plan.place.file.constData(), &st) != 0) {
             //: --fix-fonts when every language's text is already drawn in a face made for that
             //: language, and the program has no file of rules to drop.
             PrintLines({M().Translate("FixFonts", "Nothing to fix: other programs draw each language's text in a face made for it.")});
