@@ -24,7 +24,7 @@ case $what in
       clang-14 libclang-rt-14-dev
       xvfb xauth dpkg-dev xdotool xclip wl-clipboard locales xsettingsd valgrind
       desktop-file-utils appstream file lintian man-db libxml2-utils
-      weston dbus-bin dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
+      weston dbus-bin dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 strace util-linux
     ) ;;
   *) echo "install-deps.sh: unknown set '$what' (run or test)" >&2; exit 2 ;;
 esac

@@ -157,11 +157,15 @@ done
 no_warnings
 rm -rf "$XDG_CONFIG_HOME"
 
-# 3. A system that does not read the user's directory is told so, not told it is fixed.
-FONTCONFIG_FILE=$fonts/takeover.conf run --fix-fonts
-expect 1 "a system without the user's directory"
-grep -q "does not read $rules" <<<"$err" || fail "a system without the user's directory: $err"
-rm -rf "$XDG_CONFIG_HOME"
+# 3. A system that does not read the user's directory is told so before anything is written, in
+#    one line naming why, and fc-match agrees that nothing changed.
+for dry in "" --dry-run; do
+  FONTCONFIG_FILE=$fonts/takeover.conf run --fix-fonts $dry
+  expect 1 "a system without the user's directory $dry"
+  [ "$(tail -n1 <<<"$out")" = "Nothing written: other programs would not read $rules: $fonts/takeover.conf, which FONTCONFIG_FILE names, does not include the user's directory" ] ||
+    fail "a system without the user's directory $dry: $out"
+  [ ! -e "$XDG_CONFIG_HOME" ] || fail "a system without the user's directory $dry: wrote $(find "$XDG_CONFIG_HOME")"
+done
 
 # 4. What cannot be written: exit 2, one line naming it, and the directory as it was.
 export FONTCONFIG_FILE=$fonts/takeover-user.conf
@@ -205,6 +209,216 @@ for variables in "-u HOME -u XDG_CONFIG_HOME" "-u HOME XDG_CONFIG_HOME="; do
     one_line "no home ($variables $job)" "no home directory"
   done
 done
+
+# 6. The user's own rule, odd homes, and writing whole or not at all. Each case in a home of its
+#    own; "mine" is a file of the user's, which must stay as it was.
+export FONTCONFIG_FILE=$fonts/takeover-user.conf LANG=ja_JP.UTF-8
+fresh_home() { chmod -R u+w "$work/home" "$XDG_CONFIG_HOME" 2>/dev/null || true; rm -rf "$work/home" "$XDG_CONFIG_HOME"; mkdir -p "$work/home"; }
+ours() {  # ours WHAT: the one line of ours on standard error (fontconfig's own warnings aside)
+  local mine; mine=$(grep -v '^Fontconfig ' "$work/err" || true)
+  [ "$(wc -l <<<"$mine")" = 1 ] && [ -n "$mine" ] || fail "$1: $err"
+  echo "$mine"
+}
+user_conf=$work/home/.config/fontconfig
+user_rules=$user_conf/conf.d/90-captiontest-fix-fonts.conf
+
+# 6a. A fonts.conf of the user's that prefers WenQuanYi Zen Hei for sans-serif: named, never
+#     overridden (exit 1); serif and monospace, which it says nothing of, are fixed.
+fresh_home
+mkdir -p "$user_conf"
+cat >"$user_conf/fonts.conf" <<'MINE'
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <alias><family>sans-serif</family><prefer><family>WenQuanYi Zen Hei</family></prefer></alias>
+</fontconfig>
+MINE
+cp "$user_conf/fonts.conf" "$work/mine"
+status=0; env -u XDG_CONFIG_HOME "$program" --fix-fonts >"$work/out" 2>"$work/err" || status=$?; out=$(cat "$work/out") err=$(cat "$work/err")
+expect 1 "the user's fonts.conf"
+for l in Japanese Korean; do
+  grep -qxF "$l sans-serif: stays WenQuanYi Zen Hei: your own rule puts it first, and stays as you wrote it: $user_conf/fonts.conf" <<<"$out" ||
+    fail "the user's fonts.conf is not named for $l: $out"
+done
+cmp -s "$user_conf/fonts.conf" "$work/mine" || fail "the user's fonts.conf changed"
+env -u XDG_CONFIG_HOME fc-match -f '%{family[0]}\n' sans-serif:lang=ja | grep -qx "WenQuanYi Zen Hei" || fail "the user's fonts.conf was overridden"
+grep -qxF "Japanese serif: WenQuanYi Zen Hei → Noto Serif CJK JP" <<<"$out" || fail "the user's fonts.conf: serif: $out"
+[ "$(env -u XDG_CONFIG_HOME fc-match -f '%{family[0]}' serif:lang=ja)" = "Noto Serif CJK JP" ] || fail "the user's fonts.conf: serif not fixed"
+
+# 6b. "Removed" only after a removal: the user's rule for every language, no file of the
+#     program's before or after.
+fresh_home
+mkdir -p "$user_conf"
+sed 's|<alias>.*</alias>|<match target="pattern"><edit name="family" mode="prepend_first" binding="strong"><string>WenQuanYi Zen Hei</string></edit></match>|' \
+  "$work/mine" >"$user_conf/fonts.conf"
+status=0; env -u XDG_CONFIG_HOME "$program" --fix-fonts >"$work/out" 2>"$work/err" || status=$?; out=$(cat "$work/out") err=$(cat "$work/err")
+expect 1 "nothing to remove"
+! grep -q "Removed" <<<"$out" || fail "nothing to remove, but: $out"
+[ ! -e "$user_rules" ] || fail "nothing to remove: wrote $user_rules"
+
+# 6c. A conf.d that is a symlink into a dotfiles directory: every run works, and undo too.
+fresh_home
+mkdir -p "$work/home/dotfiles/conf.d" "$user_conf"
+ln -s ../../dotfiles/conf.d "$user_conf/conf.d"
+for args in --fix-fonts --fix-fonts "--fix-fonts --dry-run"; do
+  # shellcheck disable=SC2086
+  status=0; env -u XDG_CONFIG_HOME "$program" $args >"$work/out" 2>"$work/err" || status=$?; err=$(cat "$work/err")
+  expect 0 "a symlinked conf.d ($args)"
+done
+[ -f "$work/home/dotfiles/conf.d/90-captiontest-fix-fonts.conf" ] || fail "a symlinked conf.d: no file in the dotfiles directory"
+[ "$(env -u XDG_CONFIG_HOME fc-match -f '%{family[0]}' sans-serif:lang=ja)" = "Noto Sans CJK JP" ] || fail "a symlinked conf.d: fc-match"
+status=0; env -u XDG_CONFIG_HOME "$program" --undo-fix-fonts >"$work/out" 2>"$work/err" || status=$?; err=$(cat "$work/err")
+expect 0 "a symlinked conf.d: undo"
+[ -z "$(ls -A "$work/home/dotfiles/conf.d")" ] && [ -L "$user_conf/conf.d" ] || fail "a symlinked conf.d: undo left $(ls -A "$work/home/dotfiles/conf.d")"
+
+# 6d. Permissions: private directories and a file no one else can write, under any umask; a
+#     home that does not exist is an error, never made.
+fresh_home
+for mask in 000 022 077; do
+  rm -rf "$work/home/.config"
+  status=0; (umask $mask; env -u XDG_CONFIG_HOME "$program" --fix-fonts) >"$work/out" 2>"$work/err" || status=$?; err=$(cat "$work/err")
+  expect 0 "umask $mask"
+  modes=$(stat -c %a "$work/home/.config" "$user_conf" "$user_conf/conf.d" "$user_rules" | tr '\n' ' ')
+  want="700 700 700 $([ $mask = 077 ] && echo 600 || echo 644) "
+  [ "$modes" = "$want" ] || fail "umask $mask: modes $modes, not $want"
+done
+for home in "$work/nonexistent" "$work/nonexistent/deeper"; do
+  status=0; (umask 000; env -u XDG_CONFIG_HOME HOME="$home" "$program" --fix-fonts) >"$work/out" 2>"$work/err" || status=$?; out=$(cat "$work/out") err=$(cat "$work/err")
+  expect 2 "HOME=$home"
+  one_line "HOME=$home" "$home: no such directory; it is not created"
+  [ ! -e "$work/nonexistent" ] || fail "HOME=$home was made"
+done
+
+# 6e. The file is the program's only while it is exactly what the program wrote: an edited one
+#     is named and left alone by every command; one pasted from --dry-run unchanged is its own.
+fresh_home
+env -u XDG_CONFIG_HOME "$program" --fix-fonts >/dev/null
+sed -i 's|</fontconfig>|<match><edit name="family"><string>Mine</string></edit></match>\n</fontconfig>|' "$user_rules"
+cp "$user_rules" "$work/mine"
+for args in --fix-fonts "--fix-fonts --dry-run" --undo-fix-fonts; do
+  # shellcheck disable=SC2086
+  status=0; env -u XDG_CONFIG_HOME "$program" $args >"$work/out" 2>"$work/err" || status=$?; out=$(cat "$work/out") err=$(cat "$work/err")
+  expect 2 "an edited file ($args)"
+  one_line "an edited file ($args)" "$user_rules was changed since captiontest wrote it; it is left as it is"
+  cmp -s "$user_rules" "$work/mine" || fail "an edited file ($args): it changed"
+done
+rm "$user_rules"
+env -u XDG_CONFIG_HOME "$program" --fix-fonts --dry-run | sed -n '/^<?xml/,/^<\/fontconfig>$/p' >"$work/pasted"
+mv "$work/pasted" "$user_rules"
+status=0; env -u XDG_CONFIG_HOME "$program" --undo-fix-fonts >"$work/out" 2>"$work/err" || status=$?; err=$(cat "$work/err")
+expect 0 "a file pasted from --dry-run"
+[ ! -e "$user_rules" ] || fail "a file pasted from --dry-run is not the program's"
+
+# 6f. Started through a symlink of another name: the same file and marker.
+fresh_home
+for name in ct 'a--b'; do
+  ln -sf "$(realpath "$program")" "$work/$name"
+  status=0; env -u XDG_CONFIG_HOME "$work/$name" --fix-fonts >"$work/out" 2>"$work/err" || status=$?; err=$(cat "$work/err")
+  expect 0 "started as $name"
+  xmllint --noout "$user_rules" || fail "started as $name: not well-formed"
+  status=0; env -u XDG_CONFIG_HOME "$program" --undo-fix-fonts >"$work/out" 2>"$work/err" || status=$?; out=$(cat "$work/out") err=$(cat "$work/err")
+  expect 0 "started as $name: undo"
+  grep -qxF "Removed $user_rules." <<<"$out" || fail "started as $name: captiontest does not find its file: $out"
+done
+
+# 6g. Homes fontconfig does not read as the XDG base directory specification says: relative or
+#     empty XDG_CONFIG_HOME, and where the program would write fontconfig would not read;
+#     nothing is written, one line says why, exit 1. A relative HOME is no home. Bytes that are
+#     not UTF-8 are a name like any other.
+fresh_home
+mkdir -p "$work/cwd"
+for xdg in "" rel; do
+  status=0; (cd "$work/cwd" && XDG_CONFIG_HOME=$xdg "$program" --fix-fonts) >"$work/out" 2>"$work/err" || status=$?; out=$(cat "$work/out") err=$(cat "$work/err")
+  expect 1 "XDG_CONFIG_HOME='$xdg'"
+  why=$([ -z "$xdg" ] && echo "XDG_CONFIG_HOME is set but empty" || echo "XDG_CONFIG_HOME is not an absolute path")
+  [ "$(tail -n1 <<<"$out")" = "Nothing written: other programs would not read $user_rules: $why, and fontconfig then reads nothing of ~/.config" ] ||
+    fail "XDG_CONFIG_HOME='$xdg': $out"
+  [ -z "$(find "$work/cwd" "$work/home" -mindepth 1)" ] || fail "XDG_CONFIG_HOME='$xdg': wrote $(find "$work/cwd" "$work/home" -mindepth 1)"
+  [ "$(cd "$work/cwd" && XDG_CONFIG_HOME=$xdg fc-match -f '%{family[0]}' sans-serif:lang=ja)" = "WenQuanYi Zen Hei" ] || fail "XDG_CONFIG_HOME='$xdg': fc-match"
+done
+status=0; (cd "$work" && env -u XDG_CONFIG_HOME HOME=home "$program" --fix-fonts) >"$work/out" 2>"$work/err" || status=$?; out=$(cat "$work/out") err=$(cat "$work/err")
+expect 2 "a relative HOME"
+one_line "a relative HOME" "no home directory: HOME is not an absolute path: home"
+odd=$work/conf$'\xff'
+status=0; XDG_CONFIG_HOME=$odd "$program" --fix-fonts >"$work/out" 2>"$work/err" || status=$?; err=$(cat "$work/err")
+expect 0 "XDG_CONFIG_HOME not UTF-8"
+[ -f "$odd/fontconfig/conf.d/90-captiontest-fix-fonts.conf" ] || fail "XDG_CONFIG_HOME not UTF-8: not written under its bytes"
+[ ! -e "$work/conf"$'\xef\xbf\xbd' ] || fail "XDG_CONFIG_HOME not UTF-8: written under U+FFFD"
+[ "$(XDG_CONFIG_HOME=$odd fc-match -f '%{family[0]}' sans-serif:lang=ja)" = "Noto Sans CJK JP" ] || fail "XDG_CONFIG_HOME not UTF-8: fc-match"
+for args in --fix-fonts --undo-fix-fonts; do
+  status=0; XDG_CONFIG_HOME=$odd "$program" $args >"$work/out" 2>"$work/err" || status=$?; err=$(cat "$work/err")
+  expect 0 "XDG_CONFIG_HOME not UTF-8 ($args)"
+done
+[ ! -e "$odd/fontconfig/conf.d/90-captiontest-fix-fonts.conf" ] || fail "XDG_CONFIG_HOME not UTF-8: undo left the file"
+rm -rf "$odd"
+
+# 6h. Three first runs at once, a hundred times: each succeeds, the file is whole, no
+#     temporary file is left.
+fresh_home
+env -u XDG_CONFIG_HOME "$program" --fix-fonts >/dev/null
+cp "$user_rules" "$work/whole"
+for round in $(seq 100); do
+  rm -rf "$work/home/.config"
+  pids=()
+  for _ in 1 2 3; do env -u XDG_CONFIG_HOME "$program" --fix-fonts >/dev/null 2>"$work/err-$_" & pids+=($!); done
+  for i in 0 1 2; do wait "${pids[$i]}" || fail "three at once, round $round: exit $?: $(cat "$work/err-$((i + 1))")"; done
+  cmp -s "$user_rules" "$work/whole" || fail "three at once, round $round: the file is not whole"
+  [ "$(ls -A "$user_conf/conf.d")" = 90-captiontest-fix-fonts.conf ] || fail "three at once, round $round: $(ls -A "$user_conf/conf.d")"
+done
+
+# 6i. Bounds on what is read, and a user's file fontconfig skips: named as the user's, exit 2,
+#     never a crash.
+fresh_home
+mkdir -p "$user_conf"
+python3 -c 'print("<fontconfig>" + "<a>" * 100000 + "</a>" * 100000 + "</fontconfig>")' >"$user_conf/fonts.conf"
+status=0; env -u XDG_CONFIG_HOME "$program" --fix-fonts >"$work/out" 2>"$work/err" || status=$?; out=$(cat "$work/out") err=$(cat "$work/err")
+expect 2 "a fonts.conf 100,000 deep"
+[ "$(ours "a fonts.conf 100,000 deep")" = "captiontest: $user_conf/fonts.conf: its elements nest deeper than 256, more than is read of a font configuration file" ] ||
+  fail "a fonts.conf 100,000 deep: $(ours deep)"
+status=0; env -u XDG_CONFIG_HOME "$program" --report >"$work/out" 2>"$work/err" || status=$?
+expect 0 "--report with a fonts.conf 100,000 deep"
+echo '<fontconfig><match' >"$user_conf/fonts.conf"
+laughs='<?xml version="1.0"?><!DOCTYPE fontconfig [<!ENTITY a "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa">'
+for e in b c d e f g h; do laughs+="<!ENTITY $e \"$(printf '&%s;' $(for _ in $(seq 10); do echo "${prev:-a}"; done))\">"; prev=$e; done
+laughs+=']><fontconfig><description>&h;</description></fontconfig>'
+for broken in "line 2: Premature end of document." "it declares entities"; do
+  [ "$broken" = "it declares entities" ] && echo "$laughs" >"$user_conf/fonts.conf"
+  env -u XDG_CONFIG_HOME fc-match sans-serif:lang=ja >/dev/null 2>&1 || fail "fc-match does not read past a broken fonts.conf"
+  status=0; env -u XDG_CONFIG_HOME "$program" --fix-fonts >"$work/out" 2>"$work/err" || status=$?; out=$(cat "$work/out") err=$(cat "$work/err")
+  expect 2 "a broken fonts.conf ($broken)"
+  [ "$(ours "a broken fonts.conf")" = "captiontest: $user_conf/fonts.conf: your own font configuration file cannot be read ($broken); fontconfig skips it: correct or remove it" ] ||
+    fail "a broken fonts.conf: $(ours broken)"
+done
+
+# 6j. Killed at the rename: the temporary file it leaves is removed by the next run.
+fresh_home
+status=0; env -u XDG_CONFIG_HOME strace -f -o /dev/null -e trace=rename -e inject=rename:signal=KILL "$program" --fix-fonts >/dev/null 2>&1 || status=$?
+[ "$status" = 137 ] || fail "killed at the rename: exit $status"
+ls -A "$user_conf/conf.d" | grep -q '^\.90-captiontest-fix-fonts\.conf\..*\.tmp$' || fail "killed at the rename: no temporary file to clean: $(ls -A "$user_conf/conf.d")"
+status=0; env -u XDG_CONFIG_HOME "$program" --fix-fonts >"$work/out" 2>"$work/err" || status=$?; err=$(cat "$work/err")
+expect 0 "after a kill at the rename"
+[ "$(ls -A "$user_conf/conf.d")" = 90-captiontest-fix-fonts.conf ] || fail "after a kill at the rename: $(ls -A "$user_conf/conf.d")"
+
+# 6k. A full file system: the earlier file stays whole, exit 2, one line. A small tmpfs in a
+#     mount namespace of its own (as root, or where user namespaces are allowed).
+if unshare -rm true 2>/dev/null; then
+  fresh_home
+  status=0
+  unshare -rm sh -c '
+    mount -t tmpfs -o size=64k tmpfs "$1" && mkdir -p "$1/.config/fontconfig/conf.d" &&
+    cp "$3" "$1/.config/fontconfig/conf.d/90-captiontest-fix-fonts.conf" &&
+    { dd if=/dev/zero of="$1/fill" bs=1k 2>/dev/null; true; } &&
+    env -u XDG_CONFIG_HOME -u DISPLAY "$2" --fix-fonts; status=$?
+    cmp -s "$1/.config/fontconfig/conf.d/90-captiontest-fix-fonts.conf" "$3" || echo "the file is not whole" >&2
+    ls -A "$1/.config/fontconfig/conf.d" | grep -v "^90-captiontest-fix-fonts.conf$" >&2
+    exit $status' _ "$work/home" "$program" "$work/whole" >"$work/out" 2>"$work/err" || status=$?
+  out=$(cat "$work/out") err=$(cat "$work/err")
+  expect 2 "a full file system"
+  one_line "a full file system" "$user_rules: cannot write it: No space left on device"
+else
+  echo "fix-fonts: no mount namespace here: the full file system is not tried" >&2
+fi
+unset LANG
 
 # 5. Usage errors: one line, exit 2, nothing read or written.
 for arguments in "--dry-run" "--fix-fonts --report" "--fix-fonts --undo-fix-fonts" "--undo-fix-fonts --dry-run" \

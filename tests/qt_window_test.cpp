@@ -427,7 +427,8 @@ TEST(FixFonts, TheMenuAsksThenWritesTheRuleAndUndoesIt) {
             qunsetenv("XDG_CONFIG_HOME");
         }
     } restore{fonts};
-    const QString file = config.path() + "/fontconfig/conf.d/90-qt_window_tests-fix-fonts.conf";
+    // The same name whatever the program is called.
+    const QString file = config.path() + "/fontconfig/conf.d/90-captiontest-fix-fonts.conf";
     const auto japanese = [] {
         QProcess match;
         match.start("fc-match", {"-f", "%{family[0]}", "sans-serif:lang=ja"});

@@ -105,9 +105,15 @@ TEST(Report, CauseLinesNameThePackageTheFilesAndWhatToRun) {
          "WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\n"
          "/etc/fonts/conf.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei) puts WenQuanYi Zen Hei first\n"
          "to give Korean text its own faces in other programs, run: captiontest --fix-fonts"},
-        {"no file singled out", {"/f.ttc", "fonts-wqy-zenhei", {}},
+        {"no file singled out", {"/f.ttc", "fonts-wqy-zenhei", {}, 3, false},
          "WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\n"
-         "no rules file, alone or with one other, puts WenQuanYi Zen Hei first: the rules do not single it out\n"
+         "of the 3 rules files that name WenQuanYi Zen Hei or a face made for the language, none alone or with one "
+         "other puts WenQuanYi Zen Hei first: the rules do not single it out\n"
+         "to give Korean text its own faces in other programs, run: captiontest --fix-fonts"},
+        {"the search stopped at its bound", {"/f.ttc", "fonts-wqy-zenhei", {}, 60, true},
+         "WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\n"
+         "no rules file found that puts WenQuanYi Zen Hei first: the search of the 60 files whose rules name it or a face "
+         "made for the language stopped at its bound before it tried each pair\n"
          "to give Korean text its own faces in other programs, run: captiontest --fix-fonts"},
     };
     for (const auto& c : cases) {

@@ -3,10 +3,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QSet>
 
 #include <algorithm>
 #include <memory>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "fontfix/Writer.h"
 
 #include "report/Desktop.h"
 #include "report/FaceLanguage.h"
@@ -23,10 +32,15 @@ using Config = std::unique_ptr<FcConfig, ConfigDeleter>;
 
 const l10n::Catalogue& M() { return l10n::Messages(); }
 
+// What is read of a file that may be the program's: more than it ever writes.
+constexpr qint64 kMaxReadSize = 16 * 1024 * 1024 + 1;
+
 [[noreturn]] void Fail(const QString& message) { throw FixError(AnsiString(message.toStdString())); }
 
 QList<report::DesktopChoice> Choices(FcConfig* config) {
     if (!config) {
+        // A file of the user's that fontconfig skips makes the whole load fail here: named.
+        if (const QString broken = report::BrokenUserFile(); !broken.isEmpty()) Fail(broken);
         //: An error of --fix-fonts: fontconfig could not load the system's configuration.
         Fail(M().Translate("FixFonts", "the system's font configuration cannot be loaded"));
     }
@@ -56,50 +70,70 @@ QString Preferred(FcConfig* config, const report::DesktopChoice& choice) {
     return choice.installed.value(0);
 }
 
-bool Exists(const QString& file) { return QFileInfo(file).exists() || QFileInfo(file).isSymLink(); }
-
-// Throws unless the file is absent or the program's.
-void CheckOurs(const QString& file, const std::string& program) {
-    if (!Exists(file)) return;
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
+// Throws unless the file is absent or exactly what the program would write: a file the user
+// edited is the user's now, and so is one of another's.
+void CheckOurs(const UserRulePlace& place, const QString& file) {
+    struct stat st {};
+    if (::lstat(place.file.constData(), &st) != 0) return;
+    // By the bytes of its name, which need not be UTF-8.
+    QFile in;
+    const int fd = ::open(place.file.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || !in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        if (fd >= 0) ::close(fd);
         //: An error of --fix-fonts. %1: a file; %2: the system's reason.
-        Fail(M().Translate("FixFonts", "%1: cannot read it: %2").arg(file, in.errorString()));
+        Fail(M().Translate("FixFonts", "%1: cannot read it: %2").arg(file, reason));
     }
-    if (!WrittenBy(in.readAll(), program)) {
-        //: An error of --fix-fonts: a file of the name the program writes is someone else's.
-        //: %1: the file; %2: the program's name.
-        Fail(M().Translate("FixFonts", "%1 was not written by %2; it is left as it is")
-                 .arg(file, QString::fromStdString(program)));
+    const QByteArray contents = in.read(kMaxReadSize);
+    if (OwnRules(contents)) return;
+    if (contents.contains("captiontest's fix-fonts command")) {
+        //: An error of --fix-fonts and --undo-fix-fonts: the program's file was changed since the
+        //: program wrote it (by the user, say), so it is the user's now. %1: the file.
+        Fail(M().Translate("FixFonts", "%1 was changed since captiontest wrote it; it is left as it is (remove it to let captiontest write it again)")
+                 .arg(file));
     }
+    //: An error of --fix-fonts: a file of the name the program writes is someone else's.
+    //: %1: the file; %2: the program's name.
+    Fail(M().Translate("FixFonts", "%1 was not written by %2; it is left as it is").arg(file, QStringLiteral("captiontest")));
 }
 
-// Writes the file, with the directories it needs; on failure removes the directories it made.
-void WriteFile(const QString& file, const QByteArray& contents) {
-    QStringList made;  // the directories made, innermost last
-    for (QDir dir = QFileInfo(file).dir(); !dir.exists(); dir.setPath(QFileInfo(dir.path()).path())) made.prepend(dir.path());
-    const auto undoDirectories = [&] {
-        for (auto d = made.crbegin(); d != made.crend(); ++d) QDir().rmdir(*d);
-    };
-    for (const QString& dir : made) {
-        if (!QDir().mkdir(dir)) {
-            undoDirectories();
-            //: An error of --fix-fonts. %1: a directory that could not be made.
-            Fail(M().Translate("FixFonts", "%1: cannot create the directory").arg(dir));
-        }
-    }
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(contents) != contents.size() || !out.commit()) {
-        undoDirectories();
-        //: An error of --fix-fonts. %1: the file; %2: the system's reason.
-        Fail(M().Translate("FixFonts", "%1: cannot write it: %2").arg(file, out.errorString()));
-    }
+// Whether a family's name holds what a font rule (XML 1.0) cannot: control characters.
+bool Unwritable(const QString& family) {
+    return std::any_of(family.begin(), family.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
-void Remove(const QString& file) {
-    QFile f(file);
-    //: An error of --undo-fix-fonts. %1: the file; %2: the system's reason.
-    if (!f.remove()) Fail(M().Translate("FixFonts", "%1: cannot remove it: %2").arg(file, f.errorString()));
+// A face's name for people: control characters as \xNN, so that none reaches the terminal.
+QString Printable(const QString& family) {
+    QString out;
+    for (QChar c : family) {
+        if (c.category() == QChar::Other_Control)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
+// Why the configuration would not read the program's file, in one line.
+QString Unread(const QString& file) {
+    QString why;
+    if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME") && qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) {
+        //: Why fontconfig would not read the program's file: XDG_CONFIG_HOME is set to nothing.
+        why = M().Translate("FixFonts", "XDG_CONFIG_HOME is set but empty, and fontconfig then reads nothing of ~/.config");
+    } else if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME") && !qgetenv("XDG_CONFIG_HOME").startsWith('/')) {
+        //: Why fontconfig would not read the program's file: XDG_CONFIG_HOME names a relative path.
+        why = M().Translate("FixFonts", "XDG_CONFIG_HOME is not an absolute path, and fontconfig then reads nothing of ~/.config");
+    } else if (!qEnvironmentVariableIsEmpty("FONTCONFIG_FILE")) {
+        //: Why fontconfig would not read the program's file. %1: the file FONTCONFIG_FILE names.
+        why = M().Translate("FixFonts", "%1, which FONTCONFIG_FILE names, does not include the user's directory")
+                  .arg(qEnvironmentVariable("FONTCONFIG_FILE"));
+    } else {
+        //: Why fontconfig would not read the program's file: no file of the system's includes
+        //: the user's directory (as 50-user.conf does).
+        why = M().Translate("FixFonts", "no file of the system's font configuration includes the user's directory (as 50-user.conf does)");
+    }
+    //: --fix-fonts writes nothing where fontconfig would not read it. %1: the file; %2: why.
+    return M().Translate("FixFonts", "Nothing written: other programs would not read %1: %2").arg(file, why);
 }
 
 // The user's own rules files that name the face staying where a rule of the program's did not
@@ -109,11 +143,37 @@ void NameUserRules(Plan& plan, const report::RulesFiles& files) {
                                        [](const Fix& f) { return !f.family.isEmpty() && !f.Fixed(); });
     if (!outranked) return;
     for (Fix& fix : plan.fixes) {
-        if (fix.family.isEmpty() || fix.Fixed()) continue;
+        if (fix.family.isEmpty() || fix.Fixed() || !fix.userRules.isEmpty()) continue;
         for (const QString& file : files.Files()) {
-            if (file == plan.file || !report::UserRulesFile(file)) continue;
+            if (report::SamePath(file, plan.file) || !report::UserRulesFile(file)) continue;
             if (files.Names(file).contains(fix.after.family, Qt::CaseInsensitive)) fix.userRules << file;
         }
+    }
+}
+
+// A flagged choice whose face a rule of the user's own names (a rule that can put a font first:
+// RulesFiles::Names) is the user's choice, whatever else puts it first too: named, and no rule
+// written over it. A file that names generic families or judged languages speaks for those
+// alone (an alias of sans-serif says nothing of serif).
+void HonourUserRules(Plan& plan, const report::RulesFiles& files) {
+    const QStringList generics{QStringLiteral("sans-serif"), QStringLiteral("serif"), QStringLiteral("monospace")};
+    QStringList languages;
+    for (const std::string& language : FixLanguages()) languages << QString::fromStdString(language);
+    const auto speaksFor = [](const QStringList& names, const QStringList& kinds, const QString& one) {
+        return names.contains(one, Qt::CaseInsensitive) ||
+               std::none_of(kinds.begin(), kinds.end(), [&](const QString& k) { return names.contains(k, Qt::CaseInsensitive); });
+    };
+    for (Fix& fix : plan.fixes) {
+        if (fix.family.isEmpty()) continue;
+        for (const QString& file : files.Files()) {
+            if (report::SamePath(file, plan.file) || !report::UserRulesFile(file)) continue;
+            const QStringList names = files.Names(file);
+            if (names.contains(fix.before.family, Qt::CaseInsensitive) && speaksFor(names, generics, fix.before.generic) &&
+                speaksFor(names, languages, fix.before.language))
+                fix.userRules << file;
+        }
+        if (fix.userRules.isEmpty()) continue;
+        plan.rules.removeIf([&](const Rule& r) { return r.language == fix.before.language && r.generic == fix.before.generic; });
     }
 }
 
@@ -135,17 +195,19 @@ bool Plan::Complete() const {
     return true;
 }
 
-Plan MakePlan(const std::string& program) {
+Plan MakePlan() {
     Plan plan;
-    plan.file = UserRuleFile(program);
-    //: An error of --fix-fonts: there is nowhere to write the user's font rules.
-    if (plan.file.isEmpty()) Fail(M().Translate("FixFonts", "no home directory: neither XDG_CONFIG_HOME nor HOME is set"));
-    CheckOurs(plan.file, program);
+    plan.place = UserRuleLocation();
+    if (plan.place.file.isEmpty()) Fail(plan.place.problem);
+    plan.file = QFile::decodeName(plan.place.file);
+    CheckOurs(plan.place, plan.file);
 
     // What the user's programs choose without the file, and with the rules in it: the
     // configuration read again in memory, the rules where fontconfig would read the file.
     const Config disk(report::LoadConfiguration());
     const report::RulesFiles files(disk.get());
+    if (!files.Problem().isEmpty()) Fail(files.Problem());
+    if (!files.Reads(plan.file)) plan.unread = Unread(plan.file);
     const Config without(files.LoadWithout({plan.file}, plan.file));
     const QList<report::DesktopChoice> before = Choices(without.get());
     QList<qsizetype> flagged;  // the indexes of the flagged choices in `before`
@@ -153,12 +215,14 @@ Plan MakePlan(const std::string& program) {
         if (!before[i].otherLanguage) continue;
         flagged << i;
         Fix fix{before[i], Preferred(without.get(), before[i]), before[i], {}};
-        if (!fix.family.isEmpty()) plan.rules << Rule{fix.before.language, fix.before.generic, fix.family};
+        fix.unwritable = Unwritable(fix.family);
+        if (!fix.family.isEmpty() && !fix.unwritable) plan.rules << Rule{fix.before.language, fix.before.generic, fix.family};
         plan.fixes << fix;
     }
+    HonourUserRules(plan, files);
     // Checked in memory; a rule that fails is left out, and the rest checked again without it.
     for (bool again = !plan.rules.isEmpty(); again;) {
-        const Config with(files.LoadWithout({plan.file}, plan.file, UserRuleXml(plan.rules, program).toStdString()));
+        const Config with(files.LoadWithout({plan.file}, plan.file, UserRuleXml(plan.rules).toStdString()));
         const QList<report::DesktopChoice> after = Choices(with.get());
         again = false;
         const auto leaveOut = [&](const auto& which) {
@@ -184,18 +248,20 @@ Plan MakePlan(const std::string& program) {
     return plan;
 }
 
-Written Write(const Plan& plan, const std::string& program) {
-    CheckOurs(plan.file, program);
+Written Write(const Plan& plan) {
+    Written written;
+    CheckOurs(plan.place, plan.file);
     if (!plan.rules.isEmpty()) {
-        WriteFile(plan.file, UserRuleXml(plan.rules, program));
-    } else if (Exists(plan.file)) {
-        Remove(plan.file);
+        WriteWhole(plan.place, UserRuleXml(plan.rules));
+    } else {
+        written.removed = RemoveFile(plan.place);
     }
     // Whether the system reads the file, and what every program chooses now: one configuration
     // from disk for both.
-    Written written;
     const Config disk(report::LoadConfiguration());
-    written.read = report::RulesFiles(disk.get()).Files().contains(plan.file);
+    const report::RulesFiles files(disk.get());
+    const QStringList read = files.Files();
+    written.read = std::any_of(read.begin(), read.end(), [&](const QString& f) { return report::SamePath(f, plan.file); });
     written.choices = Choices(disk.get());
     for (Fix fix : plan.fixes) {
         for (const report::DesktopChoice& choice : written.choices)
@@ -205,14 +271,11 @@ Written Write(const Plan& plan, const std::string& program) {
     return written;
 }
 
-bool Undo(const std::string& program) {
-    const QString file = UserRuleFile(program);
-    //: An error of --undo-fix-fonts: there is no home, so no file of the program's either.
-    if (file.isEmpty()) Fail(M().Translate("FixFonts", "no home directory: neither XDG_CONFIG_HOME nor HOME is set"));
-    if (!Exists(file)) return false;
-    CheckOurs(file, program);
-    Remove(file);
-    return true;
+bool Undo() {
+    const UserRulePlace place = UserRuleLocation();
+    if (place.file.isEmpty()) Fail(place.problem);
+    CheckOurs(place, QFile::decodeName(place.file));
+    return RemoveFile(place);
 }
 
 QList<report::DesktopChoice> ChoicesNow() {
@@ -222,30 +285,37 @@ QList<report::DesktopChoice> ChoicesNow() {
 
 QString Line(const Fix& fix, const l10n::Catalogue& m) {
     const QString language = report::LanguageName(fix.before.language, m);
+    if (fix.unwritable && !fix.Fixed()) {
+        //: What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif,
+        //: monospace); %3: the face other programs draw it in; %4: the face made for the
+        //: language, whose name holds control characters (each shown as a backslash, x and its two hexadecimal digits).
+        return m.Translate("FixFonts", "%1 %2: stays %3: the name of %4 holds control characters, which no font rule can hold")
+            .arg(language, fix.before.generic, Printable(fix.before.family), Printable(fix.family));
+    }
     if (fix.Fixed()) {
         //: What --fix-fonts changes. %1: a language; %2: a generic family (sans-serif, serif,
         //: monospace); %3: the face other programs draw it in before; %4: the face after.
-        return m.Translate("FixFonts", "%1 %2: %3 → %4").arg(language, fix.before.generic, fix.before.family, fix.after.family);
+        return m.Translate("FixFonts", "%1 %2: %3 → %4").arg(language, fix.before.generic, Printable(fix.before.family), Printable(fix.after.family));
     }
     if (fix.family.isEmpty()) {
         //: What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif,
         //: monospace); %3: the face other programs draw it in, made for another language; %4: a
         //: Debian package of fonts.
         return m.Translate("FixFonts", "%1 %2: stays %3: no installed face is made for %1; the package %4 brings some")
-            .arg(language, fix.before.generic, fix.before.family, QLatin1String(kFacesPackage));
+            .arg(language, fix.before.generic, Printable(fix.before.family), QLatin1String(kFacesPackage));
     }
     if (!fix.userRules.isEmpty()) {
         //: What --fix-fonts leaves as it is. %1: a language; %2: a generic family (sans-serif,
         //: serif, monospace); %3: the face other programs draw it in; %4: the user's own font
         //: rules files that name that face, which outrank the program's rule.
         return m.Translate("FixFonts", "%1 %2: stays %3: your own rule puts it first, and stays as you wrote it: %4")
-            .arg(language, fix.before.generic, fix.after.family, fix.userRules.join(m.Translate("Report", ", ")));
+            .arg(language, fix.before.generic, Printable(fix.after.family), fix.userRules.join(m.Translate("Report", ", ")));
     }
     //: What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif,
     //: monospace); %3: the face other programs draw it in; %4: the face a rule of the user's
     //: would prefer.
     return m.Translate("FixFonts", "%1 %2: stays %3: other rules outrank a user rule preferring %4")
-        .arg(language, fix.before.generic, fix.after.family, fix.family);
+        .arg(language, fix.before.generic, Printable(fix.after.family), Printable(fix.family));
 }
 
 }  // namespace pf::fontfix

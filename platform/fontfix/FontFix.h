@@ -42,14 +42,19 @@ struct Fix {
     report::DesktopChoice before;  // on the configuration without the program's file
     QString family;                // the face its rule prefers; empty when none made for the language is installed
     report::DesktopChoice after;   // with the rules (in memory, or as read from disk once written)
-    QStringList userRules;         // when its rule does not win: the user's own rules files that
-                                   // name the face that stays, the user's choice, left as it is
+    QStringList userRules;         // when its rule does not win, or no rule is written because
+                                   // a rule of the user's puts the face first: the user's own rules
+                                   // files that name the face that stays, the user's choice, left as it is
+    bool unwritable = false;       // family's name holds characters no font rule can hold
 
     bool Fixed() const;  // after is a face made for the language
 };
 
 struct Plan {
     QString file;                          // the program's file
+    UserRulePlace place;                   // the same, as bytes, with the directories it goes in
+    QString unread;                        // when the system's configuration would not read the
+                                           // file: why, in one line; nothing is written then
     QList<Fix> fixes;                      // every flagged choice, in the order of FixLanguages()
     QList<Rule> rules;                     // the rules that passed the check, one per fixed choice
     QList<report::DesktopChoice> changed;  // choices not flagged that a rule would change (its
@@ -61,22 +66,23 @@ struct Plan {
 // What the file's rules do once written, as every program reads them.
 struct Written {
     bool read = false;                      // the system's configuration reads the file
+    bool removed = false;                   // the plan had no rule, and a file of the program's was removed
     QList<Fix> fixes;                       // the plan's, with `after` read from disk
     QList<report::DesktopChoice> choices;   // every choice, as ChoicesNow() gives them
 };
 
 // The plan for the program's file, checked in memory; nothing is written. Throws FixError when
-// there is no home.
-Plan MakePlan(const std::string& program);
+// there is no home, or a file of the program's name is not exactly what it wrote.
+Plan MakePlan();
 
 // Writes the plan's rules (or, with none, removes the program's file), then reads the
 // configuration from disk again and checks it. Throws FixError when the file cannot be
 // written, or a file of that name is not the program's.
-Written Write(const Plan& plan, const std::string& program);
+Written Write(const Plan& plan);
 
 // Removes the program's file; false when there is none. Throws FixError for a file that is not
 // the program's or cannot be removed.
-bool Undo(const std::string& program);
+bool Undo();
 
 // The choices every program makes now, as read from disk, in the order of FixLanguages().
 QList<report::DesktopChoice> ChoicesNow();

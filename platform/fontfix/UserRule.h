@@ -1,6 +1,6 @@
 #pragma once
 // The program's file of font rules in the user's fontconfig directory: where it is, what it says
-// and how to tell it from a file of the same name someone else wrote.
+// and how to tell it from a file of the same name someone else wrote, or one the user edited.
 //
 // Each rule prefers a face for a language's text in a generic family, for every program that
 // reads the user's directory:
@@ -18,11 +18,14 @@
 // what the language alone would choose. The user's directory is read in the middle of the
 // system's rules (50-user.conf), its own files in the order of their names: the file's name
 // sorts after the user's own files of the usual numbers, so a rule the user wrote stays first.
+//
+// The name and the marker are fixed: however the program was started (a symlink of another
+// name), it finds and recognises the same file.
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
-#include <string>
+#include <optional>
 
 namespace pf::fontfix {
 
@@ -34,15 +37,31 @@ struct Rule {
     friend bool operator==(const Rule&, const Rule&) = default;
 };
 
-// The file's path: $XDG_CONFIG_HOME/fontconfig/conf.d/90-PROGRAM-fix-fonts.conf, ~/.config when
-// XDG_CONFIG_HOME is unset or empty (as fontconfig reads it); empty when neither it nor HOME is
-// set.
-QString UserRuleFile(const std::string& program);
+// Where the file goes: $XDG_CONFIG_HOME/fontconfig/conf.d/90-captiontest-fix-fonts.conf, with
+// $HOME/.config in place of XDG_CONFIG_HOME when that is unset, empty or relative (a relative
+// one is ignored, as the XDG base directory specification asks). The names are the
+// environment's bytes, whatever their encoding.
+struct UserRulePlace {
+    QByteArray file;     // empty when there is no place: see problem
+    QByteArray configHome;  // the directory the file's directories are made under
+    QByteArray parent;   // what must exist already: the home, or XDG_CONFIG_HOME's parent
+    QString problem;     // for people, in their language, when there is no place
+};
+UserRulePlace UserRuleLocation();
+
+// The file's path for people and for comparing with fontconfig's paths; empty when there is no
+// place for it.
+QString UserRuleFile();
+
+// The file's name in its directory, and what a temporary file of the program's begins with.
+inline constexpr const char* kRuleFileName = "90-captiontest-fix-fonts.conf";
 
 // The file's contents: a comment saying which program wrote it and how to undo it, then the rules.
-QByteArray UserRuleXml(const QList<Rule>& rules, const std::string& program);
+QByteArray UserRuleXml(const QList<Rule>& rules);
 
-// Whether a file's contents are the program's, by the comment it begins with.
-bool WrittenBy(const QByteArray& contents, const std::string& program);
+// The rules of a file of the program's, when its contents are exactly what UserRuleXml gives for
+// them (whitespace around the whole aside); nullopt for anything else: someone else's file, or
+// one the user changed. Reads at most a bounded size and depth.
+std::optional<QList<Rule>> OwnRules(const QByteArray& contents);
 
 }  // namespace pf::fontfix

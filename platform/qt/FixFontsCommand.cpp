@@ -1,7 +1,8 @@
 #include "qt/FixFontsCommand.h"
 
-#include <QFileInfo>
 #include <QStringList>
+
+#include <sys/stat.h>
 
 #include "fontfix/FontFix.h"
 #include "l10n/Translations.h"
@@ -47,8 +48,14 @@ struct ReleaseFontconfig {
 int RunFixFonts(const CommandLine& command, const std::string& program) {
     const ReleaseFontconfig release;
     try {
-        const fontfix::Plan plan = fontfix::MakePlan(program);
+        const fontfix::Plan plan = fontfix::MakePlan();
         QStringList lines = PlanLines(plan);
+        if (!plan.rules.isEmpty() && !plan.unread.isEmpty()) {
+            // Rules fontconfig would never read: none written, and the lines say what they would
+            // have done, then why not.
+            PrintLines(lines << plan.unread);
+            return 1;
+        }
         if (command.dryRun) {
             if (plan.rules.isEmpty()) {
                 //: --fix-fonts --dry-run when no rule is needed. %1: the program's file of rules.
@@ -56,20 +63,21 @@ int RunFixFonts(const CommandLine& command, const std::string& program) {
             } else {
                 //: --fix-fonts --dry-run, before the rules it would write. %1: the file.
                 lines << M().Translate("FixFonts", "Would write %1:").arg(plan.file)
-                      << QString::fromUtf8(fontfix::UserRuleXml(plan.rules, program)).trimmed();
+                      << QString::fromUtf8(fontfix::UserRuleXml(plan.rules)).trimmed();
             }
             //: --fix-fonts --dry-run, its last line: it has written no file.
             lines << M().Translate("FixFonts", "Nothing written (--dry-run).");
             PrintLines(lines);
             return plan.Complete() ? 0 : 1;
         }
-        if (plan.fixes.isEmpty() && !QFileInfo::exists(plan.file)) {
+        struct stat st {};
+        if (plan.fixes.isEmpty() && ::lstat(plan.place.file.constData(), &st) != 0) {
             //: --fix-fonts when every language's text is already drawn in a face made for that
             //: language, and the program has no file of rules to drop.
             PrintLines({M().Translate("FixFonts", "Nothing to fix: other programs draw each language's text in a face made for it.")});
             return 0;
         }
-        const fontfix::Written written = fontfix::Write(plan, program);
+        const fontfix::Written written = fontfix::Write(plan);
         // What every program chooses now, read from disk; what the rules would do when the
         // system does not read them.
         if (written.read) {
@@ -78,7 +86,7 @@ int RunFixFonts(const CommandLine& command, const std::string& program) {
         }
         if (plan.rules.isEmpty()) {
             //: --fix-fonts removed its file, whose rules nothing needs any more. %1: the file.
-            lines << M().Translate("FixFonts", "Removed %1: no rule is needed any more.").arg(plan.file);
+            if (written.removed) lines << M().Translate("FixFonts", "Removed %1: no rule is needed any more.").arg(plan.file);
             PrintLines(lines);
             return plan.Complete() ? 0 : 1;
         }
@@ -105,12 +113,12 @@ int RunUndoFixFonts(const std::string& program) {
     const ReleaseFontconfig release;
     try {
         QStringList lines;
-        if (!fontfix::Undo(program)) {
+        if (!fontfix::Undo()) {
             //: --undo-fix-fonts when the program's file is not there. %1: the program's name.
             lines << M().Translate("FixFonts", "Nothing to undo: %1 has written no font rule.").arg(Program(program));
         } else {
             //: --undo-fix-fonts removed the program's file. %1: the file.
-            lines << M().Translate("FixFonts", "Removed %1.").arg(fontfix::UserRuleFile(program));
+            lines << M().Translate("FixFonts", "Removed %1.").arg(fontfix::UserRuleFile());
         }
         //: Before the choices other programs make after --undo-fix-fonts.
         lines << M().Translate("FixFonts", "Other programs now choose:");

@@ -55,7 +55,7 @@ void FixFontsMenu::Update(const QList<report::DesktopChoice>& now) {
 }
 
 void FixFontsMenu::UpdateUndo() {
-    const QString file = fontfix::UserRuleFile(program_);
+    const QString file = fontfix::UserRuleFile();
     undo_->setVisible(!file.isEmpty() && QFileInfo::exists(file));
 }
 
@@ -81,10 +81,11 @@ void FixFontsMenu::Fix() {
     //: The title of the window's confirmation and result boxes of the font fix.
     const QString title = M().Translate("Window", "Fix Fonts for Other Programs");
     try {
-        const fontfix::Plan plan = fontfix::MakePlan(program_);
+        const fontfix::Plan plan = fontfix::MakePlan();
         QStringList lines;
         for (const fontfix::Fix& fix : plan.fixes) lines << fontfix::Line(fix);
-        if (plan.rules.isEmpty()) {
+        if (!plan.rules.isEmpty() && !plan.unread.isEmpty()) lines << plan.unread;
+        if (plan.rules.isEmpty() || !plan.unread.isEmpty()) {
             QMessageBox::information(window_, title, Joined(lines));
             return;
         }
@@ -97,7 +98,7 @@ void FixFontsMenu::Fix() {
             QMessageBox::Yes) {
             return;
         }
-        const fontfix::Written written = fontfix::Write(plan, program_);
+        const fontfix::Written written = fontfix::Write(plan);
         lines.clear();
         bool fixed = written.read;
         for (const fontfix::Fix& fix : written.fixes) {
@@ -127,14 +128,14 @@ void FixFontsMenu::Fix() {
 void FixFontsMenu::Undo() {
     //: The title of the window's confirmation and result boxes of undoing the font fix.
     const QString title = M().Translate("Window", "Undo Font Fix");
-    const QString file = fontfix::UserRuleFile(program_);
+    const QString file = fontfix::UserRuleFile();
     //: The question before the window removes its font rule. %1: the file.
     if (QMessageBox::question(window_, title, M().Translate("Window", "Remove %1, the rule written to fix fonts for other programs?").arg(file),
                               QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes) != QMessageBox::Yes) {
         return;
     }
     try {
-        fontfix::Undo(program_);
+        fontfix::Undo();
         QStringList lines{M().Translate("FixFonts", "Removed %1.").arg(file), QString()};
         lines << M().Translate("FixFonts", "Other programs now choose:");
         const QList<report::DesktopChoice> now = fontfix::ChoicesNow();

@@ -2,7 +2,7 @@
 
 #include <QSet>
 
-#include <map>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -16,6 +16,11 @@ namespace pf::report {
 namespace {
 
 using Config = std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)>;
+
+// The configurations the search builds at most, each the whole system's loaded again: on the
+// usual systems (a few candidate files) it ends long before; with many it stays within about
+// twice a report that has none to search.
+constexpr int kMaxConfigurations = 12;
 
 QString Folded(const QString& family) {
     return QString::fromStdString(FoldName(EnglishFamily(family.toStdString())));
@@ -40,41 +45,11 @@ QStringList Candidates(const RulesFiles& rules, const DesktopChoice& choice) {
     return candidates;
 }
 
-// The configurations without sets of files, each built once for every choice that needs it.
-class Configurations {
-public:
-    explicit Configurations(const RulesFiles& rules) : rules_(rules) {}
-
-    // Whether the configuration without the files gives the choice's language a face made for it;
-    // nullopt when that configuration cannot be built.
-    std::optional<bool> GivesOwnFace(const QStringList& without, const DesktopChoice& choice) {
-        auto found = built_.find(without);
-        if (found == built_.end())
-            found = built_.emplace(without, Config(rules_.LoadWithout(QSet<QString>(without.begin(), without.end())), FcConfigDestroy)).first;
-        if (!found->second) return std::nullopt;
-        const std::string language = choice.language.toStdString();
-        const std::string family = ChosenFamily(found->second.get(), language, choice.generic.toStdString());
-        return !family.empty() && LanguageOfFamily(family).MadeFor(language);
-    }
-
-private:
-    const RulesFiles& rules_;
-    std::map<QStringList, Config> built_;
-};
-
-// The first set of one, then two candidates that, left out, gives the choice's language its own
-// face; empty when none does; nullopt when a configuration cannot be built.
-std::optional<QStringList> Cause(Configurations& configurations, const QStringList& candidates, const DesktopChoice& choice) {
-    QList<QStringList> sets;
-    for (const QString& file : candidates) sets << QStringList{file};
-    for (qsizetype i = 0; i < candidates.size(); ++i)
-        for (qsizetype j = i + 1; j < candidates.size(); ++j) sets << QStringList{candidates[i], candidates[j]};
-    for (const QStringList& set : sets) {
-        const std::optional<bool> gives = configurations.GivesOwnFace(set, choice);
-        if (!gives) return std::nullopt;
-        if (*gives) return set;
-    }
-    return QStringList();
+// Whether the configuration gives the choice's language a face made for it.
+bool GivesOwnFace(FcConfig* config, const DesktopChoice& choice) {
+    const std::string language = choice.language.toStdString();
+    const std::string family = ChosenFamily(config, language, choice.generic.toStdString());
+    return !family.empty() && LanguageOfFamily(family).MadeFor(language);
 }
 
 }  // namespace
@@ -84,15 +59,70 @@ void FindCauses(FcConfig* config, const QList<FlaggedChoice>& flagged) {
     if (!rules.Valid()) return;
     QList<QStringList> candidates;
     for (const FlaggedChoice& f : flagged) candidates << Candidates(rules, *f.choice);
-    Configurations configurations(rules);
-    QList<std::optional<QStringList>> found;
-    for (qsizetype i = 0; i < flagged.size(); ++i) found << Cause(configurations, candidates[i], *flagged[i].choice);
+    // Every choice's candidates in the order they were loaded, those that name a flagged face
+    // first: where the cause usually is, so that the bound is not spent before it is tried.
+    QSet<QString> faces;
+    for (const FlaggedChoice& f : flagged) faces.insert(Folded(f.choice->family));
+    QStringList naming, others;
+    for (const QString& file : rules.Files()) {
+        if (std::none_of(candidates.begin(), candidates.end(), [&](const QStringList& c) { return c.contains(file); })) continue;
+        const QStringList names = rules.Names(file);
+        const bool names_face = std::any_of(names.begin(), names.end(), [&](const QString& n) { return faces.contains(Folded(n)); });
+        (names_face ? naming : others) << file;
+    }
+
+    // Each set of files left out, one file then two, in one order for every choice: its
+    // configuration is built once, asked for every choice still open whose candidates hold
+    // the set, and let go before the next, so memory stays that of one. At most
+    // kMaxConfigurations are built; choices still open then are said to be so.
+    QList<std::optional<QStringList>> found(flagged.size(), QStringList());
+    QList<bool> open(flagged.size(), true);
+    int built = 0;
+    bool stopped = false;
+    const auto leaveOut = [&](const QStringList& set) {
+        QList<qsizetype> asking;
+        for (qsizetype i = 0; i < flagged.size(); ++i) {
+            if (open[i] && std::all_of(set.begin(), set.end(), [&](const QString& f) { return candidates[i].contains(f); })) asking << i;
+        }
+        if (asking.isEmpty()) return;
+        if (built == kMaxConfigurations) {
+            stopped = true;
+            return;
+        }
+        ++built;
+        const Config without(rules.LoadWithout(QSet<QString>(set.begin(), set.end())), FcConfigDestroy);
+        for (const qsizetype i : asking) {
+            if (!without) {
+                found[i] = std::nullopt;  // cannot be built again: no cause said
+                open[i] = false;
+            } else if (GivesOwnFace(without.get(), *flagged[i].choice)) {
+                found[i] = set;
+                open[i] = false;
+            }
+        }
+    };
+    const auto anyOpen = [&] { return std::find(open.begin(), open.end(), true) != open.end(); };
+    const auto singles = [&](const QStringList& files) {
+        for (qsizetype i = 0; i < files.size() && anyOpen() && !stopped; ++i) leaveOut({files[i]});
+    };
+    const auto pairs = [&](const QStringList& first, const QStringList& second, bool same) {
+        for (qsizetype i = 0; i < first.size() && anyOpen() && !stopped; ++i)
+            for (qsizetype j = same ? i + 1 : 0; j < second.size() && anyOpen() && !stopped; ++j) leaveOut({first[i], second[j]});
+    };
+    singles(naming);
+    pairs(naming, naming, true);
+    singles(others);
+    pairs(naming, others, false);
+    pairs(others, others, true);
+
     QStringList asked;
     for (qsizetype i = 0; i < flagged.size(); ++i) asked << flagged[i].faceFile << found[i].value_or(QStringList());
     const QHash<QString, QString> packages = PackageOwners(asked);
     for (qsizetype i = 0; i < flagged.size(); ++i) {
         if (!found[i]) continue;
         ChoiceCause cause{flagged[i].faceFile, packages.value(flagged[i].faceFile), {}};
+        cause.searched = int(candidates[i].size());
+        cause.stopped = open[i] && stopped;
         for (const QString& file : *found[i]) cause.files << RulesFile{file, packages.value(file), UserRulesFile(file)};
         flagged[i].choice->cause = cause;
     }

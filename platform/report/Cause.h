@@ -6,7 +6,9 @@
 // installed family made for the language; each is left out alone, then each pair of them, and
 // the choice is made again on that configuration, built in memory (RulesFiles.h). The first set
 // that gives the language a face made for it is the cause; when none does, the rules do not
-// single the face out.
+// single the face out. Each configuration serves every choice that needs it and is let go
+// before the next is built; a bound on how many are built keeps the cost of many candidate
+// files near that of none, and a cause found nowhere before the bound says so (stopped).
 // The packages are dpkg's answer (Packages.h).
 #include <QList>
 #include <QString>

@@ -147,7 +147,8 @@ QJsonObject Json(const ChoiceCause& c) {
     QJsonArray files;
     for (const RulesFile& f : c.files)
         files.append(QJsonObject{{"file", f.file}, {"package", OrNull(f.package)}, {"user", f.user}});
-    return QJsonObject{{"face_file", c.faceFile}, {"face_package", OrNull(c.facePackage)}, {"files", files}};
+    return QJsonObject{{"face_file", c.faceFile}, {"face_package", OrNull(c.facePackage)}, {"files", files},
+                       {"searched", c.searched}, {"stopped", c.stopped}};
 }
 
 bool Report::Missing() const {
@@ -282,10 +283,19 @@ QStringList CauseLines(const DesktopChoice& d, const Catalogue& m) {
             files << m.Translate("Report", "%1 (package %2)").arg(f.file, f.package);
         }
     }
-    if (files.isEmpty()) {
-        //: %1: a font family. Leaving out any one rules file, or any two, does not give the
-        //: language a face made for it: no file is to blame.
-        lines << m.Translate("Report", "no rules file, alone or with one other, puts %1 first: the rules do not single it out")
+    if (files.isEmpty() && c.stopped) {
+        //: %1: a font family. The search for the rules files that put it first (each left out
+        //: alone, then each pair) stopped at its bound before it tried every set of the %n
+        //: files whose rules name the face or a face made for the language.
+        lines << m.Translate("Report", "no rules file found that puts %1 first: the search of the %n file(s) whose rules name it or a face made for the language stopped at its bound before it tried each pair",
+                             nullptr, c.searched)
+                     .arg(d.family);
+    } else if (files.isEmpty()) {
+        //: %1: a font family. Leaving out any one of the %n rules files whose rules name the face
+        //: or a face made for the language, or any two of them, does not give the language a
+        //: face made for it: no file is to blame.
+        lines << m.Translate("Report", "of the %n rules file(s) that name %1 or a face made for the language, none alone or with one other puts %1 first: the rules do not single it out",
+                             nullptr, c.searched)
                      .arg(d.family);
     } else if (files.size() == 1) {
         //: %1: a font rules file, with its package or owner in brackets; %2: a font family.

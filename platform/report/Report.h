@@ -79,6 +79,10 @@ struct ChoiceCause {
     QString faceFile;     // the font file of the face
     QString facePackage;  // the package that owns it; empty for none
     QList<RulesFile> files;  // empty: no file, nor pair of files, singles the face out
+    int searched = 0;        // the candidate files searched: those whose rules name the face or a
+                             // family made for the language
+    bool stopped = false;    // files empty because the search stopped at its bound, not because
+                             // every set was tried
 
     friend bool operator==(const ChoiceCause&, const ChoiceCause&) = default;
 };

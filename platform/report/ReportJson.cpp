@@ -132,6 +132,9 @@ std::optional<ChoiceCause> ReadCause(const Field& c) {
     const Field files = c["files"];
     if (files.Size() > 2) Fail(QStringLiteral("%1: %2 files, more than the 2 a cause has").arg(files.Path()).arg(files.Size()));
     files.Each([&](const Field& f) { cause.files << RulesFile{f["file"].String(), f["package"].StringOrNull(), f["user"].Bool()}; });
+    // Absent from a report of a version before the search's bound.
+    if (!c["searched"].Missing()) cause.searched = c["searched"].Integer(0, INT_MAX);
+    if (!c["stopped"].Missing()) cause.stopped = c["stopped"].Bool();
     return cause;
 }
 

@@ -7,79 +7,144 @@
 
 #include <functional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "l10n/Translations.h"
 #include "report/Faces.h"
 
 namespace pf::report {
 namespace {
 
-QString Home() { return QString::fromLocal8Bit(qgetenv("HOME")); }
+QString Home() { return QFile::decodeName(qgetenv("HOME")); }
+
+// The bounds on a rules file read here: fontconfig's own files are a few kilobytes, a few
+// levels deep; a file beyond them is named, never read into a stack or memory without end.
+constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+constexpr int kMaxDepth = 256;
+
+// The path with symbolic links followed as far as it exists.
+QString Resolved(const QString& path) {
+    QString rest, at = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    while (!at.isEmpty() && at != QLatin1String("/")) {
+        const QString real = QFileInfo(at).canonicalFilePath();
+        if (!real.isEmpty()) return QDir::cleanPath(real + rest);
+        const qsizetype slash = at.lastIndexOf(QLatin1Char('/'));
+        rest.prepend(at.mid(slash));
+        at = at.left(slash);
+    }
+    return QDir::cleanPath(at + rest);
+}
+
+enum class Read { Ok, Missing, TooLarge, Failed };
+
+// A file's bytes, by the bytes of its name (which need not be UTF-8), at most kMaxFileSize.
+Read ReadFile(const QByteArray& path, QByteArray& contents) {
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? Read::Missing : Read::Failed;
+    contents.clear();
+    char buffer[65536];
+    Read result = Read::Ok;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) result = Read::Failed;
+        if (n <= 0) break;
+        contents.append(buffer, n);
+        if (contents.size() > kMaxFileSize) {
+            result = Read::TooLarge;
+            break;
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
+bool IsDirectory(const QByteArray& path) {
+    struct stat st {};
+    return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+QString TooLarge(const QString& file) {
+    //: A font configuration file larger than the program reads. %1: the file; %2: the bound in MiB.
+    return l10n::Messages().Translate("Report", "%1: larger than %2 MiB, more than is read of a font configuration file")
+        .arg(file).arg(kMaxFileSize / (1024 * 1024));
+}
 
 }  // namespace
 
-QString UserConfigHome() {
-    const QString xdg = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
-    if (!xdg.isEmpty()) return xdg;
-    const QString home = Home();
-    return home.isEmpty() ? QString() : home + QStringLiteral("/.config");
+QString FontconfigConfigHome() {
+    if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) return QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
+    return Home() + QStringLiteral("/.config");
 }
+
+bool SamePath(const QString& a, const QString& b) { return Resolved(a) == Resolved(b); }
 
 bool IncludeNames(const QString& target, const QStringView prefix, const QString& loaded) {
     QString path = target.trimmed();
     if (prefix == QLatin1String("xdg")) {
-        const QString home = UserConfigHome();
-        if (home.isEmpty()) return false;  // fontconfig reads nothing of a user with no home
-        path = home + QLatin1Char('/') + path;
+        path = FontconfigConfigHome() + QLatin1Char('/') + path;
     } else if (path.startsWith(QLatin1Char('~')))
         path = Home() + path.mid(1);
-    const QString clean = QDir::cleanPath(loaded);
-    if (QDir::isAbsolutePath(path)) return QDir::cleanPath(path) == clean;
-    return clean.endsWith(QLatin1Char('/') + QDir::cleanPath(path));
+    if (QDir::isAbsolutePath(path)) return SamePath(path, loaded);
+    return Resolved(loaded).endsWith(QLatin1Char('/') + QDir::cleanPath(path));
 }
 
 RulesFiles::RulesFiles(FcConfig* config) {
-    QStringList loaded;
+    QList<QByteArray> loaded;
     if (FcStrList* list = config ? FcConfigGetConfigFiles(config) : nullptr) {
-        while (const FcChar8* file = FcStrListNext(list)) loaded << QString::fromUtf8(reinterpret_cast<const char*>(file));
+        while (const FcChar8* file = FcStrListNext(list)) loaded << QByteArray(reinterpret_cast<const char*>(file));
         FcStrListDone(list);
     }
     qsizetype next = 0;
-    valid_ = !loaded.isEmpty() && Walk(loaded.front(), loaded, next) == 0 && next == loaded.size();
+    valid_ = !loaded.isEmpty() && Walk(loaded, next) == 0 && next == loaded.size();
     if (!valid_) nodes_.clear();
 }
 
 // Reads the node at loaded[next] and, in the order fontconfig loaded them, what it brought: the
 // files of a directory, the files and directories a file included. The index of the node, -1
 // when it cannot be read.
-int RulesFiles::Walk(const QString& path, const QStringList& loaded, qsizetype& next) {
+int RulesFiles::Walk(const QList<QByteArray>& loaded, qsizetype& next) {
     const int index = int(nodes_.size());
     nodes_.append(Node{});
     Node node;
-    node.path = path;
+    const QByteArray raw = loaded[next];
+    node.path = QFile::decodeName(raw);
+    node.resolved = Resolved(node.path);
     ++next;
-    const QFileInfo info(path);
-    if (info.isDir()) {
+    if (IsDirectory(raw)) {
         node.directory = true;
-        const QString dir = QDir::cleanPath(info.absoluteFilePath());
-        while (next < loaded.size() && QFileInfo(loaded[next]).absolutePath() == dir) {
-            const int child = Walk(loaded[next], loaded, next);
+        // fontconfig names a symlinked directory by its link, and its files by their real paths.
+        const QString dir = node.resolved;
+        const auto inside = [&](const QByteArray& file) {
+            const QString path = QFile::decodeName(file);
+            return Resolved(path.left(path.lastIndexOf(QLatin1Char('/')))) == dir;
+        };
+        while (next < loaded.size() && inside(loaded[next])) {
+            const int child = Walk(loaded, next);
             if (child < 0) return -1;
             node.children << child;
         }
         nodes_[index] = std::move(node);
         return index;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return -1;
-    node.text = QString::fromUtf8(file.readAll());
+    QByteArray contents;
+    switch (ReadFile(raw, contents)) {
+        case Read::Ok: break;
+        case Read::TooLarge: problem_ = TooLarge(node.path); return -1;
+        default: return -1;
+    }
+    node.text = QString::fromUtf8(contents);
     const auto bring = [&](Include& include) {
-        if (next < loaded.size() && IncludeNames(include.target, include.prefix, loaded[next])) {
-            const int child = Walk(loaded[next], loaded, next);
+        if (next < loaded.size() && IncludeNames(include.target, include.prefix, QFile::decodeName(loaded[next]))) {
+            const int child = Walk(loaded, next);
             if (child < 0) return false;
             include.brought << child;
         }
         return true;
     };
-    if (!Scan(node, bring)) return -1;
+    if (!Scan(node, bring, &problem_)) return -1;
     nodes_[index] = std::move(node);
     return index;
 }
@@ -87,10 +152,17 @@ int RulesFiles::Walk(const QString& path, const QStringList& loaded, qsizetype& 
 // Reads a file's text: where what <fontconfig> holds begins and ends, its includes (each given
 // what it brought by `bring`, false when that fails), the names its rules give. False when it is
 // not a fontconfig document.
-bool RulesFiles::Scan(Node& node, const std::function<bool(Include&)>& bring) {
+bool RulesFiles::Scan(Node& node, const std::function<bool(Include&)>& bring, QString* problem) {
     QXmlStreamReader xml(node.text);
     int depth = 0;
     while (!xml.atEnd()) {
+        if (depth > kMaxDepth) {
+            //: A font configuration file nested deeper than the program reads. %1: the file;
+            //: %2: the bound.
+            if (problem) *problem = l10n::Messages().Translate("Report", "%1: its elements nest deeper than %2, more than is read of a font configuration file")
+                                        .arg(node.path).arg(kMaxDepth);
+            return false;
+        }
         // Where the next token starts: the reader may have read its '<' already.
         const qsizetype before = node.text.lastIndexOf(QLatin1Char('<'), qsizetype(xml.characterOffset()));
         switch (xml.readNext()) {
@@ -110,7 +182,7 @@ bool RulesFiles::Scan(Node& node, const std::function<bool(Include&)>& bring) {
                                            xml.attributes().value(QLatin1String("target")) != QLatin1String("font")))) {
                     node.choosing = true;
                 } else if (xml.name() == QLatin1String("string") || xml.name() == QLatin1String("family")) {
-                    node.names << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+                    node.names << xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
                     --depth;
                 }
                 break;
@@ -140,11 +212,9 @@ QStringList RulesFiles::Names(const QString& file) const {
 
 RulesFiles::Place RulesFiles::PlaceOf(const QString& file) const {
     if (file.isEmpty()) return {};
-    const QFileInfo info(QDir::cleanPath(file));
+    const QFileInfo info(Resolved(file));
     const QString path = info.absoluteFilePath(), dir = info.absolutePath();
-    const auto same = [](const Node& node, const QString& clean) {
-        return QDir::cleanPath(QFileInfo(node.path).absoluteFilePath()) == clean;
-    };
+    const auto same = [](const Node& node, const QString& resolved) { return node.resolved == resolved; };
     for (int i = 0; i < int(nodes_.size()); ++i)
         if (!nodes_[i].directory && same(nodes_[i], path)) return {Place::Instead, i, 0};
     for (int i = 0; i < int(nodes_.size()); ++i) {
@@ -166,9 +236,11 @@ RulesFiles::Place RulesFiles::PlaceOf(const QString& file) const {
 
 // Whether the configuration differs from the original in the node or anything it brought: a
 // file left out, or the rules' place.
+bool RulesFiles::Reads(const QString& file) const { return valid_ && PlaceOf(file).kind != Place::End; }
+
 bool RulesFiles::Changed(int index, const Edit& edit) const {
     const Node& node = nodes_[index];
-    if (index == edit.place.node || edit.files.contains(node.path)) return true;
+    if (index == edit.place.node || Left(node, edit)) return true;
     for (int child : node.children)
         if (Changed(child, edit)) return true;
     for (const Include& include : node.includes)
@@ -185,7 +257,7 @@ QString RulesFiles::Document(int index, const Edit& edit) const {
     const Node& node = nodes_[index];
     const bool here = index == edit.place.node;
     if (here && edit.place.kind == Place::Instead) return edit.rules;
-    if (edit.files.contains(node.path)) return {};
+    if (Left(node, edit)) return {};
     if (!Changed(index, edit))
         return QStringLiteral("<include ignore_missing=\"yes\">%1</include>\n").arg(node.path.toHtmlEscaped());
     QString text;
@@ -207,7 +279,9 @@ QString RulesFiles::Document(int index, const Edit& edit) const {
 
 FcConfig* RulesFiles::LoadWithout(const QSet<QString>& files, const QString& place, const std::string& rules) const {
     if (!valid_) return nullptr;
-    Edit edit{files, PlaceOf(place), {}};
+    QSet<QString> left;
+    for (const QString& file : files) left.insert(Resolved(file));
+    Edit edit{left, PlaceOf(place), {}};
     if (!rules.empty()) {
         Node parsed;
         parsed.text = QString::fromStdString(rules);
@@ -239,16 +313,72 @@ FcConfig* RulesFiles::LoadWithout(const QSet<QString>& files, const QString& pla
 }
 
 bool UserRulesFile(const QString& file) {
-    const QString path = QDir::cleanPath(file);
+    const QString path = Resolved(file);
     const auto under = [&](const QString& place) {
-        const QString clean = QDir::cleanPath(place);
+        const QString clean = Resolved(place);
         return path == clean || path.startsWith(clean + QLatin1Char('/'));
     };
+    // Where the user's files are named from, as a dotfiles directory links them in: both sides.
+    const auto underEither = [&](const QString& place) {
+        return under(place) || QDir::cleanPath(file).startsWith(QDir::cleanPath(place) + QLatin1Char('/'));
+    };
     const QString home = Home();
-    if (!home.isEmpty() && (under(home + QStringLiteral("/.fonts.conf")) || under(home + QStringLiteral("/.fonts.conf.d"))))
+    if (!home.isEmpty() && (underEither(home + QStringLiteral("/.fonts.conf")) || underEither(home + QStringLiteral("/.fonts.conf.d"))))
         return true;
-    const QString config = UserConfigHome();
-    return !config.isEmpty() && under(config + QStringLiteral("/fontconfig"));
+    const QString config = FontconfigConfigHome();
+    return QDir::isAbsolutePath(config) && underEither(config + QStringLiteral("/fontconfig"));
+}
+
+QString BrokenUserFile() {
+    const QByteArray xdg = qEnvironmentVariableIsSet("XDG_CONFIG_HOME") ? qgetenv("XDG_CONFIG_HOME") : qgetenv("HOME") + "/.config";
+    const QByteArray home = qgetenv("HOME");
+    QList<QByteArray> files;
+    const auto directory = [&](const QByteArray& dir) {
+        QStringList names = QDir(QFile::decodeName(dir)).entryList({QStringLiteral("[0-9]*.conf")}, QDir::Files, QDir::Name);
+        for (const QString& name : names) files << dir + '/' + QFile::encodeName(name);
+    };
+    if (xdg.startsWith('/')) {
+        directory(xdg + "/fontconfig/conf.d");
+        files << xdg + "/fontconfig/fonts.conf";
+    }
+    if (home.startsWith('/')) {
+        directory(home + "/.fonts.conf.d");
+        files << home + "/.fonts.conf";
+    }
+    const l10n::Catalogue& m = l10n::Messages();
+    for (const QByteArray& raw : files) {
+        QByteArray contents;
+        const QString file = QFile::decodeName(raw);
+        switch (ReadFile(raw, contents)) {
+            case Read::Ok: break;
+            case Read::TooLarge: return TooLarge(file);
+            default: continue;
+        }
+        QXmlStreamReader xml(contents);
+        int depth = 0;
+        QString why;
+        while (!xml.atEnd() && why.isEmpty()) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token == QXmlStreamReader::StartElement && ++depth > kMaxDepth) {
+                return m.Translate("Report", "%1: its elements nest deeper than %2, more than is read of a font configuration file")
+                    .arg(file).arg(kMaxDepth);
+            }
+            if (token == QXmlStreamReader::EndElement) --depth;
+            //: Why fontconfig skips a file of the user's: it declares entities (which fontconfig refuses).
+            if (token == QXmlStreamReader::DTD && !xml.entityDeclarations().isEmpty()) why = m.Translate("Report", "it declares entities");
+        }
+        if (why.isEmpty() && xml.hasError()) {
+            //: Why fontconfig skips a file of the user's. %1: the line; %2: the XML parser's reason.
+            why = m.Translate("Report", "line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+        }
+        if (!why.isEmpty()) {
+            //: A font configuration file of the user's own that fontconfig cannot read and skips.
+            //: %1: the file; %2: why.
+            return m.Translate("Report", "%1: your own font configuration file cannot be read (%2); fontconfig skips it: correct or remove it")
+                .arg(file, why);
+        }
+    }
+    return {};
 }
 
 }  // namespace pf::report

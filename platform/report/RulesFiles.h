@@ -27,6 +27,14 @@ public:
 
     bool Valid() const { return valid_; }
 
+    // Why the files cannot be told apart when one of them is beyond what is read of a file (its
+    // size, the depth of its elements), naming it; empty otherwise.
+    QString Problem() const { return problem_; }
+
+    // Whether the configuration reads a file of that path (it does, or would in its directory or
+    // at an include of it), paths compared as fontconfig resolves them.
+    bool Reads(const QString& file) const;
+
     // The rules files, in the order they were loaded, the top file first; no directories.
     QStringList Files() const;
 
@@ -53,6 +61,7 @@ private:
     };
     struct Node {
         QString path;
+        QString resolved;  // path with symbolic links followed
         bool directory = false;
         QList<int> children;  // of a directory: its files
         QString text;         // of a file: its text
@@ -70,33 +79,48 @@ private:
         qsizetype at = 0;
     };
     struct Edit {
-        const QSet<QString>& files;  // left out
+        QSet<QString> files;  // left out, as resolved paths
         Place place;
         QString rules;  // what the rules' <fontconfig> holds
     };
 
-    int Walk(const QString& path, const QStringList& loaded, qsizetype& next);
-    static bool Scan(Node& node, const std::function<bool(Include&)>& bring);
+    int Walk(const QList<QByteArray>& loaded, qsizetype& next);
+    static bool Scan(Node& node, const std::function<bool(Include&)>& bring, QString* problem = nullptr);
     Place PlaceOf(const QString& file) const;
     bool Changed(int node, const Edit& edit) const;
+    static bool Left(const Node& node, const Edit& edit) { return edit.files.contains(node.resolved); }
     QString Document(int node, const Edit& edit) const;
 
     QList<Node> nodes_;  // nodes_[0] is the top file
     bool valid_ = false;
+    QString problem_;
 };
 
-// The user's configuration directory as fontconfig finds it: $XDG_CONFIG_HOME, ~/.config when
-// that is unset or empty; empty when neither it nor HOME is set (fontconfig then reads nothing of
-// the user's).
-QString UserConfigHome();
+// Where fontconfig (2.14) looks for what an include of prefix "xdg" names: $XDG_CONFIG_HOME as it
+// is whenever it is set (empty or relative too, so that it then reads nothing of ~/.config),
+// $HOME/.config otherwise. Not where the program writes (fontfix/UserRule.h): the two are
+// compared, and where they differ nothing is written.
+QString FontconfigConfigHome();
 
 // Whether an <include> of target (with its prefix attribute, "xdg" or none) names the file or
-// directory `loaded`: "xdg" is under XDG_CONFIG_HOME (~/.config when unset), "~/" under the home
-// directory. A relative name is matched by its end, wherever fontconfig resolved it from.
+// directory `loaded`: "xdg" is under FontconfigConfigHome(), "~/" under the home directory.
+// A relative name is matched by its end, wherever fontconfig resolved it from. Paths compare
+// as fontconfig resolves them (SamePath).
 bool IncludeNames(const QString& target, QStringView prefix, const QString& loaded);
 
-// Whether a rules file is part of the user's own configuration: $XDG_CONFIG_HOME/fontconfig
-// (~/.config/fontconfig when unset), ~/.fonts.conf or ~/.fonts.conf.d.
+// Whether two paths name the same file once symbolic links are followed (fontconfig reports
+// the files of a symlinked directory under its real path); for a file that does not exist, its
+// nearest existing directory's real path with the rest.
+bool SamePath(const QString& a, const QString& b);
+
+// Whether a rules file is part of the user's own configuration: FontconfigConfigHome()/fontconfig,
+// ~/.fonts.conf or ~/.fonts.conf.d.
 bool UserRulesFile(const QString& file);
+
+// The first of the user's own font configuration files (fontconfig.conf and conf.d under
+// FontconfigConfigHome()/fontconfig, ~/.fonts.conf, ~/.fonts.conf.d) that fontconfig cannot read
+// (not well-formed, entities declared) or that is beyond the bounds of what is read of a file,
+// as one line naming it and why; empty when there is none.
+QString BrokenUserFile();
 
 }  // namespace pf::report

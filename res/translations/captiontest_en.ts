@@ -81,5 +81,21 @@
             <numerusform>code page %1, from %2; %n characters it could not hold</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>no rules file found that puts %1 first: the search of the %n file(s) whose rules name it or a face made for the language stopped at its bound before it tried each pair</source>
+        <extracomment>%1: a font family. The search for the rules files that put it first (each left out alone, then each pair) stopped at its bound before it tried every set of the %n files whose rules name the face or a face made for the language.</extracomment>
+        <translation>
+            <numerusform>no rules file found that puts %1 first: the search of the %n file whose rules name it or a face made for the language stopped at its bound before it tried each pair</numerusform>
+            <numerusform>no rules file found that puts %1 first: the search of the %n files whose rules name it or a face made for the language stopped at its bound before it tried each pair</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>of the %n rules file(s) that name %1 or a face made for the language, none alone or with one other puts %1 first: the rules do not single it out</source>
+        <extracomment>%1: a font family. Leaving out any one of the %n rules files whose rules name the face or a face made for the language, or any two of them, does not give the language a face made for it: no file is to blame.</extracomment>
+        <translation>
+            <numerusform>of the %n rules file that names %1 or a face made for the language, none alone or with one other puts %1 first: the rules do not single it out</numerusform>
+            <numerusform>of the %n rules files that name %1 or a face made for the language, none alone or with one other puts %1 first: the rules do not single it out</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -505,11 +505,6 @@ usage errors and a rule that cannot be written.</source>
         <translation>%1 は %2 が書き込んだものではないため、変更しません</translation>
     </message>
     <message>
-        <source>%1: cannot create the directory</source>
-        <extracomment>An error of --fix-fonts. %1: a directory that could not be made.</extracomment>
-        <translation>%1: ディレクトリを作成できません</translation>
-    </message>
-    <message>
         <source>%1: cannot write it: %2</source>
         <extracomment>An error of --fix-fonts. %1: the file; %2: the system&apos;s reason.</extracomment>
         <translation>%1: 書き込めません: %2</translation>
@@ -521,9 +516,7 @@ usage errors and a rule that cannot be written.</source>
     </message>
     <message>
         <source>no home directory: neither XDG_CONFIG_HOME nor HOME is set</source>
-        <extracomment>An error of --fix-fonts: there is nowhere to write the user&apos;s font rules.
-----------
-An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s either.</extracomment>
+        <extracomment>An error of --fix-fonts: there is nowhere to write the user&apos;s font rules.</extracomment>
         <translation>ホームディレクトリがありません: XDG_CONFIG_HOME も HOME も設定されていません</translation>
     </message>
     <message>
@@ -607,6 +600,56 @@ In the window, after writing the font rule. %1: the file.</extracomment>
         <source>%1 %2: stays %3: your own rule puts it first, and stays as you wrote it: %4</source>
         <extracomment>What --fix-fonts leaves as it is. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in; %4: the user&apos;s own font rules files that name that face, which outrank the program&apos;s rule.</extracomment>
         <translation>%1の %2: %3 のままです。ユーザー独自の設定がこの書体を優先させているため、書かれたとおりに残します: %4</translation>
+    </message>
+    <message>
+        <source>%1 was changed since captiontest wrote it; it is left as it is (remove it to let captiontest write it again)</source>
+        <extracomment>An error of --fix-fonts and --undo-fix-fonts: the program&apos;s file was changed since the program wrote it (by the user, say), so it is the user&apos;s now. %1: the file.</extracomment>
+        <translation>%1 は captiontest が書き込んだ後に変更されているため、変更しません (captiontest に書き直させるには、このファイルを削除してください)</translation>
+    </message>
+    <message>
+        <source>XDG_CONFIG_HOME is set but empty, and fontconfig then reads nothing of ~/.config</source>
+        <extracomment>Why fontconfig would not read the program&apos;s file: XDG_CONFIG_HOME is set to nothing.</extracomment>
+        <translation>XDG_CONFIG_HOME が空の値で設定されており、その場合 fontconfig は ~/.config を何も読み込みません</translation>
+    </message>
+    <message>
+        <source>XDG_CONFIG_HOME is not an absolute path, and fontconfig then reads nothing of ~/.config</source>
+        <extracomment>Why fontconfig would not read the program&apos;s file: XDG_CONFIG_HOME names a relative path.</extracomment>
+        <translation>XDG_CONFIG_HOME が絶対パスではなく、その場合 fontconfig は ~/.config を何も読み込みません</translation>
+    </message>
+    <message>
+        <source>%1, which FONTCONFIG_FILE names, does not include the user&apos;s directory</source>
+        <extracomment>Why fontconfig would not read the program&apos;s file. %1: the file FONTCONFIG_FILE names.</extracomment>
+        <translation>FONTCONFIG_FILE が指定する %1 は、ユーザーのディレクトリを取り込んでいません</translation>
+    </message>
+    <message>
+        <source>no file of the system&apos;s font configuration includes the user&apos;s directory (as 50-user.conf does)</source>
+        <extracomment>Why fontconfig would not read the program&apos;s file: no file of the system&apos;s includes the user&apos;s directory (as 50-user.conf does).</extracomment>
+        <translation>システムのフォント設定のどのファイルも、ユーザーのディレクトリを取り込んでいません (50-user.conf が取り込むように)</translation>
+    </message>
+    <message>
+        <source>Nothing written: other programs would not read %1: %2</source>
+        <extracomment>--fix-fonts writes nothing where fontconfig would not read it. %1: the file; %2: why.</extracomment>
+        <translation>何も書き込みませんでした: ほかのプログラムは %1 を読み込みません: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: stays %3: the name of %4 holds control characters, which no font rule can hold</source>
+        <extracomment>What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in; %4: the face made for the language, whose name holds control characters (each shown as a backslash, x and its two hexadecimal digits).</extracomment>
+        <translation>%1の %2: %3 のままです。%4 の名前には制御文字が含まれており、フォントの設定には書けません</translation>
+    </message>
+    <message>
+        <source>no home directory: HOME is not an absolute path: %1</source>
+        <extracomment>An error of --fix-fonts: HOME names no absolute path, so there is nowhere to write the user&apos;s font rules. %1: the value of HOME.</extracomment>
+        <translation>ホームディレクトリがありません: HOME が絶対パスではありません: %1</translation>
+    </message>
+    <message>
+        <source>%1: no such directory; it is not created</source>
+        <extracomment>An error of --fix-fonts: the home directory (or the one that would hold XDG_CONFIG_HOME) does not exist, and the program does not make it. %1: the directory.</extracomment>
+        <translation>%1: このディレクトリはありません。作成もしません</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the directory: %2</source>
+        <extracomment>An error of --fix-fonts. %1: a directory that could not be made; %2: the system&apos;s reason.</extracomment>
+        <translation>%1: ディレクトリを作成できません: %2</translation>
     </message>
 </context>
 <context>
@@ -819,11 +862,6 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <translation>%1（パッケージ %2）</translation>
     </message>
     <message>
-        <source>no rules file, alone or with one other, puts %1 first: the rules do not single it out</source>
-        <extracomment>%1: a font family. Leaving out any one rules file, or any two, does not give the language a face made for it: no file is to blame.</extracomment>
-        <translation>%1 を優先させている設定ファイルは、単独でも 2 つの組み合わせでも特定できません</translation>
-    </message>
-    <message>
         <source>%1 puts %2 first</source>
         <extracomment>%1: a font rules file, with its package or owner in brackets; %2: a font family. Checked: without this file the language gets a face made for it.</extracomment>
         <translation>%1が %2 を優先させています</translation>
@@ -842,6 +880,45 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <source>to give %1 text its own faces in other programs, run: captiontest --fix-fonts</source>
         <extracomment>%1: a language. Ends the lines on a choice the program can put right with a rule of the user&apos;s own; the command stays as it is.</extracomment>
         <translation>ほかのプログラムで%1のテキストを%1用の書体で描画するには、次を実行してください: captiontest --fix-fonts</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 MiB, more than is read of a font configuration file</source>
+        <extracomment>A font configuration file larger than the program reads. %1: the file; %2: the bound in MiB.</extracomment>
+        <translation>%1: %2 MiB を超えており、フォント設定ファイルとして読み込む上限を超えています</translation>
+    </message>
+    <message>
+        <source>%1: its elements nest deeper than %2, more than is read of a font configuration file</source>
+        <extracomment>A font configuration file nested deeper than the program reads. %1: the file; %2: the bound.</extracomment>
+        <translation>%1: 要素の入れ子が %2 段より深く、フォント設定ファイルとして読み込む上限を超えています</translation>
+    </message>
+    <message>
+        <source>it declares entities</source>
+        <extracomment>Why fontconfig skips a file of the user&apos;s: it declares entities (which fontconfig refuses).</extracomment>
+        <translation>エンティティを宣言しています</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>Why fontconfig skips a file of the user&apos;s. %1: the line; %2: the XML parser&apos;s reason.</extracomment>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>%1: your own font configuration file cannot be read (%2); fontconfig skips it: correct or remove it</source>
+        <extracomment>A font configuration file of the user&apos;s own that fontconfig cannot read and skips. %1: the file; %2: why.</extracomment>
+        <translation>%1: ユーザー独自のフォント設定ファイルを読み込めません (%2)。fontconfig はこのファイルを読み飛ばします。修正するか削除してください</translation>
+    </message>
+    <message numerus="yes">
+        <source>no rules file found that puts %1 first: the search of the %n file(s) whose rules name it or a face made for the language stopped at its bound before it tried each pair</source>
+        <extracomment>%1: a font family. The search for the rules files that put it first (each left out alone, then each pair) stopped at its bound before it tried every set of the %n files whose rules name the face or a face made for the language.</extracomment>
+        <translation>
+            <numerusform>%1 を優先させる設定ファイルは見つかりませんでした: この書体またはこの言語用の書体を挙げている %n 個のファイルの検索は、すべての組み合わせを試す前に上限で打ち切りました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>of the %n rules file(s) that name %1 or a face made for the language, none alone or with one other puts %1 first: the rules do not single it out</source>
+        <extracomment>%1: a font family. Leaving out any one of the %n rules files whose rules name the face or a face made for the language, or any two of them, does not give the language a face made for it: no file is to blame.</extracomment>
+        <translation>
+            <numerusform>%1 またはこの言語用の書体を挙げている %n 個の設定ファイルのどれも、単独でもほかの 1 つと組み合わせても %1 を優先させてはいません: 設定がこの書体を特に選んでいるわけではありません</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -504,11 +504,6 @@ usage errors and a rule that cannot be written.</source>
         <translation>%1 파일은 %2 프로그램이 쓴 것이 아니므로 그대로 둡니다</translation>
     </message>
     <message>
-        <source>%1: cannot create the directory</source>
-        <extracomment>An error of --fix-fonts. %1: a directory that could not be made.</extracomment>
-        <translation>%1: 디렉터리를 만들 수 없습니다</translation>
-    </message>
-    <message>
         <source>%1: cannot write it: %2</source>
         <extracomment>An error of --fix-fonts. %1: the file; %2: the system&apos;s reason.</extracomment>
         <translation>%1: 쓸 수 없습니다: %2</translation>
@@ -520,9 +515,7 @@ usage errors and a rule that cannot be written.</source>
     </message>
     <message>
         <source>no home directory: neither XDG_CONFIG_HOME nor HOME is set</source>
-        <extracomment>An error of --fix-fonts: there is nowhere to write the user&apos;s font rules.
-----------
-An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s either.</extracomment>
+        <extracomment>An error of --fix-fonts: there is nowhere to write the user&apos;s font rules.</extracomment>
         <translation>홈 디렉터리가 없습니다. XDG_CONFIG_HOME과 HOME 환경 변수가 모두 설정되지 않았습니다</translation>
     </message>
     <message>
@@ -606,6 +599,56 @@ In the window, after writing the font rule. %1: the file.</extracomment>
         <source>%1 %2: stays %3: your own rule puts it first, and stays as you wrote it: %4</source>
         <extracomment>What --fix-fonts leaves as it is. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in; %4: the user&apos;s own font rules files that name that face, which outrank the program&apos;s rule.</extracomment>
         <translation>%1 %2: %3 서체 그대로입니다. 직접 만든 규칙이 이 서체를 맨 앞에 두므로 그대로 둡니다: %4</translation>
+    </message>
+    <message>
+        <source>%1 was changed since captiontest wrote it; it is left as it is (remove it to let captiontest write it again)</source>
+        <extracomment>An error of --fix-fonts and --undo-fix-fonts: the program&apos;s file was changed since the program wrote it (by the user, say), so it is the user&apos;s now. %1: the file.</extracomment>
+        <translation>%1 파일은 captiontest가 쓴 뒤에 변경되었으므로 그대로 둡니다 (captiontest가 다시 쓰게 하려면 이 파일을 지우십시오)</translation>
+    </message>
+    <message>
+        <source>XDG_CONFIG_HOME is set but empty, and fontconfig then reads nothing of ~/.config</source>
+        <extracomment>Why fontconfig would not read the program&apos;s file: XDG_CONFIG_HOME is set to nothing.</extracomment>
+        <translation>XDG_CONFIG_HOME이 빈 값으로 설정되어 있으며, 이 경우 fontconfig는 ~/.config에서 아무것도 읽지 않습니다</translation>
+    </message>
+    <message>
+        <source>XDG_CONFIG_HOME is not an absolute path, and fontconfig then reads nothing of ~/.config</source>
+        <extracomment>Why fontconfig would not read the program&apos;s file: XDG_CONFIG_HOME names a relative path.</extracomment>
+        <translation>XDG_CONFIG_HOME이 절대 경로가 아니며, 이 경우 fontconfig는 ~/.config에서 아무것도 읽지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1, which FONTCONFIG_FILE names, does not include the user&apos;s directory</source>
+        <extracomment>Why fontconfig would not read the program&apos;s file. %1: the file FONTCONFIG_FILE names.</extracomment>
+        <translation>FONTCONFIG_FILE이 가리키는 %1 파일이 사용자 디렉터리를 포함하지 않습니다</translation>
+    </message>
+    <message>
+        <source>no file of the system&apos;s font configuration includes the user&apos;s directory (as 50-user.conf does)</source>
+        <extracomment>Why fontconfig would not read the program&apos;s file: no file of the system&apos;s includes the user&apos;s directory (as 50-user.conf does).</extracomment>
+        <translation>시스템 글꼴 설정의 어떤 파일도 사용자 디렉터리를 포함하지 않습니다 (50-user.conf처럼)</translation>
+    </message>
+    <message>
+        <source>Nothing written: other programs would not read %1: %2</source>
+        <extracomment>--fix-fonts writes nothing where fontconfig would not read it. %1: the file; %2: why.</extracomment>
+        <translation>아무것도 쓰지 않았습니다. 다른 프로그램은 %1 파일을 읽지 않습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: stays %3: the name of %4 holds control characters, which no font rule can hold</source>
+        <extracomment>What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in; %4: the face made for the language, whose name holds control characters (each shown as a backslash, x and its two hexadecimal digits).</extracomment>
+        <translation>%1 %2: %3 서체 그대로입니다. %4 서체의 이름에 제어 문자가 있어 글꼴 규칙에 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>no home directory: HOME is not an absolute path: %1</source>
+        <extracomment>An error of --fix-fonts: HOME names no absolute path, so there is nowhere to write the user&apos;s font rules. %1: the value of HOME.</extracomment>
+        <translation>홈 디렉터리가 없습니다. HOME이 절대 경로가 아닙니다: %1</translation>
+    </message>
+    <message>
+        <source>%1: no such directory; it is not created</source>
+        <extracomment>An error of --fix-fonts: the home directory (or the one that would hold XDG_CONFIG_HOME) does not exist, and the program does not make it. %1: the directory.</extracomment>
+        <translation>%1: 이 디렉터리가 없습니다. 새로 만들지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the directory: %2</source>
+        <extracomment>An error of --fix-fonts. %1: a directory that could not be made; %2: the system&apos;s reason.</extracomment>
+        <translation>%1: 디렉터리를 만들 수 없습니다: %2</translation>
     </message>
 </context>
 <context>
@@ -818,11 +861,6 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <translation>%1 (%2 패키지)</translation>
     </message>
     <message>
-        <source>no rules file, alone or with one other, puts %1 first: the rules do not single it out</source>
-        <extracomment>%1: a font family. Leaving out any one rules file, or any two, does not give the language a face made for it: no file is to blame.</extracomment>
-        <translation>규칙 파일을 하나 빼도, 두 개를 함께 빼도 %1 서체가 여전히 맨 앞에 옵니다. 특정 규칙 파일 때문이 아닙니다</translation>
-    </message>
-    <message>
         <source>%1 puts %2 first</source>
         <extracomment>%1: a font rules file, with its package or owner in brackets; %2: a font family. Checked: without this file the language gets a face made for it.</extracomment>
         <translation>%2 서체를 맨 앞에 두는 규칙 파일: %1</translation>
@@ -841,6 +879,45 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <source>to give %1 text its own faces in other programs, run: captiontest --fix-fonts</source>
         <extracomment>%1: a language. Ends the lines on a choice the program can put right with a rule of the user&apos;s own; the command stays as it is.</extracomment>
         <translation>다른 프로그램이 %1 텍스트를 %1용 서체로 그리게 하려면 다음을 실행하십시오: captiontest --fix-fonts</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 MiB, more than is read of a font configuration file</source>
+        <extracomment>A font configuration file larger than the program reads. %1: the file; %2: the bound in MiB.</extracomment>
+        <translation>%1: %2 MiB보다 커서 글꼴 설정 파일로 읽는 한도를 넘습니다</translation>
+    </message>
+    <message>
+        <source>%1: its elements nest deeper than %2, more than is read of a font configuration file</source>
+        <extracomment>A font configuration file nested deeper than the program reads. %1: the file; %2: the bound.</extracomment>
+        <translation>%1: 요소가 %2단계보다 깊게 중첩되어 글꼴 설정 파일로 읽는 한도를 넘습니다</translation>
+    </message>
+    <message>
+        <source>it declares entities</source>
+        <extracomment>Why fontconfig skips a file of the user&apos;s: it declares entities (which fontconfig refuses).</extracomment>
+        <translation>엔터티를 선언합니다</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>Why fontconfig skips a file of the user&apos;s. %1: the line; %2: the XML parser&apos;s reason.</extracomment>
+        <translation>%1번째 줄: %2</translation>
+    </message>
+    <message>
+        <source>%1: your own font configuration file cannot be read (%2); fontconfig skips it: correct or remove it</source>
+        <extracomment>A font configuration file of the user&apos;s own that fontconfig cannot read and skips. %1: the file; %2: why.</extracomment>
+        <translation>%1: 직접 만든 글꼴 설정 파일을 읽을 수 없습니다 (%2). fontconfig는 이 파일을 건너뜁니다. 고치거나 지우십시오</translation>
+    </message>
+    <message numerus="yes">
+        <source>no rules file found that puts %1 first: the search of the %n file(s) whose rules name it or a face made for the language stopped at its bound before it tried each pair</source>
+        <extracomment>%1: a font family. The search for the rules files that put it first (each left out alone, then each pair) stopped at its bound before it tried every set of the %n files whose rules name the face or a face made for the language.</extracomment>
+        <translation>
+            <numerusform>%1 서체를 맨 앞에 두는 규칙 파일을 찾지 못했습니다: 이 서체나 이 언어용 서체를 지정하는 파일 %n개의 검색이 모든 쌍을 시도하기 전에 한도에서 멈췄습니다</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>of the %n rules file(s) that name %1 or a face made for the language, none alone or with one other puts %1 first: the rules do not single it out</source>
+        <extracomment>%1: a font family. Leaving out any one of the %n rules files whose rules name the face or a face made for the language, or any two of them, does not give the language a face made for it: no file is to blame.</extracomment>
+        <translation>
+            <numerusform>%1 서체나 이 언어용 서체를 지정하는 규칙 파일 %n개 중 어느 것도, 단독으로든 다른 하나와 함께든, %1 서체를 맨 앞에 두지 않습니다: 규칙이 이 서체를 특별히 고르지 않습니다</numerusform>
+        </translation>
     </message>
 </context>
 <context>

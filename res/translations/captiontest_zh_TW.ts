@@ -499,11 +499,6 @@ usage errors and a rule that cannot be written.</source>
         <translation>%1 不是由 %2 寫入的，因此不予更動</translation>
     </message>
     <message>
-        <source>%1: cannot create the directory</source>
-        <extracomment>An error of --fix-fonts. %1: a directory that could not be made.</extracomment>
-        <translation>%1：無法建立目錄</translation>
-    </message>
-    <message>
         <source>%1: cannot write it: %2</source>
         <extracomment>An error of --fix-fonts. %1: the file; %2: the system&apos;s reason.</extracomment>
         <translation>%1：無法寫入：%2</translation>
@@ -515,9 +510,7 @@ usage errors and a rule that cannot be written.</source>
     </message>
     <message>
         <source>no home directory: neither XDG_CONFIG_HOME nor HOME is set</source>
-        <extracomment>An error of --fix-fonts: there is nowhere to write the user&apos;s font rules.
-----------
-An error of --undo-fix-fonts: there is no home, so no file of the program&apos;s either.</extracomment>
+        <extracomment>An error of --fix-fonts: there is nowhere to write the user&apos;s font rules.</extracomment>
         <translation>找不到家目錄：XDG_CONFIG_HOME 與 HOME 皆未設定</translation>
     </message>
     <message>
@@ -601,6 +594,56 @@ In the window, after writing the font rule. %1: the file.</extracomment>
         <source>%1 %2: stays %3: your own rule puts it first, and stays as you wrote it: %4</source>
         <extracomment>What --fix-fonts leaves as it is. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in; %4: the user&apos;s own font rules files that name that face, which outrank the program&apos;s rule.</extracomment>
         <translation>%1 %2：仍為 %3：您自己的規則將其設為首選，將維持原樣：%4</translation>
+    </message>
+    <message>
+        <source>%1 was changed since captiontest wrote it; it is left as it is (remove it to let captiontest write it again)</source>
+        <extracomment>An error of --fix-fonts and --undo-fix-fonts: the program&apos;s file was changed since the program wrote it (by the user, say), so it is the user&apos;s now. %1: the file.</extracomment>
+        <translation>%1 在 captiontest 寫入後已被修改，因此不予更動（若要讓 captiontest 重新寫入，請刪除此檔案）</translation>
+    </message>
+    <message>
+        <source>XDG_CONFIG_HOME is set but empty, and fontconfig then reads nothing of ~/.config</source>
+        <extracomment>Why fontconfig would not read the program&apos;s file: XDG_CONFIG_HOME is set to nothing.</extracomment>
+        <translation>XDG_CONFIG_HOME 已設定但為空值，此時 fontconfig 不會讀取 ~/.config 中的任何內容</translation>
+    </message>
+    <message>
+        <source>XDG_CONFIG_HOME is not an absolute path, and fontconfig then reads nothing of ~/.config</source>
+        <extracomment>Why fontconfig would not read the program&apos;s file: XDG_CONFIG_HOME names a relative path.</extracomment>
+        <translation>XDG_CONFIG_HOME 不是絕對路徑，此時 fontconfig 不會讀取 ~/.config 中的任何內容</translation>
+    </message>
+    <message>
+        <source>%1, which FONTCONFIG_FILE names, does not include the user&apos;s directory</source>
+        <extracomment>Why fontconfig would not read the program&apos;s file. %1: the file FONTCONFIG_FILE names.</extracomment>
+        <translation>FONTCONFIG_FILE 指定的 %1 未包含使用者的目錄</translation>
+    </message>
+    <message>
+        <source>no file of the system&apos;s font configuration includes the user&apos;s directory (as 50-user.conf does)</source>
+        <extracomment>Why fontconfig would not read the program&apos;s file: no file of the system&apos;s includes the user&apos;s directory (as 50-user.conf does).</extracomment>
+        <translation>系統字型設定中沒有任何檔案包含使用者的目錄（如 50-user.conf 那樣）</translation>
+    </message>
+    <message>
+        <source>Nothing written: other programs would not read %1: %2</source>
+        <extracomment>--fix-fonts writes nothing where fontconfig would not read it. %1: the file; %2: why.</extracomment>
+        <translation>未寫入任何內容：其他程式不會讀取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 %2: stays %3: the name of %4 holds control characters, which no font rule can hold</source>
+        <extracomment>What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in; %4: the face made for the language, whose name holds control characters (each shown as a backslash, x and its two hexadecimal digits).</extracomment>
+        <translation>%1 %2：仍為 %3：%4 的名稱含有控制字元，無法寫入任何字型規則</translation>
+    </message>
+    <message>
+        <source>no home directory: HOME is not an absolute path: %1</source>
+        <extracomment>An error of --fix-fonts: HOME names no absolute path, so there is nowhere to write the user&apos;s font rules. %1: the value of HOME.</extracomment>
+        <translation>找不到家目錄：HOME 不是絕對路徑：%1</translation>
+    </message>
+    <message>
+        <source>%1: no such directory; it is not created</source>
+        <extracomment>An error of --fix-fonts: the home directory (or the one that would hold XDG_CONFIG_HOME) does not exist, and the program does not make it. %1: the directory.</extracomment>
+        <translation>%1：此目錄不存在，也不會建立</translation>
+    </message>
+    <message>
+        <source>%1: cannot create the directory: %2</source>
+        <extracomment>An error of --fix-fonts. %1: a directory that could not be made; %2: the system&apos;s reason.</extracomment>
+        <translation>%1：無法建立目錄：%2</translation>
     </message>
 </context>
 <context>
@@ -813,11 +856,6 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <translation>%1（套件 %2）</translation>
     </message>
     <message>
-        <source>no rules file, alone or with one other, puts %1 first: the rules do not single it out</source>
-        <extracomment>%1: a font family. Leaving out any one rules file, or any two, does not give the language a face made for it: no file is to blame.</extracomment>
-        <translation>無論移除任一個或任兩個規則檔，%1 仍排在首位：並非特定規則檔所致</translation>
-    </message>
-    <message>
         <source>%1 puts %2 first</source>
         <extracomment>%1: a font rules file, with its package or owner in brackets; %2: a font family. Checked: without this file the language gets a face made for it.</extracomment>
         <translation>%1 將 %2 排在首位</translation>
@@ -836,6 +874,45 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <source>to give %1 text its own faces in other programs, run: captiontest --fix-fonts</source>
         <extracomment>%1: a language. Ends the lines on a choice the program can put right with a rule of the user&apos;s own; the command stays as it is.</extracomment>
         <translation>若要讓其他程式以%1字型繪製%1文字，請執行：captiontest --fix-fonts</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 MiB, more than is read of a font configuration file</source>
+        <extracomment>A font configuration file larger than the program reads. %1: the file; %2: the bound in MiB.</extracomment>
+        <translation>%1：大於 %2 MiB，超出了字型設定檔的讀取上限</translation>
+    </message>
+    <message>
+        <source>%1: its elements nest deeper than %2, more than is read of a font configuration file</source>
+        <extracomment>A font configuration file nested deeper than the program reads. %1: the file; %2: the bound.</extracomment>
+        <translation>%1：元素巢狀超過 %2 層，超出了字型設定檔的讀取上限</translation>
+    </message>
+    <message>
+        <source>it declares entities</source>
+        <extracomment>Why fontconfig skips a file of the user&apos;s: it declares entities (which fontconfig refuses).</extracomment>
+        <translation>其中宣告了實體</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>Why fontconfig skips a file of the user&apos;s. %1: the line; %2: the XML parser&apos;s reason.</extracomment>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>%1: your own font configuration file cannot be read (%2); fontconfig skips it: correct or remove it</source>
+        <extracomment>A font configuration file of the user&apos;s own that fontconfig cannot read and skips. %1: the file; %2: why.</extracomment>
+        <translation>%1：無法讀取您自己的字型設定檔（%2）；fontconfig 會略過它：請修正或刪除此檔案</translation>
+    </message>
+    <message numerus="yes">
+        <source>no rules file found that puts %1 first: the search of the %n file(s) whose rules name it or a face made for the language stopped at its bound before it tried each pair</source>
+        <extracomment>%1: a font family. The search for the rules files that put it first (each left out alone, then each pair) stopped at its bound before it tried every set of the %n files whose rules name the face or a face made for the language.</extracomment>
+        <translation>
+            <numerusform>未找到將 %1 設為首選的規則檔：在指名該字型或該語言所用字型的 %n 個檔案中的搜尋，在嘗試所有兩兩組合之前已達到上限而停止</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>of the %n rules file(s) that name %1 or a face made for the language, none alone or with one other puts %1 first: the rules do not single it out</source>
+        <extracomment>%1: a font family. Leaving out any one of the %n rules files whose rules name the face or a face made for the language, or any two of them, does not give the language a face made for it: no file is to blame.</extracomment>
+        <translation>
+            <numerusform>在指名 %1 或該語言所用字型的 %n 個規則檔中，沒有任何一個單獨或與另一個一起將 %1 設為首選：規則並未特意選中它</numerusform>
+        </translation>
     </message>
 </context>
 <context>
