@@ -7,7 +7,7 @@
 set -euo pipefail
 # shellcheck source=require.sh
 source "$(dirname "${BASH_SOURCE[0]}")/require.sh"
-require fc-match xmllint python3 unshare
+require fc-match xmllint python3 unshare strace
 program=$1 fonts=$(realpath "$2")
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
