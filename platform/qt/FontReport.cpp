@@ -303,7 +303,7 @@ Report FontReport::OfWindow(QWidget* window, bool desktop) {
         if (FontReport* fonts = ReportOf(button)) locale.buttons.append(fonts->Current());
     }
     // What other programs draw the locale's language in: only asked for with the whole report.
-    if (desktop) locale.desktop = DesktopChoices({DefaultLanguage()}, SystemRules::ForTheCall).value(0);
+    if (desktop) locale.desktop = DesktopChoices({DefaultLanguage()}).value(0);
     report.locales.append(locale);
     return report;
 }

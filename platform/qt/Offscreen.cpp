@@ -23,7 +23,6 @@
 #include "qt/DarkPalette.h"
 #include "qt/FontReport.h"
 #include "qt/QtBackend.h"
-#include "report/Desktop.h"
 #include "report/ReportJson.h"
 #include "system/CodePage.h"
 #include "system/Exception.h"
@@ -165,7 +164,16 @@ void SpreadOver(std::size_t n) {
     sched_setaffinity(0, sizeof allowed, &allowed);
 }
 
-// The windows of several jobs, each from a process of its own, all at once.
+// Whether an earlier job has the n-th job's locale (another theme of it): their windows share
+// what other programs draw, which the earlier one's process works out.
+bool SharesLocale(const std::vector<OffscreenJob>& jobs, std::size_t n) {
+    return std::any_of(jobs.begin(), jobs.begin() + std::ptrdiff_t(n), [&](const OffscreenJob& j) { return j.locale == jobs[n].locale; });
+}
+
+// The windows of several jobs, each from a process of its own, all at once. Each process works
+// out what other programs draw its locale's language in, as under that locale alone: fontconfig
+// adds the language of its process's locale to every query, so the parent's would speak for the
+// caller's locale, not the job's.
 std::optional<std::vector<OffscreenWindow>> MakeInChildren(const std::vector<OffscreenJob>& jobs, const std::string& program,
                                                            const ProgramRunner& runProgram) {
     std::fflush(stdout);
@@ -189,7 +197,7 @@ std::optional<std::vector<OffscreenWindow>> MakeInChildren(const std::vector<Off
             // rest only later (it does so at exec): each goes to a processor of its own now.
             SpreadOver(children.size());
             dup2(fds[1], STDOUT_FILENO);
-            const std::optional<OffscreenWindow> made = MakeHere(job, program, runProgram, false);
+            const std::optional<OffscreenWindow> made = MakeHere(job, program, runProgram, !SharesLocale(jobs, children.size()));
             if (made) Print(Encode(*made));
             std::fflush(stderr);
             _exit(made ? 0 : 2);
@@ -202,12 +210,6 @@ std::optional<std::vector<OffscreenWindow>> MakeInChildren(const std::vector<Off
         }
         children.push_back({pid, fds[0], {}});
     }
-    // Meanwhile, what other programs draw each locale's language in, here, where the program's
-    // rules are never loaded: one configuration of the system's for all of them, where each child
-    // would load its own.
-    std::vector<std::string> languages;
-    for (const OffscreenJob& job : jobs) languages.push_back(report::LocaleLanguage(job.locale.value_or("")));
-    const QList<QList<report::DesktopChoice>> desktop = report::DesktopChoices(languages, report::SystemRules::AsCurrent);
     // Their outputs, read as they come: a child blocked on a full pipe would never end.
     std::vector<pollfd> open;
     for (const Child& child : children) open.push_back({child.output, POLLIN, 0});
@@ -244,11 +246,12 @@ std::optional<std::vector<OffscreenWindow>> MakeInChildren(const std::vector<Off
         }
         try {
             OffscreenWindow made = Decode(children[i].bytes);
-            for (report::LocaleReport& l : made.report.locales) {
-                const std::string language = l.language.toStdString();
-                l.desktop = language == languages[i]
-                                ? desktop.value(qsizetype(i))
-                                : report::DesktopChoices({language}, report::SystemRules::AsCurrent).value(0);
+            if (SharesLocale(jobs, i)) {
+                const auto first = std::find_if(jobs.begin(), jobs.end(), [&](const OffscreenJob& j) { return j.locale == jobs[i].locale; });
+                const std::size_t k = std::size_t(first - jobs.begin());
+                if (k < windows.size())
+                    for (qsizetype l = 0; l < made.report.locales.size(); ++l)
+                        made.report.locales[l].desktop = windows[k].report.locales.value(l).desktop;
             }
             windows.push_back(std::move(made));
         } catch (const Exception& e) {
@@ -256,7 +259,6 @@ std::optional<std::vector<OffscreenWindow>> MakeInChildren(const std::vector<Off
             complete = false;
         }
     }
-    report::ReleaseSystemRules();
     if (!complete) return std::nullopt;
     return windows;
 }

@@ -132,22 +132,9 @@ QList<QList<DesktopChoice>> Choices(FcConfig* config, const std::vector<std::str
 
 }  // namespace
 
-QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& languages, SystemRules rules) {
-    Config loaded;
-    FcConfig* config = nullptr;
-    if (rules == SystemRules::ForTheCall) {
-        loaded.reset(LoadConfiguration());
-        config = loaded.get();
-    } else {
-        // Loaded as the program's own is, not by FcInit, which does twice the work.
-        static bool current = false;
-        if (!current) {
-            if (FcConfig* system = LoadConfiguration()) MakeCurrent(system);
-            current = true;
-        }
-        config = FcConfigGetCurrent();
-    }
-    return Choices(config, languages, true);
+QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& languages) {
+    const Config config(LoadConfiguration());
+    return Choices(config.get(), languages, true);
 }
 
 QList<QList<DesktopChoice>> DesktopChoices(FcConfig* config, const std::vector<std::string>& languages) {
@@ -161,13 +148,5 @@ std::string ChosenFamily(FcConfig* config, const std::string& language, const st
 }
 
 void ReleaseSystemRules() { FcFini(); }
-
-std::string LocaleLanguage(const std::string& locale) {
-    const std::string name = locale.substr(0, locale.find_first_of(".@"));
-    if (name.empty() || name == "C" || name == "POSIX") return "en";
-    std::unique_ptr<FcChar8, Deleter<void, free>> normal(
-        FcLangNormalize(reinterpret_cast<const FcChar8*>(locale.c_str())));
-    return normal ? FoldName(reinterpret_cast<const char*>(normal.get())) : "en";
-}
 
 }  // namespace pf::report
