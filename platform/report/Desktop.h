@@ -14,6 +14,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QList>
+#include <QStringList>
 
 #include <string>
 #include <vector>
@@ -32,8 +33,10 @@ QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& langu
 QList<QList<DesktopChoice>> DesktopChoices(FcConfig* config, const std::vector<std::string>& languages);
 
 // The face (its English family name) the rules of config choose for a language's characters of
-// the sample in a generic family, as a choice above has it; empty when no face has them.
-std::string ChosenFamily(FcConfig* config, const std::string& language, const std::string& generic);
+// the sample in a generic family, as a choice above has it, or the first of those families in
+// that order, when given; empty when no face (of them) has the characters.
+std::string ChosenFamily(FcConfig* config, const std::string& language, const std::string& generic,
+                         const QStringList* among = nullptr);
 
 // Lets go of all fontconfig keeps, in a process that needs no font any more.
 void ReleaseSystemRules();
