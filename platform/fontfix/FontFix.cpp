@@ -36,24 +36,11 @@ QList<report::DesktopChoice> Choices(FcConfig* config) {
 }
 
 // The face made for the choice's language that the configuration puts first for its generic
-// family, so that serif text gets a serif face where one is installed; empty when none is.
+// family, so that serif text gets a serif face where one is installed; empty when none made for
+// it has the language's characters.
 QString Preferred(FcConfig* config, const report::DesktopChoice& choice) {
-    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), FcPatternDestroy);
-    const QByteArray generic = choice.generic.toUtf8(), language = choice.language.toUtf8();
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(generic.constData()));
-    FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>(language.constData()));
-    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
-    FcDefaultSubstitute(pattern.get());
-    FcResult result = FcResultNoMatch;
-    std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> sorted(
-        FcFontSort(config, pattern.get(), FcFalse, nullptr, &result), FcFontSetDestroy);
-    for (int i = 0; sorted && i < sorted->nfont; ++i) {
-        FcChar8* family = nullptr;
-        if (FcPatternGetString(sorted->fonts[i], FC_FAMILY, 0, &family) != FcResultMatch) continue;
-        const QString name = QString::fromStdString(report::EnglishFamily(reinterpret_cast<const char*>(family)));
-        if (choice.installed.contains(name)) return name;
-    }
-    return choice.installed.value(0);
+    return QString::fromStdString(
+        report::ChosenFamily(config, choice.language.toStdString(), choice.generic.toStdString(), &choice.installed));
 }
 
 bool Exists(const QString& file) { return QFileInfo(file).exists() || QFileInfo(file).isSymLink(); }
@@ -120,7 +107,10 @@ void NameUserRules(Plan& plan, const report::RulesFiles& files) {
 }  // namespace
 
 const std::vector<std::string>& FixLanguages() {
-    static const std::vector<std::string> languages = {"ja", "ko", "zh-cn", "zh-tw", "en"};
+    // Every language a report can flag (whose faces are told apart: each CJK language, Singapore's
+    // and Hong Kong's Chinese among them, under whichever locale they are the locale's own), and
+    // English, which a rule must leave as it is.
+    static const std::vector<std::string> languages = {"ja", "ko", "zh-cn", "zh-sg", "zh-tw", "zh-hk", "zh-mo", "en"};
     return languages;
 }
 

@@ -3,8 +3,8 @@
 // program's own in the user's fontconfig directory (UserRule.h) with one rule per such choice,
 // preferring a face made for the language, checked before and after it is written, and undone.
 //
-// Every language of the program's five locales is judged (Japanese, Korean, both kinds of
-// Chinese, English), whatever the current locale, on the system's configuration without the
+// Every language a report can flag is judged (Japanese, Korean, each kind of Chinese), and
+// English, whatever the current locale, on the system's configuration without the
 // program's file, so that a run rewrites the file for what needs fixing then. A rule is kept
 // only when the configuration with it, built in memory, draws its choice in a face made for the
 // language and changes no choice that was not flagged. This is the only code of the program that
