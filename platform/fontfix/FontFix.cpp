@@ -205,6 +205,24 @@ bool Undo(const std::string& program) {
     return true;
 }
 
+void JudgeAsTheFix(QList<report::DesktopChoice>& choices, const std::string& program) {
+    if (std::none_of(choices.begin(), choices.end(), [](const report::DesktopChoice& c) { return c.cause.has_value(); })) return;
+    Plan plan;
+    try {
+        plan = MakePlan(program);
+    } catch (const FixError&) {
+        return;
+    }
+    for (report::DesktopChoice& choice : choices) {
+        if (!choice.cause) continue;
+        for (const Fix& fix : plan.fixes) {
+            if (fix.before.language != choice.language || fix.before.generic != choice.generic || fix.userRules.isEmpty()) continue;
+            choice.cause->files.clear();
+            for (const QString& file : fix.userRules) choice.cause->files << report::RulesFile{file, {}, true};
+        }
+    }
+}
+
 QList<report::DesktopChoice> ChoicesNow() {
     const Config disk(report::LoadConfiguration());
     return Choices(disk.get());

@@ -78,6 +78,12 @@ Written Write(const Plan& plan, const std::string& program);
 // the program's or cannot be removed.
 bool Undo(const std::string& program);
 
+// A report's flagged choices judged as the fix judges them, so that both say the same: where the
+// plan leaves a choice to the user's own rules (Fix::userRules), its cause becomes those files,
+// the user's, and the report offers no fix over them. Nothing changes where no choice has a
+// cause, or no plan can be made (no home, a file of the program's name that is not its own).
+void JudgeAsTheFix(QList<report::DesktopChoice>& choices, const std::string& program);
+
 // The choices every program makes now, as read from disk, in the order of FixLanguages().
 QList<report::DesktopChoice> ChoicesNow();
 

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <cstdlib>
+
 #include "fontfix/FontFix.h"
 #include "l10n/Translations.h"
 #include "report/Desktop.h"
@@ -42,9 +44,16 @@ struct ReleaseFontconfig {
     ~ReleaseFontconfig() { report::ReleaseSystemRules(); }
 };
 
+// Each language judged as under its own locale, whatever the caller's: fontconfig adds the
+// language of the process's locale to every query, where rules that test for any language act
+// on it (report/Desktop.h); with "und", no language, it adds one no rule or font answers to. So
+// the fix judges what a report of each language's locale flags. Before fontconfig's first query.
+void JudgeEachLanguageAsUnderItsLocale() { setenv("FC_LANG", "und", 1); }
+
 }  // namespace
 
 int RunFixFonts(const CommandLine& command, const std::string& program) {
+    JudgeEachLanguageAsUnderItsLocale();
     const ReleaseFontconfig release;
     try {
         const fontfix::Plan plan = fontfix::MakePlan(program);
@@ -102,6 +111,7 @@ int RunFixFonts(const CommandLine& command, const std::string& program) {
 }
 
 int RunUndoFixFonts(const std::string& program) {
+    JudgeEachLanguageAsUnderItsLocale();
     const ReleaseFontconfig release;
     try {
         QStringList lines;
