@@ -122,7 +122,10 @@ echo "Latin-only fonts: exit 1"
 # 3b. What other programs draw each language in, under the system's rules alone: WenQuanYi Zen
 # Hei's rules put it first for Japanese and Korean, even where the window's own rules draw with
 # the Japanese faces installed (IPAPGothic); AR PL UMing's put its Simplified Chinese face first
-# for Traditional Chinese. Each line as the report says it, after the buttons.
+# for Traditional Chinese. A family's styles and widths are made for its language (WenQuanYi
+# Micro Hei Mono, Noto Sans Mono CJK TC, AR PL UMing TW MBE), and every face made for the
+# language is listed, HanaMinB too, though it has none of the sample's characters. Each line as
+# the report says it, after the buttons.
 while IFS='|' read -r setup locale line; do
   report "$setup" --report --locale "$locale"
   [ "$status" = 0 ] || fail "$setup $locale: exit $status: $(cat "$work/err")"
@@ -132,7 +135,11 @@ chinese|ja_JP.UTF-8|Japanese sans-serif text in other programs is drawn in WenQu
 chinese|ko_KR.UTF-8|Korean sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; no installed face is made for Korean
 other-cjk|ja_JP.UTF-8|Japanese sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; installed Japanese faces: IPAGothic, IPAPGothic
 other-cjk|ja_JP.UTF-8|IPAPGothic Regular (Japanese): 7 glyphs: 漢 字 あ ず ま ん が
-local-names|zh_TW.UTF-8|Traditional Chinese sans-serif text in other programs is drawn in AR PL UMing CN, a Simplified Chinese face; installed Traditional Chinese faces: AR PL UMing TW
+local-names|zh_TW.UTF-8|Traditional Chinese sans-serif text in other programs is drawn in AR PL UMing CN, a Simplified Chinese face; installed Traditional Chinese faces: AR PL UMing TW, AR PL UMing TW MBE
+family-styles|zh_CN.UTF-8|Simplified Chinese monospace: WenQuanYi Micro Hei Mono Regular (Simplified Chinese)
+family-styles|ja_JP.UTF-8|Japanese monospace text in other programs is drawn in WenQuanYi Micro Hei Mono, a Simplified Chinese face; installed Japanese faces: HanaMinA, HanaMinB
+family-styles|zh_TW.UTF-8|Traditional Chinese serif text in other programs is drawn in AR PL UKai CN, a Simplified Chinese face; installed Traditional Chinese faces: AR PL UKai TW, AR PL UKai TW MBE
+plain|zh_MO.UTF-8|Hong Kong Chinese sans-serif text in other programs is drawn in Noto Sans CJK JP, a Japanese face; installed Hong Kong Chinese faces: Noto Sans CJK HK, Noto Sans CJK TC, Noto Sans Mono CJK HK, Noto Sans Mono CJK TC, Noto Serif CJK HK, Noto Serif CJK TC
 plain|ja_JP.UTF-8|Japanese sans-serif: Noto Sans CJK JP Regular (Japanese)
 plain|en_US.UTF-8|English sans-serif: DejaVu Sans Book
 EOF
