@@ -135,8 +135,8 @@ grep -qF "Japanese sans-serif: stays WenQuanYi Zen Hei: your own rule puts it fi
 rm -rf "$XDG_CONFIG_HOME"
 unset LANG
 
-# 1d. Under zh_SG other programs draw Simplified Chinese in Noto Sans CJK JP on Debian's usual
-#     fonts (fontconfig's rules and Noto's name zh-cn, not zh-sg): the report flags it and offers
+# 1d. Under zh_SG other programs draw Singapore Chinese in Noto Sans CJK JP on Debian's usual
+#     fonts (Noto CJK's rules name zh-cn, zh-tw and zh-hk, not zh-sg): the report flags it and offers
 #     the fix, and the fix, run under that locale or another, acts on it; fc-match agrees with
 #     both, before and after.
 export FONTCONFIG_FILE=$fonts/plain-user.conf
@@ -146,14 +146,14 @@ for generic in sans-serif serif monospace; do
 done
 LANG=zh_SG.UTF-8 run --report
 expect 0 "zh_SG: --report"
-for line in "Simplified Chinese sans-serif: Noto Sans CJK JP Regular (Japanese)" \
-            "to give Simplified Chinese text its own faces in other programs, run: captiontest --fix-fonts"; do
+for line in "Singapore Chinese sans-serif: Noto Sans CJK JP Regular (Japanese)" \
+            "to give Singapore Chinese text its own faces in other programs, run: captiontest --fix-fonts"; do
   grep -qxF "    $line" <<<"$out" || fail "zh_SG: the report has no line '$line': $out"
 done
 for locale in zh_SG.UTF-8 en_US.UTF-8; do
   LANG=$locale run --fix-fonts
   expect 0 "zh_SG: --fix-fonts under $locale"
-  grep -qxF "Simplified Chinese sans-serif: Noto Sans CJK JP → Noto Sans CJK SC" <<<"$out" ||
+  grep -qxF "Singapore Chinese sans-serif: Noto Sans CJK JP → Noto Sans CJK SC" <<<"$out" ||
     fail "zh_SG: --fix-fonts under $locale does not fix it: $out"
   for generic in sans-serif serif monospace; do
     [ "$(LANG=zh_SG.UTF-8 match $generic zh-sg)" = "Noto Sans CJK SC" ] ||

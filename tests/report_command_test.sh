@@ -139,7 +139,7 @@ local-names|zh_TW.UTF-8|Traditional Chinese sans-serif text in other programs is
 family-styles|zh_CN.UTF-8|Simplified Chinese monospace: WenQuanYi Micro Hei Mono Regular (Simplified Chinese)
 family-styles|ja_JP.UTF-8|Japanese monospace text in other programs is drawn in WenQuanYi Micro Hei Mono, a Simplified Chinese face; installed Japanese faces: HanaMinA, HanaMinB
 family-styles|zh_TW.UTF-8|Traditional Chinese serif text in other programs is drawn in AR PL UKai CN, a Simplified Chinese face; installed Traditional Chinese faces: AR PL UKai TW, AR PL UKai TW MBE
-plain|zh_MO.UTF-8|Hong Kong Chinese sans-serif text in other programs is drawn in Noto Sans CJK JP, a Japanese face; installed Hong Kong Chinese faces: Noto Sans CJK HK, Noto Sans CJK TC, Noto Sans Mono CJK HK, Noto Sans Mono CJK TC, Noto Serif CJK HK, Noto Serif CJK TC
+plain|zh_MO.UTF-8|Macau Chinese sans-serif text in other programs is drawn in Noto Sans CJK JP, a Japanese face; installed Macau Chinese faces: Noto Sans CJK HK, Noto Sans CJK TC, Noto Sans Mono CJK HK, Noto Sans Mono CJK TC, Noto Serif CJK HK, Noto Serif CJK TC
 plain|ja_JP.UTF-8|Japanese sans-serif: Noto Sans CJK JP Regular (Japanese)
 plain|en_US.UTF-8|English sans-serif: DejaVu Sans Book
 EOF
