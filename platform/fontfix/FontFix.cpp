@@ -104,6 +104,16 @@ void NameUserRules(Plan& plan, const report::RulesFiles& files) {
     }
 }
 
+// Whether the report's search left a choice to no file or to the user's own: only then can the
+// fix leave it to the user's rules. Where packages' files alone put the face first, the language
+// gets its face without them, so no rule of the user's keeps the face first; and the plan's
+// configurations cost more than the rest of the report.
+bool OpenToTheUser(const report::DesktopChoice& choice) {
+    return choice.cause && (choice.cause->files.isEmpty() ||
+                            std::any_of(choice.cause->files.begin(), choice.cause->files.end(),
+                                        [](const report::RulesFile& f) { return f.user; }));
+}
+
 }  // namespace
 
 const std::vector<std::string>& FixLanguages() {
@@ -206,7 +216,7 @@ bool Undo(const std::string& program) {
 }
 
 void JudgeAsTheFix(QList<report::DesktopChoice>& choices, const std::string& program) {
-    if (std::none_of(choices.begin(), choices.end(), [](const report::DesktopChoice& c) { return c.cause.has_value(); })) return;
+    if (std::none_of(choices.begin(), choices.end(), OpenToTheUser)) return;
     Plan plan;
     try {
         plan = MakePlan(program);

@@ -25,8 +25,8 @@ namespace pf::report {
 
 // The choices for each language as fontconfig names it ("ja", "zh-tw", "en"): sans-serif,
 // serif and monospace, in that order, per language. A choice of a face made for another
-// language, where faces made for the language are installed, comes with its cause (Cause.h);
-// nothing of that is worked out when no choice is such.
+// language, where faces made for the language with its characters are installed, comes with its
+// cause (Cause.h); nothing of that is worked out when no choice is such.
 QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& languages);
 // The same in a configuration the caller built and keeps (one with rules left out or added),
 // without causes.

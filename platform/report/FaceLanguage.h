@@ -5,8 +5,8 @@
 // the first that answers decides:
 //   1. lists      the program's font rules (resource FONTCONFIG) list the family among the
 //                 faces made for a language, or the family it is a style or width of (its name
-//                 ends in words after a listed one's: WenQuanYi Micro Hei Mono, AR PL UMing TW
-//                 MBE): they stay the authority;
+//                 with words after a listed one's, or with Mono in it: WenQuanYi Micro Hei Mono,
+//                 AR PL UMing TW MBE, Noto Sans Mono CJK TC): they stay the authority;
 //   2. names      the languages of the font's own localized family names (the name table's
 //                 Windows language IDs, fontconfig's familylang): one of Japanese and Korean,
 //                 or Chinese of one kind or several;
