@@ -226,7 +226,8 @@ void JudgeAsTheFix(QList<report::DesktopChoice>& choices, const std::string& pro
     for (report::DesktopChoice& choice : choices) {
         if (!choice.cause) continue;
         for (const Fix& fix : plan.fixes) {
-            if (fix.before.language != choice.language || fix.before.generic != choice.generic || fix.userRules.isEmpty()) continue;
+            if (fix.before.language != choice.language || fix.before.generic != choice.generic) continue;
+            if (fix.userRules.isEmpty()) continue;
             choice.cause->files.clear();
             for (const QString& file : fix.userRules) choice.cause->files << report::RulesFile{file, {}, true};
         }

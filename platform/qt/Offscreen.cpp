@@ -164,10 +164,11 @@ void SpreadOver(std::size_t n) {
     sched_setaffinity(0, sizeof allowed, &allowed);
 }
 
-// Whether an earlier job has the n-th job's locale (another theme of it): their windows share
-// what other programs draw, which the earlier one's process works out.
-bool SharesLocale(const std::vector<OffscreenJob>& jobs, std::size_t n) {
-    return std::any_of(jobs.begin(), jobs.begin() + std::ptrdiff_t(n), [&](const OffscreenJob& j) { return j.locale == jobs[n].locale; });
+// The first job of the n-th job's locale: windows of one locale in several themes share what
+// other programs draw, which the first one's process works out.
+std::size_t FirstOfLocale(const std::vector<OffscreenJob>& jobs, std::size_t n) {
+    const auto same = [&](const OffscreenJob& j) { return j.locale == jobs[n].locale; };
+    return std::size_t(std::find_if(jobs.begin(), jobs.end(), same) - jobs.begin());
 }
 
 // The windows of several jobs, each from a process of its own, all at once. Each process works
@@ -197,7 +198,8 @@ std::optional<std::vector<OffscreenWindow>> MakeInChildren(const std::vector<Off
             // rest only later (it does so at exec): each goes to a processor of its own now.
             SpreadOver(children.size());
             dup2(fds[1], STDOUT_FILENO);
-            const std::optional<OffscreenWindow> made = MakeHere(job, program, runProgram, !SharesLocale(jobs, children.size()));
+            const bool desktop = FirstOfLocale(jobs, children.size()) == children.size();
+            const std::optional<OffscreenWindow> made = MakeHere(job, program, runProgram, desktop);
             if (made) Print(Encode(*made));
             std::fflush(stderr);
             _exit(made ? 0 : 2);
@@ -246,13 +248,9 @@ std::optional<std::vector<OffscreenWindow>> MakeInChildren(const std::vector<Off
         }
         try {
             OffscreenWindow made = Decode(children[i].bytes);
-            if (SharesLocale(jobs, i)) {
-                const auto first = std::find_if(jobs.begin(), jobs.end(), [&](const OffscreenJob& j) { return j.locale == jobs[i].locale; });
-                const std::size_t k = std::size_t(first - jobs.begin());
-                if (k < windows.size())
-                    for (qsizetype l = 0; l < made.report.locales.size(); ++l)
-                        made.report.locales[l].desktop = windows[k].report.locales.value(l).desktop;
-            }
+            if (const std::size_t first = FirstOfLocale(jobs, i); first < i && first < windows.size())
+                for (qsizetype l = 0; l < made.report.locales.size(); ++l)
+                    made.report.locales[l].desktop = windows[first].report.locales.value(l).desktop;
             windows.push_back(std::move(made));
         } catch (const Exception& e) {
             Complain(program, NotMade(locale, QString::fromUtf8(e.what())));
