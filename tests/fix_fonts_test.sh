@@ -102,8 +102,9 @@ done
 unset LANG
 
 # 1b. Under a Chinese locale other programs draw Japanese in the Chinese face of Noto CJK; the
-#     rule, checked in memory where fontconfig will read it (the user's directory, not there yet,
-#     comes in at 50-user.conf, ahead of the packages' rules), is written and fc-match agrees.
+#     rule for Japanese (taken over as under ja_JP), checked in memory where fontconfig will read
+#     it (the user's directory, not there yet, comes in at 50-user.conf, ahead of the packages'
+#     rules), is written and gives Japanese its face there too, as fc-match says.
 export LANG=zh_CN.UTF-8
 [ "$(match sans-serif ja)" = "Noto Sans CJK SC" ] || fail "zh_CN: Japanese is not drawn in Noto Sans CJK SC: $(match sans-serif ja)"
 run --fix-fonts
@@ -136,6 +137,89 @@ grep -qF "Japanese sans-serif: stays WenQuanYi Zen Hei: your own rule puts it fi
   fail "a rule of the user's own is not named: $out"
 rm -rf "$XDG_CONFIG_HOME"
 unset LANG
+
+# 1d. Under zh_SG other programs draw Singapore Chinese in Noto Sans CJK JP on Debian's usual
+#     fonts (Noto CJK's rules name zh-cn, zh-tw and zh-hk, not zh-sg): the report flags it and offers
+#     the fix, and the fix, run under that locale or another, acts on it; fc-match agrees with
+#     both, before and after.
+export FONTCONFIG_FILE=$fonts/plain-user.conf
+for generic in sans-serif serif monospace; do
+  [ "$(LANG=zh_SG.UTF-8 match $generic zh-sg)" = "Noto Sans CJK JP" ] ||
+    fail "zh_SG: fc-match $generic:lang=zh-sg answers $(LANG=zh_SG.UTF-8 match $generic zh-sg)"
+done
+LANG=zh_SG.UTF-8 run --report
+expect 0 "zh_SG: --report"
+for line in "Singapore Chinese sans-serif: Noto Sans CJK JP Regular (Japanese)" \
+            "to give Singapore Chinese text its own faces in other programs, run: captiontest --fix-fonts"; do
+  grep -qxF "    $line" <<<"$out" || fail "zh_SG: the report has no line '$line': $out"
+done
+for locale in zh_SG.UTF-8 en_US.UTF-8; do
+  LANG=$locale run --fix-fonts
+  expect 0 "zh_SG: --fix-fonts under $locale"
+  grep -qxF "Singapore Chinese sans-serif: Noto Sans CJK JP → Noto Sans CJK SC" <<<"$out" ||
+    fail "zh_SG: --fix-fonts under $locale does not fix it: $out"
+  for generic in sans-serif serif monospace; do
+    [ "$(LANG=zh_SG.UTF-8 match $generic zh-sg)" = "Noto Sans CJK SC" ] ||
+      fail "zh_SG: after the fix under $locale, fc-match $generic:lang=zh-sg answers $(LANG=zh_SG.UTF-8 match $generic zh-sg)"
+    [ "$(LANG=ja_JP.UTF-8 match $generic ja)" = "$(FONTCONFIG_FILE=$fonts/plain.conf LANG=ja_JP.UTF-8 match $generic ja)" ] ||
+      fail "zh_SG: the fix under $locale moved Japanese $generic"
+  done
+  LANG=zh_SG.UTF-8 run --report
+  ! grep -q "run: captiontest --fix-fonts" <<<"$out" || fail "zh_SG: the report after the fix under $locale: $out"
+  run --undo-fix-fonts
+  expect 0 "zh_SG: --undo-fix-fonts"
+done
+no_warnings
+rm -rf "$XDG_CONFIG_HOME"
+
+# 1e. A rule of the user's own that puts WenQuanYi Zen Hei first for Japanese where the package's
+#     rules do too: the report and the fix say the same, that the user's rule puts it first, by
+#     its name, and neither offers to override it; Korean, which the user's rule leaves alone
+#     under ko_KR, is fixed, and the report under ko_KR says so before, not after.
+export FONTCONFIG_FILE=$fonts/takeover-user.conf
+mine=$(dirname "$rules")/95-mine.conf
+mkdir -p "$(dirname "$rules")"
+cat >"$mine" <<'MINE'
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <match target="pattern">
+    <test name="lang" compare="contains"><string>ja</string></test>
+    <edit name="family" mode="prepend" binding="strong"><string>WenQuanYi Zen Hei</string></edit>
+  </match>
+</fontconfig>
+MINE
+LANG=ja_JP.UTF-8 run --report
+expect 0 "the user's rule and the package's: --report"
+for generic in sans-serif serif monospace; do
+  [ "$(LANG=ja_JP.UTF-8 match $generic ja)" = "WenQuanYi Zen Hei" ] ||
+    fail "the user's rule and the package's: fc-match $generic:lang=ja answers $(LANG=ja_JP.UTF-8 match $generic ja)"
+  grep -qxF "    Japanese $generic: WenQuanYi Zen Hei Regular (Chinese)" <<<"$out" ||
+    fail "the user's rule and the package's: the report does not say what fc-match does for $generic: $out"
+done
+[ "$(grep -cxF "    $mine (your own rule) puts WenQuanYi Zen Hei first" <<<"$out")" = 3 ] &&
+  [ "$(grep -cxF "    that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is" <<<"$out")" = 3 ] ||
+  fail "the user's rule and the package's: the report does not name the user's rule for each: $out"
+! grep -q "run: captiontest --fix-fonts" <<<"$out" || fail "the user's rule and the package's: the report offers the fix: $out"
+LANG=ko_KR.UTF-8 run --report
+grep -qxF "    to give Korean text its own faces in other programs, run: captiontest --fix-fonts" <<<"$out" ||
+  fail "the user's rule and the package's: under ko_KR the fix is not offered for Korean: $out"
+LANG=ja_JP.UTF-8 run --fix-fonts
+expect 1 "the user's rule and the package's: --fix-fonts"
+for generic in sans-serif serif monospace; do
+  grep -qxF "Japanese $generic: stays WenQuanYi Zen Hei: your own rule puts it first, and stays as you wrote it: $mine" <<<"$out" ||
+    fail "the user's rule and the package's: the fix does not name the user's rule for $generic: $out"
+  [ "$(LANG=ja_JP.UTF-8 match $generic ja)" = "WenQuanYi Zen Hei" ] || fail "the user's rule and the package's: the fix moved Japanese"
+done
+grep -qxF "Korean sans-serif: WenQuanYi Zen Hei → Noto Sans CJK KR" <<<"$out" ||
+  fail "the user's rule and the package's: Korean is not fixed: $out"
+[ "$(LANG=ko_KR.UTF-8 match sans-serif ko)" = "Noto Sans CJK KR" ] || fail "the user's rule and the package's: fc-match ko: $(LANG=ko_KR.UTF-8 match sans-serif ko)"
+LANG=ja_JP.UTF-8 run --report
+! grep -q "run: captiontest --fix-fonts" <<<"$out" || fail "the user's rule and the package's: after the fix the report offers it: $out"
+LANG=ko_KR.UTF-8 run --report
+! grep -q "run: captiontest --fix-fonts" <<<"$out" || fail "the user's rule and the package's: after the fix, under ko_KR: $out"
+no_warnings
+rm -rf "$XDG_CONFIG_HOME"
 
 # 2. A Korean face whose name holds quotes, a backslash and markup: escaped, and fc-match finds
 #    it. Japanese has no face of its own there: exit 1, naming the package that brings one; a

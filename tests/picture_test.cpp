@@ -214,6 +214,10 @@ TEST(Picture, EveryLocaleInBothThemes) {
         EXPECT_EQ(dark, second) << "window " << i << " at " << windows[i].x() << "," << windows[i].y() << ": "
                                 << inside.name().toStdString();
     }
+    // Made under ja_JP, yet each tile's sample is what other programs draw under its own locale:
+    // on the plain setup, each language in its own face, so none is marked (under the caller's
+    // Japanese, Korean would be drawn in Noto Sans CJK JP).
+    EXPECT_FALSE(Has(made.picture, kMark));
 }
 
 // Other programs draw Japanese in the one face there is, a Chinese one: the sample's frame is

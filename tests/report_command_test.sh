@@ -84,17 +84,21 @@ EOF
 echo "--locale all: five code pages"
 
 # 2b. On every font setup, each locale's part of --locale all is that locale's report made by a
-# process started under it alone (fontconfig's language for fonts is the locale's, not the
-# parent's, though the parent loads the font configuration for all five).
+# process started under it alone, whatever the caller's locale: fontconfig adds the language of
+# its process's locale to every query, so a caller's language that leaked into another locale's
+# part would change what other programs draw there (under zh_CN, Noto Sans CJK SC for everyone).
+callers=("LANG=en_US.UTF-8" "LANG=ja_JP.UTF-8" "LANG=ko_KR.UTF-8" "LANG=zh_CN.UTF-8" "LANG=zh_TW.UTF-8"
+         "LANG=en_US.UTF-8 LC_ALL=zh_CN.UTF-8 LANGUAGE=ja" "LANG=en_US.UTF-8 LC_CTYPE=ko_KR.UTF-8 FC_LANG=zh-tw")
 for conf in "$fonts"/*.conf; do
   setup=$(basename "$conf" .conf)
-  report "$setup" --report --json --locale all
-  cp "$work/out" "$work/all.json"
   for locale in en_US.UTF-8 ja_JP.UTF-8 ko_KR.UTF-8 zh_CN.UTF-8 zh_TW.UTF-8; do
     report "$setup" --report --json --locale "$locale"
     cp "$work/out" "$work/alone-$locale.json"
   done
-  python3 - "$setup" "$work/all.json" "$work"/alone-*.json <<'EOF' || exit 1
+  for caller in "${callers[@]}"; do
+    read -r -a assignments <<<"$caller"
+    (export "${assignments[@]}" && report "$setup" --report --json --locale all)
+    python3 - "$setup, under $caller" "$work/out" "$work"/alone-*.json <<'EOF' || exit 1
 import json, sys
 load = lambda path: json.load(open(path, encoding="utf-8"))["locales"]
 together = load(sys.argv[2])
@@ -106,8 +110,9 @@ for t, a in zip(together, alone):
         sys.exit(f"FAIL {sys.argv[1]}: {a['locale']} under --locale all differs from its report alone:\n"
                  f"{json.dumps(t, ensure_ascii=False, indent=1)}\n---\n{json.dumps(a, ensure_ascii=False, indent=1)}")
 EOF
+  done
 done
-echo "--locale all: each locale as its report alone, on $(ls "$fonts"/*.conf | wc -l) font setups"
+echo "--locale all: each locale as its report alone, on $(ls "$fonts"/*.conf | wc -l) font setups, under ${#callers[@]} callers' locales"
 
 # 3. Without CJK fonts a CI job fails, and is told which characters have none.
 report latin --report --locale ja_JP.UTF-8
@@ -120,7 +125,10 @@ echo "Latin-only fonts: exit 1"
 # 3b. What other programs draw each language in, under the system's rules alone: WenQuanYi Zen
 # Hei's rules put it first for Japanese and Korean, even where the window's own rules draw with
 # the Japanese faces installed (IPAPGothic); AR PL UMing's put its Simplified Chinese face first
-# for Traditional Chinese. Each line as the report says it, after the buttons.
+# for Traditional Chinese. A family's styles and widths are made for its language (WenQuanYi
+# Micro Hei Mono, Noto Sans Mono CJK TC, AR PL UMing TW MBE), and every face made for the
+# language is listed, HanaMinB too, though it has none of the sample's characters. Each line as
+# the report says it, after the buttons.
 while IFS='|' read -r setup locale line; do
   report "$setup" --report --locale "$locale"
   [ "$status" = 0 ] || fail "$setup $locale: exit $status: $(cat "$work/err")"
@@ -130,7 +138,11 @@ chinese|ja_JP.UTF-8|Japanese sans-serif text in other programs is drawn in WenQu
 chinese|ko_KR.UTF-8|Korean sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; no installed face is made for Korean
 other-cjk|ja_JP.UTF-8|Japanese sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; installed Japanese faces: IPAGothic, IPAPGothic
 other-cjk|ja_JP.UTF-8|IPAPGothic Regular (Japanese): 7 glyphs: 漢 字 あ ず ま ん が
-local-names|zh_TW.UTF-8|Traditional Chinese sans-serif text in other programs is drawn in AR PL UMing CN, a Simplified Chinese face; installed Traditional Chinese faces: AR PL UMing TW
+local-names|zh_TW.UTF-8|Traditional Chinese sans-serif text in other programs is drawn in AR PL UMing CN, a Simplified Chinese face; installed Traditional Chinese faces: AR PL UMing TW, AR PL UMing TW MBE
+family-styles|zh_CN.UTF-8|Simplified Chinese monospace: WenQuanYi Micro Hei Mono Regular (Simplified Chinese)
+family-styles|ja_JP.UTF-8|Japanese monospace text in other programs is drawn in WenQuanYi Micro Hei Mono, a Simplified Chinese face; installed Japanese faces: HanaMinA, HanaMinB
+family-styles|zh_TW.UTF-8|Traditional Chinese serif text in other programs is drawn in AR PL UKai CN, a Simplified Chinese face; installed Traditional Chinese faces: AR PL UKai TW, AR PL UKai TW MBE
+plain|zh_MO.UTF-8|Macau Chinese sans-serif text in other programs is drawn in Noto Sans CJK JP, a Japanese face; installed Macau Chinese faces: Noto Sans CJK HK, Noto Sans CJK TC, Noto Sans Mono CJK HK, Noto Sans Mono CJK TC, Noto Serif CJK HK, Noto Serif CJK TC
 plain|ja_JP.UTF-8|Japanese sans-serif: Noto Sans CJK JP Regular (Japanese)
 plain|en_US.UTF-8|English sans-serif: DejaVu Sans Book
 EOF
@@ -285,6 +297,17 @@ report plain --report --compare "$work/before.json"
   fail "--compare on the same fonts: $(cat "$work/out")"
 report plain --report --compare - <"$work/before.json"
 [ "$status" = 0 ] || fail "--compare - on the same fonts: exit $status, expected 0"
+# A baseline made under en_US, compared under other locales with nothing changed: the locales are
+# the baseline's, each made again as under it alone, so the caller's language changes nothing.
+for setup in plain takeover; do
+  LANG=en_US.UTF-8 report "$setup" --report --json --locale all
+  cp "$work/out" "$work/en.json"
+  for caller in zh_CN.UTF-8 ja_JP.UTF-8; do
+    LANG=$caller report "$setup" --report --compare "$work/en.json"
+    [ "$status" = 0 ] && [ "$(cat "$work/out")" = "no differences; locales compared: en_US.UTF-8, ja_JP.UTF-8, ko_KR.UTF-8, zh_CN.UTF-8, zh_TW.UTF-8" ] ||
+      fail "--compare under $caller of a baseline made under en_US on $setup: exit $status: $(cat "$work/out" "$work/err")"
+  done
+done
 # A report made with no locale set is made again with none set, whatever the locale now.
 LANG= report latin --report --json
 cp "$work/out" "$work/none.json"

@@ -50,24 +50,11 @@ QList<report::DesktopChoice> Choices(FcConfig* config) {
 }
 
 // The face made for the choice's language that the configuration puts first for its generic
-// family, so that serif text gets a serif face where one is installed; empty when none is.
+// family, so that serif text gets a serif face where one is installed; empty when none made for
+// it has the language's characters.
 QString Preferred(FcConfig* config, const report::DesktopChoice& choice) {
-    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), FcPatternDestroy);
-    const QByteArray generic = choice.generic.toUtf8(), language = choice.language.toUtf8();
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(generic.constData()));
-    FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>(language.constData()));
-    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
-    FcDefaultSubstitute(pattern.get());
-    FcResult result = FcResultNoMatch;
-    std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> sorted(
-        FcFontSort(config, pattern.get(), FcFalse, nullptr, &result), FcFontSetDestroy);
-    for (int i = 0; sorted && i < sorted->nfont; ++i) {
-        FcChar8* family = nullptr;
-        if (FcPatternGetString(sorted->fonts[i], FC_FAMILY, 0, &family) != FcResultMatch) continue;
-        const QString name = QString::fromStdString(report::EnglishFamily(reinterpret_cast<const char*>(family)));
-        if (choice.installed.contains(name)) return name;
-    }
-    return choice.installed.value(0);
+    return QString::fromStdString(
+        report::ChosenFamily(config, choice.language.toStdString(), choice.generic.toStdString(), &choice.installed));
 }
 
 // Throws unless the file is absent or exactly what the program would write: a file the user
@@ -177,10 +164,23 @@ void HonourUserRules(Plan& plan, const report::RulesFiles& files) {
     }
 }
 
+// Whether the report's search left a choice to no file or to the user's own: only then can the
+// fix leave it to the user's rules. Where packages' files alone put the face first, the language
+// gets its face without them, so no rule of the user's keeps the face first; and the plan's
+// configurations cost more than the rest of the report.
+bool OpenToTheUser(const report::DesktopChoice& choice) {
+    return choice.cause && (choice.cause->files.isEmpty() ||
+                            std::any_of(choice.cause->files.begin(), choice.cause->files.end(),
+                                        [](const report::RulesFile& f) { return f.user; }));
+}
+
 }  // namespace
 
 const std::vector<std::string>& FixLanguages() {
-    static const std::vector<std::string> languages = {"ja", "ko", "zh-cn", "zh-tw", "en"};
+    // Every language a report can flag (whose faces are told apart: each CJK language, Singapore's
+    // and Hong Kong's Chinese among them, under whichever locale they are the locale's own), and
+    // English, which a rule must leave as it is.
+    static const std::vector<std::string> languages = {"ja", "ko", "zh-cn", "zh-sg", "zh-tw", "zh-hk", "zh-mo", "en"};
     return languages;
 }
 
@@ -276,6 +276,25 @@ bool Undo() {
     if (place.file.isEmpty()) Fail(place.problem);
     CheckOurs(place, QFile::decodeName(place.file));
     return RemoveFile(place);
+}
+
+void JudgeAsTheFix(QList<report::DesktopChoice>& choices) {
+    if (std::none_of(choices.begin(), choices.end(), OpenToTheUser)) return;
+    Plan plan;
+    try {
+        plan = MakePlan();
+    } catch (const FixError&) {
+        return;
+    }
+    for (report::DesktopChoice& choice : choices) {
+        if (!choice.cause) continue;
+        for (const Fix& fix : plan.fixes) {
+            if (fix.before.language != choice.language || fix.before.generic != choice.generic) continue;
+            if (fix.userRules.isEmpty()) continue;
+            choice.cause->files.clear();
+            for (const QString& file : fix.userRules) choice.cause->files << report::RulesFile{file, {}, true};
+        }
+    }
 }
 
 QList<report::DesktopChoice> ChoicesNow() {

@@ -3,8 +3,8 @@
 // program's own in the user's fontconfig directory (UserRule.h) with one rule per such choice,
 // preferring a face made for the language, checked before and after it is written, and undone.
 //
-// Every language of the program's five locales is judged (Japanese, Korean, both kinds of
-// Chinese, English), whatever the current locale, on the system's configuration without the
+// Every language a report can flag is judged (Japanese, Korean, each kind of Chinese), and
+// English, whatever the current locale, on the system's configuration without the
 // program's file, so that a run rewrites the file for what needs fixing then. A rule is kept
 // only when the configuration with it, built in memory, draws its choice in a face made for the
 // language and changes no choice that was not flagged. This is the only code of the program that
@@ -83,6 +83,12 @@ Written Write(const Plan& plan);
 // Removes the program's file; false when there is none. Throws FixError for a file that is not
 // the program's or cannot be removed.
 bool Undo();
+
+// A report's flagged choices judged as the fix judges them, so that both say the same: where the
+// plan leaves a choice to the user's own rules (Fix::userRules), its cause becomes those files,
+// the user's, and the report offers no fix over them. Nothing changes where no choice has a
+// cause, or no plan can be made (no home, a file of the program's name that is not its own).
+void JudgeAsTheFix(QList<report::DesktopChoice>& choices);
 
 // The choices every program makes now, as read from disk, in the order of FixLanguages().
 QList<report::DesktopChoice> ChoicesNow();

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "fontfix/FontFix.h"
 #include "report/Desktop.h"
 #include "report/FaceLanguage.h"
 #include "report/Faces.h"
@@ -303,7 +304,10 @@ Report FontReport::OfWindow(QWidget* window, bool desktop) {
         if (FontReport* fonts = ReportOf(button)) locale.buttons.append(fonts->Current());
     }
     // What other programs draw the locale's language in: only asked for with the whole report.
-    if (desktop) locale.desktop = DesktopChoices({DefaultLanguage()}, SystemRules::ForTheCall).value(0);
+    if (desktop) {
+        locale.desktop = DesktopChoices({DefaultLanguage()}).value(0);
+        fontfix::JudgeAsTheFix(locale.desktop);
+    }
     report.locales.append(locale);
     return report;
 }

@@ -23,7 +23,6 @@
 #include "qt/DarkPalette.h"
 #include "qt/FontReport.h"
 #include "qt/QtBackend.h"
-#include "report/Desktop.h"
 #include "report/ReportJson.h"
 #include "system/CodePage.h"
 #include "system/Exception.h"
@@ -165,7 +164,17 @@ void SpreadOver(std::size_t n) {
     sched_setaffinity(0, sizeof allowed, &allowed);
 }
 
-// The windows of several jobs, each from a process of its own, all at once.
+// The first job of the n-th job's locale: windows of one locale in several themes share what
+// other programs draw, which the first one's process works out.
+std::size_t FirstOfLocale(const std::vector<OffscreenJob>& jobs, std::size_t n) {
+    const auto same = [&](const OffscreenJob& j) { return j.locale == jobs[n].locale; };
+    return std::size_t(std::find_if(jobs.begin(), jobs.end(), same) - jobs.begin());
+}
+
+// The windows of several jobs, each from a process of its own, all at once. Each process works
+// out what other programs draw its locale's language in, as under that locale alone: fontconfig
+// adds the language of its process's locale to every query, so the parent's would speak for the
+// caller's locale, not the job's.
 std::optional<std::vector<OffscreenWindow>> MakeInChildren(const std::vector<OffscreenJob>& jobs, const std::string& program,
                                                            const ProgramRunner& runProgram) {
     std::fflush(stdout);
@@ -189,7 +198,8 @@ std::optional<std::vector<OffscreenWindow>> MakeInChildren(const std::vector<Off
             // rest only later (it does so at exec): each goes to a processor of its own now.
             SpreadOver(children.size());
             dup2(fds[1], STDOUT_FILENO);
-            const std::optional<OffscreenWindow> made = MakeHere(job, program, runProgram, false);
+            const bool desktop = FirstOfLocale(jobs, children.size()) == children.size();
+            const std::optional<OffscreenWindow> made = MakeHere(job, program, runProgram, desktop);
             if (made) Print(Encode(*made));
             std::fflush(stderr);
             _exit(made ? 0 : 2);
@@ -202,12 +212,6 @@ std::optional<std::vector<OffscreenWindow>> MakeInChildren(const std::vector<Off
         }
         children.push_back({pid, fds[0], {}});
     }
-    // Meanwhile, what other programs draw each locale's language in, here, where the program's
-    // rules are never loaded: one configuration of the system's for all of them, where each child
-    // would load its own.
-    std::vector<std::string> languages;
-    for (const OffscreenJob& job : jobs) languages.push_back(report::LocaleLanguage(job.locale.value_or("")));
-    const QList<QList<report::DesktopChoice>> desktop = report::DesktopChoices(languages, report::SystemRules::AsCurrent);
     // Their outputs, read as they come: a child blocked on a full pipe would never end.
     std::vector<pollfd> open;
     for (const Child& child : children) open.push_back({child.output, POLLIN, 0});
@@ -244,19 +248,15 @@ std::optional<std::vector<OffscreenWindow>> MakeInChildren(const std::vector<Off
         }
         try {
             OffscreenWindow made = Decode(children[i].bytes);
-            for (report::LocaleReport& l : made.report.locales) {
-                const std::string language = l.language.toStdString();
-                l.desktop = language == languages[i]
-                                ? desktop.value(qsizetype(i))
-                                : report::DesktopChoices({language}, report::SystemRules::AsCurrent).value(0);
-            }
+            if (const std::size_t first = FirstOfLocale(jobs, i); first < i && first < windows.size())
+                for (qsizetype l = 0; l < made.report.locales.size(); ++l)
+                    made.report.locales[l].desktop = windows[first].report.locales.value(l).desktop;
             windows.push_back(std::move(made));
         } catch (const Exception& e) {
             Complain(program, NotMade(locale, QString::fromUtf8(e.what())));
             complete = false;
         }
     }
-    report::ReleaseSystemRules();
     if (!complete) return std::nullopt;
     return windows;
 }

@@ -6,8 +6,9 @@
 // The locale is read once per process (by fontconfig, even while it loads its configuration, and
 // by Qt), so under several locales each window is made in a process of its own, all at once.
 // The processes are forked, not started anew: the libraries are loaded already. Each sends its
-// report's JSON and its picture back through a pipe; what other programs draw each language in is
-// worked out meanwhile in the parent, where the program's rules are never loaded.
+// report's JSON and its picture back through a pipe, with what other programs draw its locale's
+// language in, worked out there as under that locale alone (windows of one locale in several
+// themes share it).
 #include <QImage>
 
 #include <optional>

@@ -49,26 +49,56 @@ std::string StringOf(FcPattern* font, const char* object) {
     return FcPatternGetString(font, object, 0, &text) == FcResultMatch ? reinterpret_cast<const char*>(text) : "";
 }
 
-// The installed families made for a language, by their English names, sorted: the faces among
-// those with its characters that are judged to be made for it.
-QStringList MadeFor(FcConfig* config, const std::string& language, FcCharSet* characters) {
-    Pattern pattern(FcPatternCreate());
-    FcPatternAddCharSet(pattern.get(), FC_CHARSET, characters);
-    std::unique_ptr<FcObjectSet, Deleter<FcObjectSet, FcObjectSetDestroy>> objects(FcObjectSetBuild(FC_FAMILY, nullptr));
-    FontSet fonts(FcFontList(config, pattern.get(), objects.get()));
-    QStringList families;
-    for (int i = 0; fonts && i < fonts->nfont; ++i) {
-        const std::string family = EnglishFamily(StringOf(fonts->fonts[i], FC_FAMILY));
-        const QString name = QString::fromStdString(family);
-        if (!families.contains(name) && LanguageOfFamily(family).MadeFor(language)) families << name;
+// Whether a font's family has names in a CJK language (as HanaMinB's 花園明朝B).
+bool NamedInCjk(FcPattern* font) {
+    FcChar8* text = nullptr;
+    for (int k = 0; FcPatternGetString(font, FC_FAMILYLANG, k, &text) == FcResultMatch; ++k) {
+        const std::string language = FoldName(reinterpret_cast<const char*>(text));
+        if (language.rfind("ja", 0) == 0 || language.rfind("ko", 0) == 0 || language.rfind("zh", 0) == 0) return true;
     }
-    families.sort(Qt::CaseInsensitive);
-    return families;
+    return false;
+}
+
+bool HasAll(FcPattern* font, FcCharSet* characters) {
+    FcCharSet* has = nullptr;
+    return FcPatternGetCharSet(font, FC_CHARSET, 0, &has) == FcResultMatch && FcCharSetIsSubset(characters, has);
+}
+
+// The installed families made for a language, by their English names, sorted, and whether one of
+// them has its characters of the sample. Every face judged made for it counts, those without the
+// characters too (HanaMinB, a Japanese face of the ideographs outside the sample's plane): the
+// candidates are the faces with the characters and those a list or their names give a CJK
+// language, so that no Latin face is opened to be judged.
+struct MadeForLanguage {
+    QStringList families;
+    bool drawing = false;
+};
+
+MadeForLanguage MadeFor(FcConfig* config, const std::string& language, FcCharSet* characters) {
+    Pattern pattern(FcPatternCreate());
+    std::unique_ptr<FcObjectSet, Deleter<FcObjectSet, FcObjectSetDestroy>> objects(
+        FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_CHARSET, nullptr));
+    FontSet fonts(FcFontList(config, pattern.get(), objects.get()));
+    MadeForLanguage made;
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        FcPattern* font = fonts->fonts[i];
+        const std::string name = StringOf(font, FC_FAMILY);
+        const bool draws = HasAll(font, characters);
+        if (!draws && !NamedInCjk(font) && ListedLanguages(name).empty()) continue;
+        const std::string family = EnglishFamily(name);
+        if (!LanguageOfFamily(family).MadeFor(language)) continue;
+        const QString english = QString::fromStdString(family);
+        if (!made.families.contains(english)) made.families << english;
+        made.drawing = made.drawing || draws;
+    }
+    made.families.sort(Qt::CaseInsensitive);
+    return made;
 }
 
 // The first face, in the order of config's rules for generic:lang=language, that has the
-// characters; null when none has them.
-Pattern FirstFace(FcConfig* config, const std::string& language, const char* generic, FcCharSet* characters) {
+// characters, and is of one of the families when they are given; null when none is.
+Pattern FirstFace(FcConfig* config, const std::string& language, const char* generic, FcCharSet* characters,
+                  const QStringList* among = nullptr) {
     Pattern pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(generic));
     FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>(language.c_str()));
@@ -78,11 +108,10 @@ Pattern FirstFace(FcConfig* config, const std::string& language, const char* gen
     FontSet sorted(FcFontSort(config, pattern.get(), FcFalse, nullptr, &result));
     for (int i = 0; sorted && i < sorted->nfont; ++i) {
         FcPattern* font = sorted->fonts[i];
-        FcCharSet* has = nullptr;
-        if (FcPatternGetCharSet(font, FC_CHARSET, 0, &has) == FcResultMatch && FcCharSetIsSubset(characters, has)) {
-            FcPatternReference(font);
-            return Pattern(font);
-        }
+        if (!HasAll(font, characters)) continue;
+        if (among && !among->contains(QString::fromStdString(EnglishFamily(StringOf(font, FC_FAMILY))))) continue;
+        FcPatternReference(font);
+        return Pattern(font);
     }
     return nullptr;
 }
@@ -103,8 +132,9 @@ DesktopChoice Choose(FcConfig* config, const std::string& language, const char* 
     choice.languageSource = SourceName(made.source);
     choice.otherLanguage = made.Known() && !made.MadeFor(language) && LanguageKind({language}) != QString();
     if (choice.otherLanguage) {
-        choice.installed = MadeFor(config, language, characters);
-        if (flagged && !choice.installed.isEmpty())
+        const MadeForLanguage made = MadeFor(config, language, characters);
+        choice.installed = made.families;
+        if (flagged && made.drawing)
             flagged->append({{}, QString::fromStdString(StringOf(font.get(), FC_FILE))});
     }
     return choice;
@@ -132,42 +162,22 @@ QList<QList<DesktopChoice>> Choices(FcConfig* config, const std::vector<std::str
 
 }  // namespace
 
-QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& languages, SystemRules rules) {
-    Config loaded;
-    FcConfig* config = nullptr;
-    if (rules == SystemRules::ForTheCall) {
-        loaded.reset(LoadConfiguration());
-        config = loaded.get();
-    } else {
-        // Loaded as the program's own is, not by FcInit, which does twice the work.
-        static bool current = false;
-        if (!current) {
-            if (FcConfig* system = LoadConfiguration()) MakeCurrent(system);
-            current = true;
-        }
-        config = FcConfigGetCurrent();
-    }
-    return Choices(config, languages, true);
+QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& languages) {
+    const Config config(LoadConfiguration());
+    return Choices(config.get(), languages, true);
 }
 
 QList<QList<DesktopChoice>> DesktopChoices(FcConfig* config, const std::vector<std::string>& languages) {
     return Choices(config, languages, false);
 }
 
-std::string ChosenFamily(FcConfig* config, const std::string& language, const std::string& generic) {
+std::string ChosenFamily(FcConfig* config, const std::string& language, const std::string& generic,
+                         const QStringList* among) {
     const CharSet characters = SampleCharacters(language);
-    const Pattern font = FirstFace(config, language, generic.c_str(), characters.get());
+    const Pattern font = FirstFace(config, language, generic.c_str(), characters.get(), among);
     return font ? EnglishFamily(StringOf(font.get(), FC_FAMILY)) : std::string();
 }
 
 void ReleaseSystemRules() { FcFini(); }
-
-std::string LocaleLanguage(const std::string& locale) {
-    const std::string name = locale.substr(0, locale.find_first_of(".@"));
-    if (name.empty() || name == "C" || name == "POSIX") return "en";
-    std::unique_ptr<FcChar8, Deleter<void, free>> normal(
-        FcLangNormalize(reinterpret_cast<const FcChar8*>(locale.c_str())));
-    return normal ? FoldName(reinterpret_cast<const char*>(normal.get())) : "en";
-}
 
 }  // namespace pf::report

@@ -6,9 +6,15 @@
 // FAMILY:lang=LANGUAGE, that has that language's characters of the sample: ideographs and kana
 // for Japanese, Hangul for Korean, ideographs for the kinds of Chinese, Latin letters for the
 // rest. Its language is judged as the faces' of the buttons are (FaceLanguage.h).
+//
+// fontconfig adds the language of the process's locale (FC_LANG, else LC_ALL, LC_CTYPE, LANG),
+// read once per process, to every query after the language asked for, and rules that test for
+// any language of a query act on it: a language's choices are what programs under the locale
+// of the process draw it in. A report of another locale makes them in a process of that locale.
 #include <fontconfig/fontconfig.h>
 
 #include <QList>
+#include <QStringList>
 
 #include <string>
 #include <vector>
@@ -17,30 +23,22 @@
 
 namespace pf::report {
 
-// Where the system's rules are loaded: for the call, and let go (in a process whose own
-// configuration has the program's rules), or as the process's current configuration, once (in a
-// process that never loads the program's rules: every lookup there is then the system's).
-enum class SystemRules { ForTheCall, AsCurrent };
-
 // The choices for each language as fontconfig names it ("ja", "zh-tw", "en"): sans-serif,
 // serif and monospace, in that order, per language. A choice of a face made for another
-// language, where faces made for the language are installed, comes with its cause (Cause.h);
-// nothing of that is worked out when no choice is such.
-QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& languages, SystemRules rules);
+// language, where faces made for the language with its characters are installed, comes with its
+// cause (Cause.h); nothing of that is worked out when no choice is such.
+QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& languages);
 // The same in a configuration the caller built and keeps (one with rules left out or added),
 // without causes.
 QList<QList<DesktopChoice>> DesktopChoices(FcConfig* config, const std::vector<std::string>& languages);
 
 // The face (its English family name) the rules of config choose for a language's characters of
-// the sample in a generic family, as a choice above has it; empty when no face has them.
-std::string ChosenFamily(FcConfig* config, const std::string& language, const std::string& generic);
+// the sample in a generic family, as a choice above has it, or the first of those families in
+// that order, when given; empty when no face (of them) has the characters.
+std::string ChosenFamily(FcConfig* config, const std::string& language, const std::string& generic,
+                         const QStringList* among = nullptr);
 
-// Lets go of the configuration made current by SystemRules::AsCurrent, and of all fontconfig
-// keeps, in a process that needs no font any more.
+// Lets go of all fontconfig keeps, in a process that needs no font any more.
 void ReleaseSystemRules();
-
-// The language fontconfig chooses fonts for under a locale ("ja_JP.UTF-8": "ja", "zh_TW":
-// "zh-tw"), as DefaultLanguage() gives it in a process of that locale.
-std::string LocaleLanguage(const std::string& locale);
 
 }  // namespace pf::report

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -58,9 +59,15 @@ public:
         return lists;
     }
 
+    // A family's languages, or those of the listed family it is a style or width of: one whose
+    // name is the family's without its last words (WenQuanYi Micro Hei Mono, AR PL UMing TW MBE),
+    // since the faces of one family are made for one language.
     std::vector<std::string> Of(const std::string& family) const {
-        const auto found = languages_.find(FoldName(family));
-        return found == languages_.end() ? std::vector<std::string>{} : found->second;
+        for (std::string name = Key(family);; name.erase(name.find_last_of(' '))) {
+            const auto found = languages_.find(name);
+            if (found != languages_.end()) return found->second;
+            if (name.find(' ') == std::string::npos) return {};
+        }
     }
 
 private:
@@ -84,7 +91,7 @@ private:
                     } else if (name == QLatin1String("string")) {
                         const std::string text = xml.readElementText().toStdString();
                         if (in == Test) language = text;
-                        if (in == Edit) Add(FoldName(text), language);
+                        if (in == Edit) Add(text, language);
                     }
                     break;
                 }
@@ -100,12 +107,22 @@ private:
         }
     }
 
+    // A family's name, folded, without the word that names its monospaced width: the lists name
+    // Noto Sans Mono CJK TC for fewer languages than Noto Sans CJK TC, and both stand for all.
+    static std::string Key(const std::string& family) {
+        std::string key;
+        std::istringstream words(FoldName(family));
+        for (std::string word; words >> word;)
+            if (word != "mono") key += (key.empty() ? "" : " ") + word;
+        return key;
+    }
+
     void Add(const std::string& family, const std::string& language) {
-        std::vector<std::string>& languages = languages_[family];
+        std::vector<std::string>& languages = languages_[Key(family)];
         if (std::find(languages.begin(), languages.end(), language) == languages.end()) languages.push_back(language);
     }
 
-    std::unordered_map<std::string, std::vector<std::string>> languages_;  // folded family -> languages
+    std::unordered_map<std::string, std::vector<std::string>> languages_;  // Key(family) -> languages
 };
 
 // What the installed fonts of a family declare and cover, as fontconfig has them.

@@ -4,7 +4,9 @@
 // kana of another only to fill in; the report's notes on forms rest on it. Asked in this order,
 // the first that answers decides:
 //   1. lists      the program's font rules (resource FONTCONFIG) list the family among the
-//                 faces made for a language: they stay the authority;
+//                 faces made for a language, or the family it is a style or width of (its name
+//                 with words after a listed one's, or with Mono in it: WenQuanYi Micro Hei Mono,
+//                 AR PL UMing TW MBE, Noto Sans Mono CJK TC): they stay the authority;
 //   2. names      the languages of the font's own localized family names (the name table's
 //                 Windows language IDs, fontconfig's familylang): one of Japanese and Korean,
 //                 or Chinese of one kind or several;
@@ -48,7 +50,8 @@ const FaceLanguage& LanguageOfFamily(const std::string& family);
 // Kind() of a list of fontconfig languages.
 QString LanguageKind(const std::vector<std::string>& languages);
 
-// The languages for which the program's font rules list a family; none when no list names it.
+// The languages for which the program's font rules list a family, or the family it is a style or
+// width of; none when no list names either.
 std::vector<std::string> ListedLanguages(const std::string& family);
 
 }  // namespace pf::report

@@ -181,10 +181,16 @@ QString LanguageName(const QString& language, const Catalogue& m) {
                  //: "Noto Sans CJK JP Regular (Hong Kong Chinese)", "Hong Kong Chinese sans-serif: ...".
                  {"zh-HK", QT_TRANSLATE_NOOP("Language", "Hong Kong Chinese")},
                  {"zh-cn", QT_TRANSLATE_NOOP("Language", "Simplified Chinese")},
-                 {"zh-sg", QT_TRANSLATE_NOOP("Language", "Simplified Chinese")},
+                 //: A language's name, in the report's lines on what other programs draw and in the
+                 //: font fix's: "Singapore Chinese sans-serif: ...", told apart from China's
+                 //: Simplified Chinese, which fontconfig's rules may choose other faces for.
+                 {"zh-sg", QT_TRANSLATE_NOOP("Language", "Singapore Chinese")},
                  {"zh-tw", QT_TRANSLATE_NOOP("Language", "Traditional Chinese")},
                  {"zh-hk", QT_TRANSLATE_NOOP("Language", "Hong Kong Chinese")},
-                 {"zh-mo", QT_TRANSLATE_NOOP("Language", "Hong Kong Chinese")},
+                 //: A language's name, in the report's lines on what other programs draw and in the
+                 //: font fix's: "Macau Chinese sans-serif: ...", told apart from Hong Kong Chinese,
+                 //: which fontconfig's rules may choose other faces for.
+                 {"zh-mo", QT_TRANSLATE_NOOP("Language", "Macau Chinese")},
                  //: A language's name, in the report's lines on faces and on what other programs draw:
                  //: "Noto Sans CJK JP Regular (English)", "English sans-serif: ...".
                  {"en", QT_TRANSLATE_NOOP("Language", "English")}};

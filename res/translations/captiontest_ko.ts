@@ -688,6 +688,16 @@ In the window, after writing the font rule. %1: the file.</extracomment>
         <extracomment>A language&apos;s name, in the report&apos;s lines on faces and on what other programs draw: &quot;Noto Sans CJK JP Regular (English)&quot;, &quot;English sans-serif: ...&quot;.</extracomment>
         <translation>영어</translation>
     </message>
+    <message>
+        <source>Singapore Chinese</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on what other programs draw and in the font fix&apos;s: &quot;Singapore Chinese sans-serif: ...&quot;, told apart from China&apos;s Simplified Chinese, which fontconfig&apos;s rules may choose other faces for.</extracomment>
+        <translation>중국어(싱가포르)</translation>
+    </message>
+    <message>
+        <source>Macau Chinese</source>
+        <extracomment>A language&apos;s name, in the report&apos;s lines on what other programs draw and in the font fix&apos;s: &quot;Macau Chinese sans-serif: ...&quot;, told apart from Hong Kong Chinese, which fontconfig&apos;s rules may choose other faces for.</extracomment>
+        <translation>중국어(마카오)</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
