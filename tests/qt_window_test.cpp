@@ -1,15 +1,16 @@
 // The real windows, in process, on Qt's offscreen platform: what each button shows, the fonts
 // they ask for and get, the window's geometry and menu bar, and failures inside the event loop.
-#include <QAccessible>
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QHelpEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
@@ -270,9 +271,34 @@ TEST(FontReport, TheWholeWindowsReportIsCopied) {
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->text(), "Copy report");
     EXPECT_EQ(copy->shortcutContext(), Qt::WindowShortcut);
+    // Each button's context menu offers it, shown twice as the Menu key shows it: a screen
+    // reader reads the menu's items every time (Qt's menu made anew at each showing left the
+    // accessible objects of its items naming the first one, deleted by then).
     for (QPushButton* button : shown.buttons) {
         EXPECT_EQ(button->contextMenuPolicy(), Qt::ActionsContextMenu);
         EXPECT_TRUE(button->actions().contains(copy));
+        for (int showing = 1; showing <= 2; ++showing) {
+            QStringList items;  // the names a screen reader reads, "(gone)" for an item it cannot
+            bool offersCopy = false;
+            QTimer::singleShot(0, [&] {  // inside the menu's own event loop
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu) return;
+                offersCopy = menu->actions().contains(copy);
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
+                for (int i = 0; accessible && i < accessible->childCount(); ++i) {
+                    QAccessibleInterface* item = accessible->child(i);
+                    items << (item && item->isValid() ? item->text(QAccessible::Name) : QStringLiteral("(gone)"));
+                }
+                menu->close();
+            });
+            const QPoint at = button->rect().center();
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, at, button->mapToGlobal(at));
+            QApplication::sendEvent(button, &event);
+            EXPECT_TRUE(offersCopy) << "showing " << showing;
+            QStringList expected;
+            for (QAction* action : button->actions()) expected << action->text().remove(QLatin1Char('&'));
+            EXPECT_EQ(items, expected) << "showing " << showing;
+        }
     }
     EXPECT_TRUE(shown.window->menuBar()->actions().isEmpty());
 

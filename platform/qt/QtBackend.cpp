@@ -1,5 +1,6 @@
 #include "qt/QtBackend.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -213,6 +214,26 @@ private:
     bool opened_ = false;
 };
 
+// Qt keeps one accessible object per menu action, naming the menu it was first shown in; the
+// context menu of Qt::ActionsContextMenu is made anew and deleted at each showing, so from its
+// second showing on a screen reader found its items gone. Before each showing, the objects of
+// the widget's actions are let go, and the new menu makes its own.
+class FreshMenuItems : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ContextMenu) {
+            for (QAction* action : static_cast<QWidget*>(watched)->actions()) {
+                if (QAccessibleInterface* item = QAccessible::queryAccessibleInterface(action))
+                    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(item));
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 class ButtonWindow : public WidgetWindow<QPushButton> {
 public:
     ButtonWindow(FormWindow& form, TButton& button)
@@ -222,6 +243,7 @@ public:
         widget_->addAction(form.copyReport());
         widget_->addAction(form.copyPicture());
         widget_->addActions({form.fixFonts()->fix(), form.fixFonts()->undo()});
+        widget_->installEventFilter(new FreshMenuItems(widget_));
         widget_->installEventFilter(form.fixFonts());
         QObject::connect(widget_.data(), &QPushButton::clicked, [&button] { Dispatch([&button] { button.Click(); }); });
     }

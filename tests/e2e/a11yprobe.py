@@ -18,6 +18,9 @@ its name (its title) while it is showing.
   a11yprobe.py menus APP                    prints "listening" once it listens, then "popup menu"
                                             each time a popup menu of APP shows (popups are not
                                             among its windows), until it is ended
+  a11yprobe.py choose APP ITEM SECONDS      prints "listening" once it listens; then, when a
+                                            popup menu of APP shows within SECONDS, activates its
+                                            item named ITEM, as a screen reader does
 
 Exit status: 0 done, 1 failed (message on standard error), 2 wrong usage.
 """
@@ -94,6 +97,8 @@ def tree(accessible, depth=0):
 
 def find(accessible, wanted):
     for child in children(accessible):
+        if child is None:
+            continue  # gone while it was read
         if wanted(child):
             return child
         inner = find(child, wanted)
@@ -147,6 +152,49 @@ def menus(app_name):
     Atspi.event_main()
 
 
+def choose(app_name, item, seconds):
+    outcome = []
+
+    def shown(event):
+        try:
+            source = event.source
+            if event.detail1 != 1 or source.get_role() != Atspi.Role.POPUP_MENU or \
+                    source.get_application().get_name() != app_name:
+                return
+            # A menu shown again may tell of its items a moment after itself.
+            found = []
+
+            def there():
+                source.clear_cache()
+                found[:] = [find(source, lambda c: c.get_role() == Atspi.Role.MENU_ITEM and c.get_name() == item)]
+                return found[0] is not None
+
+            within(5, there)
+            target = found[0]
+            if target is None:
+                outcome.append(f'the menu has no item "{item}"')
+            elif target.get_n_actions() < 1 or not target.do_action(0):
+                outcome.append(f'the menu\'s item "{item}" cannot be chosen')
+            else:
+                outcome.append(None)
+        except GLib.Error:
+            return  # gone while it was read: another menu may show
+        Atspi.event_quit()
+
+    def late():
+        outcome.append(f"no menu of {app_name} showed within {seconds:g} s")
+        Atspi.event_quit()
+        return False
+
+    listener = Atspi.EventListener.new(shown)
+    listener.register("object:state-changed:showing")
+    GLib.timeout_add(int(seconds * 1000), late)
+    print("listening", flush=True)
+    Atspi.event_main()
+    if outcome[0] is not None:
+        raise Failure(outcome[0])
+
+
 def run(args):
     if args == ["enable"]:
         enable()
@@ -185,6 +233,9 @@ def run(args):
         if not within(float(args[3]), active):
             raise Failure(f'window "{args[2]}" of {args[1]} not active within {args[3]} s')
         print(found[0])
+        return 0
+    if len(args) == 4 and args[0] == "choose":
+        choose(args[1], args[2], float(args[3]))
         return 0
     if len(args) == 2 and args[0] == "menus":
         menus(args[1])

@@ -227,36 +227,25 @@ clipboard_leaks() {
   echo "LSAN_OPTIONS=${LSAN_OPTIONS/$supp/$work/lsan.supp}"
 }
 
-# menus_shown: how many times a popup menu of the program has shown (read from a11yprobe menus).
-menus_shown() { grep -c '^popup menu$' "$work/menus"; }
-
-# menu_shown_after N: whether a popup menu has shown more than N times, within 5 s.
-menu_shown_after() {
-  local i
-  for ((i = 0; i < 50; i++)); do
-    [ "$(menus_shown)" -gt "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# from_menu DOWNS CHECK...: the Menu key, and once the menu has shown, its item DOWNS down; until
-# CHECK succeeds, four times at the most. Under load weston has been seen to lose a key, the Menu
-# key or one pressed as the menu opens, the accessibility bus to tell of the menu late, and the
-# menu to take the keyboard a little after it is heard of; so each try after the first gives the
-# menu longer before its keys. What proves the item was chosen is CHECK (the copy on the
-# clipboard); a program whose item does not do it fails all four.
+# from_menu ITEM CHECK...: the Menu key, and once the menu shows, its item ITEM chosen as a
+# screen reader chooses it, on the accessibility bus; until CHECK succeeds, three times at the
+# most, each time after Escape has closed the menu (an item chosen so leaves its menu open).
+# Keys typed into the menu went astray under load when the menu had not yet taken the keyboard,
+# which choosing on the bus does not depend on; weston has been seen to lose the Menu key too.
+# What proves the item was chosen is CHECK (the copy on the clipboard); a program whose item
+# does not do it fails all three.
 from_menu() {
-  local downs=$1 settle shown
+  local item=$1 attempt chooser
   shift
-  for settle in 0 0.5 1 2; do
-    shown=$(menus_shown)
+  for attempt in 1 2 3; do
+    rm -f "$work/choose"  # its "listening" is awaited: none of an earlier one's may stand in
+    "$a11yprobe" choose "$name" "$item" 10 >"$work/choose" 2>>"$work/menus.log" &
+    chooser=$!
+    await -s "$work/choose" "a11yprobe does not listen for the menu"
     x key Menu
-    menu_shown_after "$shown" || echo "no menu heard of in 5 s" >>"$work/menus.log"
-    sleep "$settle"
-    # shellcheck disable=SC2046
-    x key $(printf 'Down %.0s' $(seq "$downs")) Return
-    "$@" && return 0
+    if wait "$chooser"; then
+      "$@" && { x key Escape; return 0; }
+    fi
     x key Escape
   done
   return 1
@@ -310,7 +299,7 @@ copy_report() {
         [ "$focus" = "$gothic" ] || fail "the click on TntButton3 left the focus on '$focus'"
         press_copy
         ;;
-      "Copy report in the context menu") from_menu 1 copied 'nothing copied' ;;
+      "Copy report in the context menu") from_menu "Copy report" copied 'nothing copied' ;;
     esac
     copied 'nothing copied' || fail "$way: nothing was copied to the clipboard"
     check_copy "$program" "$out" "$work/copy" Wayland "$locale" Japanese "$way"
@@ -319,7 +308,7 @@ copy_report() {
   # smallest the window can be (its six buttons are 361 x 25 pixels each).
   way="Copy picture in the context menu"
   wl-copy 'nothing copied' >/dev/null 2>&1 || fail "wl-copy could not take the clipboard"
-  from_menu 2 pasted_picture || fail "$way: no image was copied to the clipboard"
+  from_menu "Copy picture" pasted_picture || fail "$way: no image was copied to the clipboard"
   check_picture "$work/copy.png" 361 150 "$way"
   kill -TERM "$pid"
   finish
