@@ -203,14 +203,15 @@ copied() {
 # PNG image. Read back with wl-paste after each, the copy is the
 # printed reports under the header. The focus, before the keys and after Tab or a click, is
 # read on the accessibility bus.
-# press_copy: Ctrl+C until the copy is on the clipboard, three times at the most. Under load
+# press_copy: Ctrl+C until the copy is on the clipboard, four times at the most. Under load
 # (a sanitizer build beside other tests) weston has been seen to lose a key pressed right after
 # a click; a program that does not copy on Ctrl+C still fails all three.
 press_copy() {
   local attempt
-  for attempt in 1 2 3; do
+  for attempt in 1 2 3 4; do
     x key ctrl+c
     copied 'nothing copied' && return 0
+    x windowfocus --sync "$window"  # weston's window given the X keyboard again, should it have lost it
   done
 }
 
