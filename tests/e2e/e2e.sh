@@ -109,14 +109,16 @@ close_exit0() {
 }
 
 # Form1 carries the application icon for the window manager and task bar: its 32 x 32
-# _NET_WM_ICON image has the pixels of MAINICON (E2E_ICON_PNG, converted from the same file).
+# _NET_WM_ICON image has the pixels of MAINICON (E2E_ICON_PNG, converted from the same file),
+# compared by the project's own icon tool (E2E_ICONCONV).
 icon() {
   local differing
   start
   wait_form1
   probe icon Form1 >"$work/icon.pam"
-  differing=$(compare -metric AE "$work/icon.pam" "$E2E_ICON_PNG" null: 2>&1) \
-    || fail "the window's icon differs from MAINICON in $differing pixels"
+  differing=$("$E2E_ICONCONV" differ "$work/icon.pam" "$E2E_ICON_PNG" 2>&1) \
+    || fail "the window's icon differs from MAINICON: $differing"
+  [ "$differing" = 0 ] || fail "the icon comparison printed '$differing', expected 0"
   close_form1
 }
 
@@ -256,14 +258,16 @@ early_close() {
   done
 }
 
-# The clipboard's text once it is other than NOT (waits up to 5 s), into $work/copy.
+# The clipboard's text once it is other than NOT (waits up to 30 s: the whole window's report
+# is worked out when it is asked for, which takes seconds in a sanitizer build on a busy
+# machine), into $work/copy.
 read_clipboard() {
   local not=$1 i
-  for ((i = 0; i < 50; i++)); do
+  for ((i = 0; i < 300; i++)); do
     xclip -selection clipboard -o >"$work/copy" 2>/dev/null && [ "$(cat "$work/copy")" != "$not" ] && return 0
     sleep 0.1
   done
-  fail "nothing was copied to the clipboard in 5 s"
+  fail "nothing was copied to the clipboard in 30 s"
 }
 
 # Ctrl+C with Form1 active puts the whole window's report on the clipboard, whichever button has
@@ -291,9 +295,9 @@ copy_report() {
         # (21 pixels here; the point is on the button for a bar of 9 to 33). Only the buttons
         # have a context menu: a window titled with the program's name, its one item first.
         xdotool mousemove --window "$id" 188 137 click 3
-        probe wait "$name" 5 >/dev/null
+        probe wait "$name" 20 >/dev/null
         xdotool key Down Return
-        probe gone "$name" 5
+        probe gone "$name" 20
         ;;
     esac
     read_clipboard 'nothing copied'
@@ -303,10 +307,11 @@ copy_report() {
   way="Copy picture in TntButton3's context menu"
   printf 'nothing copied' | xclip -selection clipboard -i >/dev/null 2>&1 || fail "xclip could not take the clipboard"
   xdotool mousemove --window "$id" 188 137 click 3
-  probe wait "$name" 5 >/dev/null
+  probe wait "$name" 20 >/dev/null
   xdotool key Down Down Return
-  probe gone "$name" 5
-  for ((i = 0; i < 50; i++)); do
+  probe gone "$name" 20
+  # The report, the window's grab and the picture drawn from them: as long as the report alone.
+  for ((i = 0; i < 300; i++)); do
     xclip -selection clipboard -t image/png -o >"$work/copy.png" 2>/dev/null && [ -s "$work/copy.png" ] && break
     sleep 0.1
   done

@@ -30,6 +30,11 @@ unset DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE WAYLAND_SOCKET PF_SHOW_COMMAND LC
 export LANG=C.UTF-8 LC_MESSAGES=C  # messages in English under the locale a scenario sets too
 export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=captiontest-e2e
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Under the sanitizers: where Qt loads a GL driver for the window's frame (Qt 6.4 asks its GL
+# buffer integration whether it may draw one), Mesa's driver keeps memory it never frees and is
+# unloaded at exit. Its frames have no frame pointers, so only the slow unwinder reaches the
+# frame of Qt that loaded it, which the suppressions name (tests/lsan.supp).
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0"
 
 cleanup() {
   local p
@@ -156,10 +161,29 @@ sigterm() {
   [ "$(reports)" = 0 ] || fail "the program reported an error"
 }
 
+# The window is drawn in shared memory, so nothing loads a GL driver for it (the files the
+# dynamic linker loaded, read once Form1 shows). Qt before 6.5 loads its GL buffer integration
+# just to learn whether it may draw the window's frame (and draws none without one); there the
+# frame is left to the compositor, as a compositor that draws frames itself has it, to show that
+# nothing else loads a driver. E2E_QT_VERSION: the Qt the program was built with.
+no_gl() {
+  local frame=() loaded
+  if [ "$(printf '%s\n' "$E2E_QT_VERSION" 6.5 | sort -V | head -n1)" != 6.5 ]; then
+    frame=(QT_WAYLAND_DISABLE_WINDOWDECORATION=1)
+  fi
+  start LD_DEBUG=files LD_DEBUG_OUTPUT="$work/ld" "${frame[@]}"
+  probe wait "$name" Form1 20 >/dev/null
+  grep -qs 'file=[^ ]*libqwayland' "$work"/ld.* || fail "no list of loaded files names Qt's Wayland plugin"
+  loaded=$(grep -ohE 'file=[^ ]*(EGL_mesa|_dri\.so|libgbm|GLX_mesa|libvulkan)[^ ]*' "$work"/ld.* | sort -u)
+  [ -z "$loaded" ] || fail "GL drivers were loaded for the window:"$'\n'"$loaded"
+  kill -TERM "$pid"
+  finish
+}
+
 # xdotool on the X display, where weston's window is the only one.
 x() { DISPLAY=$x_display xdotool "$@"; }
 
-# copied NOT: whether the clipboard's text is other than NOT within 3 s; it is then in
+# copied NOT: whether the clipboard's text is other than NOT within 5 s; it is then in
 # $work/copy. wl-paste reads it as a client of the compositor; -n: as it is, without a line
 # break added.
 copied() {
@@ -236,10 +260,12 @@ from_menu() {
   return 1
 }
 
-# pasted_picture: whether the clipboard holds a PNG image within 3 s; it is then in copy.png.
+# pasted_picture: whether the clipboard holds a PNG image within 20 s (the whole window's report
+# and its picture are worked out when asked for: seconds in a sanitizer build on a busy
+# machine); it is then in copy.png.
 pasted_picture() {
   local i
-  for ((i = 0; i < 30; i++)); do
+  for ((i = 0; i < 200; i++)); do
     wl-paste -n -t image/png >"$work/copy.png" 2>/dev/null && [ -s "$work/copy.png" ] && return 0
     sleep 0.1
   done
@@ -306,6 +332,7 @@ case $scenario in
   form1) form1 ;;
   badform) badform ;;
   sigterm) sigterm ;;
+  no_gl) no_gl ;;
   copy_report) copy_report ;;
   *)
     echo "wayland.sh: unknown scenario $scenario" >&2
