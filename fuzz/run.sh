@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # fuzz/run.sh TARGET SECONDS [JOBS]
 #
-# Builds the fuzz configuration (build-fuzz/: clang++-14, libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs TARGET for SECONDS in JOBS worker processes (default 1)
+# Builds the fuzz configuration (build-fuzz/: the newest clang++-N installed, libFuzzer,
+# AddressSanitizer and UndefinedBehaviorSanitizer) and runs TARGET for SECONDS in JOBS worker processes (default 1)
 # with its dictionary, starting from a scratch copy of its seeds in build-fuzz/runs/TARGET/
 # (the committed corpus is never written to). Prints the executions, the coverage and the
 # outcome. Exits 1 on a finding; the input that shows it is kept in build-fuzz/runs/TARGET/
@@ -25,11 +25,16 @@ case $target in
 esac
 [[ $seconds =~ ^[0-9]+$ && $jobs =~ ^[1-9][0-9]*$ ]] || usage
 
+# The release's clang (scripts/install-deps.sh test installs it with its runtime): the newest
+# clang++-N on the path.
+clangxx=$(compgen -c clang++- | grep -E '^clang\+\+-[0-9]+$' | sort -t- -k2 -n | tail -n 1) || true
+[ -n "$clangxx" ] || { echo "fuzz/run.sh: no clang++-N installed (scripts/install-deps.sh test installs it)" >&2; exit 1; }
+
 # One build at a time, so that several runs can start together.
 mkdir -p build-fuzz
 {
   flock 9
-  cmake -S . -B build-fuzz -DPF_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 \
+  cmake -S . -B build-fuzz -DPF_FUZZ=ON -DCMAKE_CXX_COMPILER="$clangxx" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   if ! cmake --build build-fuzz --target "$target" -j"$(nproc)" >build-fuzz/build.log 2>&1; then
     tail -n 40 build-fuzz/build.log

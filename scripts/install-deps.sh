@@ -21,13 +21,37 @@ case $what in
   test)
     packages+=(
       googletest libgtest-dev libbenchmark-dev
-      clang-14 libclang-rt-14-dev
       xvfb xauth dpkg-dev xdotool xclip wl-clipboard locales xsettingsd valgrind
       desktop-file-utils appstream file lintian man-db libxml2-utils
       weston dbus-bin dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 strace util-linux
     ) ;;
   *) echo "install-deps.sh: unknown set '$what' (run or test)" >&2; exit 2 ;;
 esac
+
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+lists_updated=0
+update_lists() {
+  [ $lists_updated = 1 ] || "${sudo_cmd[@]}" apt-get update -qq
+  lists_updated=1
+}
+
+# The release's own clang, the one its clang package depends on (clang-14 on Debian 12, clang-19
+# on Debian 13), and the sanitizer and libFuzzer runtime of that version; fuzz/run.sh takes the
+# newest clang++-N installed.
+if [ "$what" = test ]; then
+  clang_of() {
+    apt-cache depends --no-recommends --no-suggests clang 2>/dev/null |
+      awk '$1 == "Depends:" && $2 ~ /^clang-[0-9]+$/ && !found { print $2; found = 1 } END { exit !found }'
+  }
+  clang=$(clang_of) || { update_lists; clang=$(clang_of); } \
+    || { echo "install-deps.sh: apt's clang package depends on no clang-N" >&2; exit 1; }
+  runtime=libclang-rt-${clang#clang-}-dev
+  apt-cache show "$runtime" >/dev/null 2>&1 \
+    || { echo "install-deps.sh: apt has $clang but not its runtime, $runtime" >&2; exit 1; }
+  packages+=("$clang" "$runtime")
+fi
 
 missing() {  # the packages of "$@" that are not installed
   local p
@@ -38,10 +62,7 @@ missing() {  # the packages of "$@" that are not installed
 
 install() {
   [ $# -gt 0 ] || return 0
-  local sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
+  update_lists
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "$@"
 }
 

@@ -20,7 +20,11 @@ build build -DPF_BUILD_BENCH=ON
 if [ "${SKIP_SANITIZERS:-0}" != 1 ]; then
   # The test fonts' packages as the ordinary build downloaded them.
   build build-asan -DPF_SANITIZE=ON -DPF_BUILD_BENCH=OFF -DPF_TEST_FONT_PACKAGES="$PWD/build/tests/fonts/debs"
-  (cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+  # Qt 6.8 asks the desktop portal for its version as it starts and leaks the call's watcher when
+  # no answer has come by the end, as in the tests, whose session bus leads nowhere; the fast
+  # unwinder sees only frames of Qt Core for it, so there the portal is not asked. (Valgrind,
+  # with whole stacks, suppresses it by Qt's frame: tests/valgrind.supp.)
+  (cd build-asan && QT_NO_XDG_DESKTOP_PORTAL=1 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
      LSAN_OPTIONS=suppressions=$PWD/../tests/lsan.supp \
      ctest --output-on-failure -j"$jobs" -E 'valgrind|^install$')

@@ -23,7 +23,8 @@ inline double ContrastRatio(const QColor& a, const QColor& b) {
 
 // The places of a main window whose text is hard to read, one line each; empty when all read
 // well: the window's own text on its background, and each button's caption on its face.
-inline std::string Unreadable(const QMainWindow& window, double minimum = 4.5) {
+// In the colours of GROUP: by default those of the active window, the one being read.
+inline std::string Unreadable(const QMainWindow& window, QPalette::ColorGroup group = QPalette::Active, double minimum = 4.5) {
     std::string found;
     auto check = [&](const QString& what, const QColor& text, const QColor& background) {
         const double ratio = ContrastRatio(text, background);
@@ -32,10 +33,10 @@ inline std::string Unreadable(const QMainWindow& window, double minimum = 4.5) {
                      background.name().toStdString() + ", contrast " + std::to_string(ratio) + "\n";
         }
     };
-    check(QStringLiteral("the window"), window.palette().color(QPalette::WindowText),
-          window.palette().color(QPalette::Window));
+    check(QStringLiteral("the window"), window.palette().color(group, QPalette::WindowText),
+          window.palette().color(group, QPalette::Window));
     for (const QPushButton* button : window.findChildren<QPushButton*>()) {
-        check(button->text(), button->palette().color(QPalette::ButtonText), button->palette().color(QPalette::Button));
+        check(button->text(), button->palette().color(group, QPalette::ButtonText), button->palette().color(group, QPalette::Button));
     }
     return found;
 }

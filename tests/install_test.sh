@@ -27,7 +27,11 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/n
 deb=$(ls "$prefix"/pkg/captiontest_*.deb)
 info=$(dpkg-deb --info "$deb")
 # Shared libraries as dpkg-shlibdeps finds them in the executable, then what no linker sees.
-for dep in 'libc6 (>=' 'libqt6widgets6 (>=' 'libicu72 (>=' 'libfontconfig1 (>=' qt6-qpa-plugins qt6-wayland; do
+# ICU's package is named for its version, the one the executable was linked with (libicu72 on
+# Debian 12, libicu76 on Debian 13).
+icu=$(objdump -p "$prefix/bin/captiontest" | sed -n 's/^ *NEEDED *libicuuc\.so\.\([0-9]*\)$/\1/p')
+[ -n "$icu" ] || { echo "captiontest is not linked with ICU's libicuuc"; exit 1; }
+for dep in 'libc6 (>=' 'libqt6widgets6 (>=' "libicu$icu (>=" 'libfontconfig1 (>=' qt6-qpa-plugins qt6-wayland; do
   grep -q "^ Depends:.*$dep" <<<"$info" || { echo "the package does not depend on $dep"; exit 1; }
 done
 # The fonts are recommended, never required: the program runs and reports truly without them;

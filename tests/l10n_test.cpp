@@ -197,7 +197,8 @@ TEST(Catalogues, EveryKindOfLineInEachLanguage) {
     const QStringList english = Sentences(Text(report, Catalogue::English()));
     for (const char* language : kLanguages) {
         SCOPED_TRACE(language);
-        const Catalogue& catalogue = Catalogue::Of(language);
+        const std::string name = language;  // named, or GCC takes the entry for a part of a temporary
+        const Catalogue& catalogue = Catalogue::Of(name);
         const QStringList lines = Sentences(Text(report, catalogue));
         ExpectSaid(language, lines);
         EXPECT_EQ(lines.size(), english.size());  // the same statements, one a line

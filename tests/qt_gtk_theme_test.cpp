@@ -9,10 +9,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLibraryInfo>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QStyle>
 #include <QThread>
+#include <QVersionNumber>
 #include <QWindow>
 
 #include <cstdlib>
@@ -83,6 +85,14 @@ TEST(GtkTheme, ADarkDesktopDrawsTheFormDarkAndItFollowsASwitchWhileRunning) {
     EXPECT_LT(window->palette().color(QPalette::Window).lightness(), 96)
         << window->palette().color(QPalette::Window).name().toStdString();
     EXPECT_EQ(pf::test::Unreadable(*window), "");
+    // Unfocused, Qt 6.4's GTK theme keeps the same colours; from Qt 6.5 on it takes GTK's own
+    // backdrop colours, in which Adwaita-dark dims a window's text on purpose, as GTK programs'.
+    if (QLibraryInfo::version() >= QVersionNumber(6, 5)) {
+        EXPECT_EQ(window->palette().color(QPalette::Inactive, QPalette::WindowText).name().toStdString(), "#919190");
+        EXPECT_EQ(pf::test::Unreadable(*window, QPalette::Inactive), "the window: #919190 on #323232, contrast 4.064197\n");
+    } else {
+        EXPECT_EQ(pf::test::Unreadable(*window, QPalette::Inactive), "");
+    }
     // The colours the picture draws a dark window in, offscreen, are the ones the desktop gives.
     const QPalette desktop = QApplication::palette(), dark = pf::qt::DarkPalette();
     for (int group = 0; group < QPalette::NColorGroups; ++group) {
@@ -90,7 +100,7 @@ TEST(GtkTheme, ADarkDesktopDrawsTheFormDarkAndItFollowsASwitchWhileRunning) {
             const auto g = QPalette::ColorGroup(group);
             const auto r = QPalette::ColorRole(role);
             if (r == QPalette::NoRole) continue;
-            EXPECT_EQ(dark.color(g, r).name(QColor::HexArgb), desktop.color(g, r).name(QColor::HexArgb))
+            EXPECT_EQ(dark.color(g, r).name(QColor::HexArgb).toStdString(), desktop.color(g, r).name(QColor::HexArgb).toStdString())
                 << "group " << group << ", role " << role;
         }
     }

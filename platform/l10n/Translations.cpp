@@ -117,7 +117,8 @@ const Catalogue& Messages() {
 }
 
 void InstallTranslations() {
-    static const Catalogue& messages = Catalogue::Of(MessageLanguage([](const char* name) { return std::getenv(name); }));
+    static const std::string language = MessageLanguage([](const char* name) { return std::getenv(name); });
+    static const Catalogue& messages = Catalogue::Of(language);
     chosen = &messages;
 
     // Qt's own words: its catalogue of the same language, once, into each application object.

@@ -87,7 +87,8 @@ void AddNotes(ButtonReport& report, const QString& primary) {
     const std::string locale = DefaultLanguage();
     const QString localeLanguage = LanguageKind({locale});
     for (const FaceUse& face : report.faces) {
-        const FaceLanguage& language = LanguageOfFamily(face.family.toStdString());
+        const std::string family = face.family.toStdString();  // named, or GCC takes the entry for a part of a temporary
+        const FaceLanguage& language = LanguageOfFamily(family);
         if (!language.Known()) continue;
         for (Script script : {Script::Hangul, Script::Ideographs, Script::Kana}) {
             QStringList characters;
@@ -251,7 +252,8 @@ ButtonReport FontReport::Analyze(const QString& text, const QFont& font) {
         auto found = std::find_if(report.faces.begin(), report.faces.end(),
                                   [&](const FaceUse& f) { return f.family == family && f.style == style; });
         if (found != report.faces.end()) return *found;
-        const FaceLanguage& language = LanguageOfFamily(family.toStdString());
+        const std::string name = family.toStdString();  // named, or GCC takes the entry for a part of a temporary
+        const FaceLanguage& language = LanguageOfFamily(name);
         report.faces.append(FaceUse{family, style, language.Kind(), SourceName(language.source), 0, 0, {}});
         return report.faces.back();
     };

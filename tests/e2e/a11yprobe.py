@@ -89,9 +89,17 @@ def require(app_name, title):
     return found[0]
 
 
+def role_name(accessible):
+    # at-spi2-core 2.56 (Debian 13) names the push button role "button"; 2.46 (Debian 12)
+    # "push button", as the scenarios do.
+    if accessible.get_role() == Atspi.Role.PUSH_BUTTON:
+        return "push button"
+    return accessible.get_role_name()
+
+
 def tree(accessible, depth=0):
     for child in children(accessible):
-        print(f"{'  ' * depth}{child.get_role_name()}: {child.get_name()}")
+        print(f"{'  ' * depth}{role_name(child)}: {child.get_name()}")
         tree(child, depth + 1)
 
 
@@ -210,7 +218,7 @@ def run(args):
         if command == "wait":
             if not within(seconds, there):
                 raise Failure(f'no window "{title}" of {app_name} within {args[3]} s')
-            print(found[0].get_role_name())
+            print(role_name(found[0]))
         elif command == "gone":
             if not within(seconds, lambda: not there()):
                 raise Failure(f'window "{title}" still there after {args[3]} s')

@@ -29,7 +29,8 @@ x_display=${DISPLAY-}  # for weston's X11 backend and xdotool only
 # directory and a compositor of our own. The labels checked below are those of the Western
 # code page.
 unset DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE WAYLAND_SOCKET PF_SHOW_COMMAND LC_ALL LC_CTYPE
-export LANG=C LC_MESSAGES=C  # messages in English under the locale a scenario sets too
+# C.UTF-8 and not C, of which Qt 6.8 warns on standard error that it switched to a UTF-8 locale.
+export LANG=C.UTF-8 LC_MESSAGES=C  # messages in English under the locale a scenario sets too
 export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=captiontest-e2e
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Under the sanitizers: where Qt loads a GL driver for the window's frame (Qt 6.4 asks its GL

@@ -12,7 +12,13 @@
 # adds, fonts-japanese-gothic.ttf, the alternative of IPA Gothic and VL Gothic, is another name
 # for one of their files and is left out.)
 #
-#   fetch.sh [--user] PACKAGES RULES PACKAGE...
+#   fetch.sh [--user] PACKAGES RULES PACKAGE=FILE,FILE... ...
+#
+# Each package names the font files the setup needs of it, which must lie under its
+# usr/share/fonts: a release whose package no longer holds them fails at once, naming them. A
+# package that holds no font at all is a transitional one (Debian 13's fonts-liberation2, whose
+# fonts moved into fonts-liberation); it is taken as the first package it depends on that holds
+# the files, unpacked under the name the setup asked for.
 #
 # With --user, 50-user.conf is linked too: the setup then reads the user's directory
 # ($XDG_CONFIG_HOME/fontconfig), as a real machine does; its tests set XDG_CONFIG_HOME.
@@ -49,29 +55,66 @@ update_lists() {
   "${sudo_cmd[@]}" apt-get update -qq >/dev/null 2>&1
 }
 
-# Unpacks PACKAGE into $packages/PACKAGE unless it is there already.
-work=
-trap 'rm -rf "$work" "$rules.new"' EXIT
-fetch() {
-  local package=$1 dest=$packages/$1 log
-  [ -f "$dest/.unpacked" ] && return 0
-  work=$(mktemp -d "$packages/.$package.XXXXXX")
-  log=$work/apt.log
-  until (cd "$work" && apt-get download "${apt_options[@]}" "$package") >"$log" 2>&1; do
+# Downloads PACKAGE into the directory DIR and unpacks it into DIR/root, with its version in
+# DIR/root/.unpacked.
+download() {  # download DIR PACKAGE
+  local dir=$1 package=$2 log=$1/apt.log
+  mkdir -p "$dir"
+  until (cd "$dir" && apt-get download "${apt_options[@]}" "$package") >"$log" 2>&1; do
     if grep -q -e "Unable to locate package" -e "has no candidate" "$log" && update_lists "$package"; then
       continue
     fi
     sed 's/^/  /' "$log" >&2
     fail "cannot download $package (apt-get download $package)"
   done
-  dpkg-deb -x "$work"/*.deb "$work/root" || fail "cannot unpack $package"
-  dpkg-deb -f "$work"/*.deb Version >"$work/root/.unpacked"
-  # Another build may have unpacked it meanwhile; either copy will do.
-  [ -f "$dest/.unpacked" ] || rm -rf "$dest"
-  mv -T "$work/root" "$dest" 2>/dev/null || [ -f "$dest/.unpacked" ] || fail "cannot move $package into $dest"
-  rm -rf "$work"
-  work=
-  echo "test fonts: $package $(cat "$dest/.unpacked")" >&2
+  dpkg-deb -x "$dir"/*.deb "$dir/root" || fail "cannot unpack $package"
+  dpkg-deb -f "$dir"/*.deb Version >"$dir/root/.unpacked"
+}
+
+# The files of the comma-separated list FILES that no font directory of ROOT holds.
+lacking() {  # lacking ROOT FILES
+  local root=$1 file
+  local -a files
+  IFS=, read -r -a files <<<"$2"
+  for file in "${files[@]}"; do
+    [ -n "$(find "$root/usr/share/fonts" -name "$file" -print -quit 2>/dev/null)" ] || echo "$file"
+  done
+}
+
+# Unpacks PACKAGE into $packages/PACKAGE unless it is there already, and checks that it holds
+# FILES.
+work=
+trap 'rm -rf "$work" "$rules.new"' EXIT
+fetch() {  # fetch PACKAGE [FILES]
+  local package=$1 files=${2:-} dest=$packages/$1 missing dep
+  if [ ! -f "$dest/.unpacked" ]; then
+    work=$(mktemp -d "$packages/.$package.XXXXXX")
+    download "$work" "$package"
+    missing=$(lacking "$work/root" "$files")
+    if [ -n "$missing" ] && [ -z "$(find "$work/root/usr/share/fonts" -type f -print -quit 2>/dev/null)" ]; then
+      # Transitional: the first of its dependencies that holds the files.
+      for dep in $(dpkg-deb -f "$work"/*.deb Depends | tr ',|' '\n\n' | sed 's/[ (].*//; s/^ *//; /^$/d'); do
+        download "$work/$dep" "$dep"
+        [ -z "$(lacking "$work/$dep/root" "$files")" ] || continue
+        echo "$(cat "$work/root/.unpacked"), transitional: $dep $(cat "$work/$dep/root/.unpacked")" >"$work/$dep/root/.unpacked"
+        rm -rf "$work/root"
+        mv "$work/$dep/root" "$work/root"
+        missing=
+        break
+      done
+    fi
+    [ -z "$missing" ] || fail "$package $(cat "$work/root/.unpacked") does not hold" $missing "(under usr/share/fonts), which the test font setups need"
+    # Another build may have unpacked it meanwhile; either copy will do.
+    [ -f "$dest/.unpacked" ] || rm -rf "$dest"
+    mv -T "$work/root" "$dest" 2>/dev/null || [ -f "$dest/.unpacked" ] || fail "cannot move $package into $dest"
+    rm -rf "$work"
+    work=
+    echo "test fonts: $package $(cat "$dest/.unpacked")" >&2
+  fi
+  # Checked each time, so that packages unpacked on another release are not taken for these.
+  missing=$(lacking "$dest" "$files")
+  [ -z "$missing" ] || fail "$package $(cat "$dest/.unpacked") in $dest does not hold" $missing \
+    "(under usr/share/fonts), which the test font setups need"
 }
 
 # Enables a rule as the package unpacked at ROOT does once installed with its link
@@ -91,7 +134,13 @@ enable() {  # enable ROOT NAME TARGET
   ln -sfn "$file" "$rules.new/$name"
 }
 
-for package in fontconfig-config "$@"; do fetch "$package"; done
+fetch fontconfig-config
+names=()
+for arg in "$@"; do
+  [[ $arg == ?*=?* ]] || fail "$arg: give a package as PACKAGE=FILE,FILE..., the font files the setup needs of it"
+  fetch "${arg%%=*}" "${arg#*=}"
+  names+=("${arg%%=*}")
+done
 
 rm -rf "$rules.new"
 mkdir -p "$rules.new"
@@ -105,7 +154,7 @@ sed -e '/<dir[ >]/d' -e '/<cachedir[ >]/d' -e '/<include[^>]*>conf\.d<\/include>
 for name in 10-hinting-slight.conf 70-no-bitmaps.conf; do
   enable "$base" "$name" "/usr/share/fontconfig/conf.avail/$name"
 done
-for package in fontconfig-config "$@"; do
+for package in fontconfig-config "${names[@]}"; do
   for link in "$packages/$package"/etc/fonts/conf.d/*; do
     [ -L "$link" ] || continue
     enable "$packages/$package" "$(basename "$link")" "$(readlink "$link")"
