@@ -1,8 +1,10 @@
 // The program's own file without a display: where it goes for each kind of home, which files
-// are the program's, and how a face's name that no rule can hold is said.
+// are the program's, and how a face's name that no rule can hold is said; and the plan judging
+// each language as under its own locale, whatever the locale of the process making it.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -114,4 +116,37 @@ TEST(Line, ControlCharactersAreRefusedAndEscaped) {
 }
 
 }  // namespace
+// fontconfig adds the language of the process's locale to every query, read once per process
+// (each test here runs in a process of its own). Under a Japanese locale Korean text comes out in
+// Noto Sans CJK JP on the Debian desktop's fonts, where a Korean locale, which is what the fix
+// answers for, gives Noto Sans CJK KR: the window's font fix, made in a process of the user's
+// locale, judges as the command does, and fc-match under a Korean locale says what that is.
+TEST(Plan, EachLanguageIsJudgedAsUnderItsOwnLocale) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray fonts = PF_TEST_FONTS_DIR "/plain-user.conf";
+    const Variable file("FONTCONFIG_FILE", fonts), config("XDG_CONFIG_HOME", home.path().toLocal8Bit()),
+        language("FC_LANG", QByteArray("ja"));
+    QProcess match;
+    QProcessEnvironment korean = QProcessEnvironment::systemEnvironment();
+    korean.remove("FC_LANG");
+    korean.insert("LANG", "ko_KR.UTF-8");
+    match.setProcessEnvironment(korean);
+    match.start("fc-match", {"-f", "%{family[0]}", "sans-serif:lang=ko"});
+    ASSERT_TRUE(match.waitForFinished());
+    const QString underKorean = QString::fromUtf8(match.readAllStandardOutput());
+    ASSERT_EQ(underKorean, "Noto Sans CJK KR");
+
+    const auto korean_sans = [](const QList<report::DesktopChoice>& choices) {
+        for (const report::DesktopChoice& c : choices)
+            if (c.language == "ko" && c.generic == "sans-serif") return c;
+        return report::DesktopChoice{};
+    };
+    const report::DesktopChoice now = korean_sans(ChoicesNow());
+    EXPECT_EQ(now.family.toStdString(), underKorean.toStdString());
+    EXPECT_FALSE(now.otherLanguage);
+    const Plan plan = MakePlan();
+    for (const Fix& fix : plan.fixes) EXPECT_NE(fix.before.language, "ko") << Line(fix).toStdString();
+}
+
 }  // namespace pf::fontfix

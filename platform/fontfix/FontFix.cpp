@@ -196,6 +196,7 @@ bool Plan::Complete() const {
 }
 
 Plan MakePlan() {
+    const report::AsUnderNoLocale asEachLanguagesLocale;
     Plan plan;
     plan.place = UserRuleLocation();
     if (plan.place.file.isEmpty()) Fail(plan.place.problem);
@@ -249,6 +250,7 @@ Plan MakePlan() {
 }
 
 Written Write(const Plan& plan) {
+    const report::AsUnderNoLocale asEachLanguagesLocale;
     Written written;
     CheckOurs(plan.place, plan.file);
     if (!plan.rules.isEmpty()) {
@@ -298,6 +300,7 @@ void JudgeAsTheFix(QList<report::DesktopChoice>& choices) {
 }
 
 QList<report::DesktopChoice> ChoicesNow() {
+    const report::AsUnderNoLocale asEachLanguagesLocale;
     const Config disk(report::LoadConfiguration());
     return Choices(disk.get());
 }

@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include <cstdlib>
 #include <sys/stat.h>
 
 #include "fontfix/FontFix.h"
@@ -44,16 +43,9 @@ struct ReleaseFontconfig {
     ~ReleaseFontconfig() { report::ReleaseSystemRules(); }
 };
 
-// Each language judged as under its own locale, whatever the caller's: fontconfig adds the
-// language of the process's locale to every query, where rules that test for any language act
-// on it (report/Desktop.h); with "und", no language, it adds one no rule or font answers to. So
-// the fix judges what a report of each language's locale flags. Before fontconfig's first query.
-void JudgeEachLanguageAsUnderItsLocale() { setenv("FC_LANG", "und", 1); }
-
 }  // namespace
 
 int RunFixFonts(const CommandLine& command, const std::string& program) {
-    JudgeEachLanguageAsUnderItsLocale();
     const ReleaseFontconfig release;
     try {
         const fontfix::Plan plan = fontfix::MakePlan();
@@ -118,7 +110,6 @@ int RunFixFonts(const CommandLine& command, const std::string& program) {
 }
 
 int RunUndoFixFonts(const std::string& program) {
-    JudgeEachLanguageAsUnderItsLocale();
     const ReleaseFontconfig release;
     try {
         QStringList lines;

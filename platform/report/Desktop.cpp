@@ -95,6 +95,8 @@ MadeForLanguage MadeFor(FcConfig* config, const std::string& language, FcCharSet
     return made;
 }
 
+int asUnderNoLocale = 0;  // the AsUnderNoLocale alive
+
 // The first face, in the order of config's rules for generic:lang=language, that has the
 // characters, and is of one of the families when they are given; null when none is.
 Pattern FirstFace(FcConfig* config, const std::string& language, const char* generic, FcCharSet* characters,
@@ -102,6 +104,7 @@ Pattern FirstFace(FcConfig* config, const std::string& language, const char* gen
     Pattern pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(generic));
     FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>(language.c_str()));
+    if (asUnderNoLocale > 0) FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>("und"));
     FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
@@ -161,6 +164,9 @@ QList<QList<DesktopChoice>> Choices(FcConfig* config, const std::vector<std::str
 }
 
 }  // namespace
+
+AsUnderNoLocale::AsUnderNoLocale() { ++asUnderNoLocale; }
+AsUnderNoLocale::~AsUnderNoLocale() { --asUnderNoLocale; }
 
 QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& languages) {
     const Config config(LoadConfiguration());

@@ -32,6 +32,19 @@ QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& langu
 // without causes.
 QList<QList<DesktopChoice>> DesktopChoices(FcConfig* config, const std::vector<std::string>& languages);
 
+// While one lives, choices are made as under no locale: each query names "und" after the
+// language asked for, and fontconfig adds no language of the process's locale to a query that
+// names "und". So a language's choice is what a process of that language's own locale makes of
+// it, whatever the locale of this process: the font fix judges so, in the window as in the
+// command. One thread's: the choices are made on the main thread.
+class AsUnderNoLocale {
+public:
+    AsUnderNoLocale();
+    ~AsUnderNoLocale();
+    AsUnderNoLocale(const AsUnderNoLocale&) = delete;
+    AsUnderNoLocale& operator=(const AsUnderNoLocale&) = delete;
+};
+
 // The face (its English family name) the rules of config choose for a language's characters of
 // the sample in a generic family, as a choice above has it, or the first of those families in
 // that order, when given; empty when no face (of them) has the characters.
