@@ -22,10 +22,9 @@ QString Joined(const QStringList& lines) { return lines.join(QLatin1Char('\n'));
 
 }  // namespace
 
-FixFontsMenu::FixFontsMenu(QWidget* window, std::string program)
+FixFontsMenu::FixFontsMenu(QWidget* window)
     : QObject(window),
       window_(window),
-      program_(std::move(program)),
       //: The item of each button's context menu that writes the font rule of --fix-fonts.
       fix_(new QAction(M().Translate("Window", "Fix Fonts for Other Programs…"), window)),
       //: The item of each button's context menu that removes that rule.

@@ -7,8 +7,6 @@
 #include <QList>
 #include <QObject>
 
-#include <string>
-
 #include "report/Report.h"
 
 class QAction;
@@ -22,7 +20,7 @@ public:
     // install this as that widget's event filter. Whether something is flagged is worked out
     // once the window's first frame is out (or as a menu opens before that) and again after a
     // fix or an undo; whether the rule file is there, as each menu opens.
-    FixFontsMenu(QWidget* window, std::string program);
+    explicit FixFontsMenu(QWidget* window);
 
     QAction* fix() const { return fix_; }
     QAction* undo() const { return undo_; }
@@ -41,7 +39,6 @@ private:
     void Undo();
 
     QWidget* window_;
-    std::string program_;
     QAction* fix_;
     QAction* undo_;
     bool posted_ = false;   // the check after the first frame is on its way

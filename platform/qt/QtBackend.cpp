@@ -141,14 +141,14 @@ public:
     // picture" beside it, the window's picture (Picture.h) as an image; the same menu offers the
     // font rule of --fix-fonts and its undo where they apply (FixFontsMenu.h). The menu bar stays
     // as the form describes it.
-    FormWindow(TForm& form, const std::string& program)
+    explicit FormWindow(TForm& form)
         : WidgetWindow(new FormWidget(form)),
           //: The item of each button's context menu that copies the whole window's report.
           copyReport_(new QAction(l10n::Messages().Translate("Window", "Copy report"), widget_)),
           //: The item of each button's context menu that copies a picture of the window, with
           //: what draws each line, as an image.
           copyPicture_(new QAction(l10n::Messages().Translate("Window", "Copy picture"), widget_)),
-          fixFonts_(new FixFontsMenu(widget_, program)) {
+          fixFonts_(new FixFontsMenu(widget_)) {
         copyReport_->setShortcut(QKeySequence::Copy);
         copyReport_->setShortcutContext(Qt::WindowShortcut);
         widget_->addAction(copyReport_);
@@ -409,7 +409,7 @@ QWidget* QtBackend::WidgetOf(NativeWindow& window) {
     return form ? form->widget() : nullptr;
 }
 
-std::unique_ptr<NativeWindow> QtBackend::CreateFormWindow(TForm& form) { return std::make_unique<FormWindow>(form, programName_); }
+std::unique_ptr<NativeWindow> QtBackend::CreateFormWindow(TForm& form) { return std::make_unique<FormWindow>(form); }
 
 std::unique_ptr<NativeWindow> QtBackend::CreateButton(NativeWindow& parent, TButton& button) {
     return std::make_unique<ButtonWindow>(static_cast<FormWindow&>(parent), button);
