@@ -12,6 +12,7 @@
 
 #include "fontfix/FontFix.h"
 #include "fontfix/UserRule.h"
+#include "report/Desktop.h"
 
 namespace pf::fontfix {
 namespace {
@@ -127,6 +128,9 @@ TEST(Plan, EachLanguageIsJudgedAsUnderItsOwnLocale) {
     const QByteArray fonts = PF_TEST_FONTS_DIR "/plain-user.conf";
     const Variable file("FONTCONFIG_FILE", fonts), config("XDG_CONFIG_HOME", home.path().toLocal8Bit()),
         language("FC_LANG", QByteArray("ja"));
+    struct Release {  // what fontconfig keeps for itself, let go as the command lets it go
+        ~Release() { report::ReleaseSystemRules(); }
+    } release;
     QProcess match;
     QProcessEnvironment korean = QProcessEnvironment::systemEnvironment();
     korean.remove("FC_LANG");
