@@ -405,7 +405,7 @@ for name in ct 'a--b'; do
   grep -qxF "Removed $user_rules." <<<"$out" || fail "started as $name: captiontest does not find its file: $out"
 done
 
-# 6g. Homes fontconfig does not read as the XDG base directory specification says: relative or
+# 6g. Homes fontconfig does not read as the XDG base directory rules have them: relative or
 #     empty XDG_CONFIG_HOME, and where the program would write fontconfig would not read;
 #     nothing is written, one line says why, exit 1. A relative HOME is no home. Bytes that are
 #     not UTF-8 are a name like any other.

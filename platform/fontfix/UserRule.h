@@ -39,7 +39,7 @@ struct Rule {
 
 // Where the file goes: $XDG_CONFIG_HOME/fontconfig/conf.d/90-captiontest-fix-fonts.conf, with
 // $HOME/.config in place of XDG_CONFIG_HOME when that is unset, empty or relative (a relative
-// one is ignored, as the XDG base directory specification asks). The names are the
+// one is ignored, as the XDG base directory rules ask). The names are the
 // environment's bytes, whatever their encoding.
 struct UserRulePlace {
     QByteArray file;     // empty when there is no place: see problem
