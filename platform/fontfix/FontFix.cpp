@@ -73,7 +73,7 @@ void CheckOurs(const UserRulePlace& place, const QString& file) {
     }
     const QByteArray contents = in.read(kMaxReadSize);
     if (OwnRules(contents)) return;
-    if (contents.contains("captiontest's fix-fonts command")) {
+    if (Marked(contents)) {
         //: An error of --fix-fonts and --undo-fix-fonts: the program's file was changed since the
         //: program wrote it (by the user, say), so it is the user's now. %1: the file.
         Fail(M().Translate("FixFonts", "%1 was changed since captiontest wrote it; it is left as it is (remove it to let captiontest write it again)")
@@ -81,7 +81,7 @@ void CheckOurs(const UserRulePlace& place, const QString& file) {
     }
     //: An error of --fix-fonts: a file of the name the program writes is someone else's.
     //: %1: the file; %2: the program's name.
-    Fail(M().Translate("FixFonts", "%1 was not written by %2; it is left as it is").arg(file, QStringLiteral("captiontest")));
+    Fail(M().Translate("FixFonts", "%1 was not written by %2; it is left as it is").arg(file, QLatin1String(kRuleFileWriter)));
 }
 
 // Whether a family's name holds what a font rule (XML 1.0) cannot: control characters.

@@ -14,13 +14,11 @@
 namespace pf::fontfix {
 namespace {
 
-const char* const kProgram = "captiontest";
-
 // The comment that marks the program's file, first thing after the XML declaration (a comment
 // may not hold "--", so it names the command in words).
 QString Marker() {
     return QStringLiteral(" Written by %1's fix-fonts command, which its undo-fix-fonts command undoes ")
-        .arg(QLatin1String(kProgram));
+        .arg(QLatin1String(kRuleFileWriter));
 }
 
 bool Absolute(const QByteArray& path) { return path.startsWith('/'); }
@@ -87,7 +85,7 @@ QByteArray UserRuleXml(const QList<Rule>& rules) {
     xml.writeTextElement(QStringLiteral("description"),
                          QStringLiteral("Each language's own faces first in other programs (%1 --fix-fonts; "
                                         "%1 --undo-fix-fonts removes this file)")
-                             .arg(QLatin1String(kProgram)));
+                             .arg(QLatin1String(kRuleFileWriter)));
     const auto test = [&](const char* name, const char* qual, const char* compare, const QString& value) {
         xml.writeStartElement(QStringLiteral("test"));
         if (qual) xml.writeAttribute(QStringLiteral("qual"), QLatin1String(qual));
@@ -153,5 +151,7 @@ std::optional<QList<Rule>> OwnRules(const QByteArray& contents) {
     if (xml.hasError() || !marked || UserRuleXml(rules).trimmed() != contents.trimmed()) return std::nullopt;
     return rules;
 }
+
+bool Marked(const QByteArray& contents) { return contents.contains(QByteArray(kRuleFileWriter) + "'s fix-fonts command"); }
 
 }  // namespace pf::fontfix

@@ -53,7 +53,9 @@ UserRulePlace UserRuleLocation();
 // place for it.
 QString UserRuleFile();
 
-// The file's name in its directory, and what a temporary file of the program's begins with.
+// The program the file names as its writer, and the file's name in its directory (also what a
+// temporary file of the program's begins with).
+inline constexpr const char* kRuleFileWriter = "captiontest";
 inline constexpr const char* kRuleFileName = "90-captiontest-fix-fonts.conf";
 
 // The file's contents: a comment saying which program wrote it and how to undo it, then the rules.
@@ -63,5 +65,8 @@ QByteArray UserRuleXml(const QList<Rule>& rules);
 // them (whitespace around the whole aside); nullopt for anything else: someone else's file, or
 // one the user changed. Reads at most a bounded size and depth.
 std::optional<QList<Rule>> OwnRules(const QByteArray& contents);
+// Whether the contents name the program's fix-fonts command as the marker does, the program's
+// file or not: a file of the program's that someone changed does.
+bool Marked(const QByteArray& contents);
 
 }  // namespace pf::fontfix

@@ -67,6 +67,12 @@ mode_t FileMode() {
     return 0644 & ~mask;
 }
 
+// Removes the directories this run made, innermost first, each only while empty: another run's
+// file keeps its directories.
+void RemoveMade(const QList<QByteArray>& made) {
+    for (auto m = made.crbegin(); m != made.crend(); ++m) ::rmdir(m->constData());
+}
+
 // Makes the directories from the configuration home down to dir that are missing, 0700; those
 // this run made, outermost first.
 QList<QByteArray> MakeDirectories(const UserRulePlace& place, const QByteArray& dir) {
@@ -84,7 +90,7 @@ QList<QByteArray> MakeDirectories(const UserRulePlace& place, const QByteArray& 
         const int error = errno;
         struct stat st {};
         if (error == EEXIST && ::stat(d.constData(), &st) == 0 && S_ISDIR(st.st_mode)) continue;  // another run's, or the user's
-        for (auto m = made.crbegin(); m != made.crend(); ++m) ::rmdir(m->constData());
+        RemoveMade(made);
         //: An error of --fix-fonts. %1: a directory that could not be made; %2: the system's reason.
         Fail(M().Translate("FixFonts", "%1: cannot create the directory: %2").arg(Name(d), Reason(error == EEXIST ? ENOTDIR : error)));
     }
@@ -134,13 +140,12 @@ void WriteWhole(const UserRulePlace& place, const QByteArray& contents) {
         try {
             error = TryWrite(place, contents, made);
         } catch (const FixError&) {
-            for (auto m = made.crbegin(); m != made.crend(); ++m) ::rmdir(m->constData());
+            RemoveMade(made);
             throw;
         }
     }
     if (!error) return;
-    // Only what this run made, and only while empty: another run's file keeps its directories.
-    for (auto m = made.crbegin(); m != made.crend(); ++m) ::rmdir(m->constData());
+    RemoveMade(made);
     CannotWrite(place.file, error);
 }
 
