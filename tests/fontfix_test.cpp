@@ -12,7 +12,7 @@
 
 #include "fontfix/FontFix.h"
 #include "fontfix/UserRule.h"
-#include "report/Desktop.h"
+#include "fonts/Desktop.h"
 
 namespace pf::fontfix {
 namespace {
@@ -129,7 +129,7 @@ TEST(Plan, EachLanguageIsJudgedAsUnderItsOwnLocale) {
     const Variable file("FONTCONFIG_FILE", fonts), config("XDG_CONFIG_HOME", home.path().toLocal8Bit()),
         language("FC_LANG", QByteArray("ja"));
     struct Release {  // what fontconfig keeps for itself, let go as the command lets it go
-        ~Release() { report::ReleaseSystemRules(); }
+        ~Release() { fonts::ReleaseSystemRules(); }
     } release;
     QProcess match;
     QProcessEnvironment korean = QProcessEnvironment::systemEnvironment();
@@ -141,12 +141,12 @@ TEST(Plan, EachLanguageIsJudgedAsUnderItsOwnLocale) {
     const QString underKorean = QString::fromUtf8(match.readAllStandardOutput());
     ASSERT_EQ(underKorean, "Noto Sans CJK KR");
 
-    const auto korean_sans = [](const QList<report::DesktopChoice>& choices) {
-        for (const report::DesktopChoice& c : choices)
+    const auto korean_sans = [](const QList<fonts::DesktopChoice>& choices) {
+        for (const fonts::DesktopChoice& c : choices)
             if (c.language == "ko" && c.generic == "sans-serif") return c;
-        return report::DesktopChoice{};
+        return fonts::DesktopChoice{};
     };
-    const report::DesktopChoice now = korean_sans(ChoicesNow());
+    const fonts::DesktopChoice now = korean_sans(ChoicesNow());
     EXPECT_EQ(now.family.toStdString(), underKorean.toStdString());
     EXPECT_FALSE(now.otherLanguage);
     const Plan plan = MakePlan();

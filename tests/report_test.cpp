@@ -15,7 +15,7 @@
 
 #include "report/Report.h"
 #include "report/ReportJson.h"
-#include "qt/CommandLine.h"
+#include "cli/CommandLine.h"
 #include "system/Exception.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -23,6 +23,7 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 namespace {
 
 using namespace pf::qt;
+using namespace pf::cli;
 using namespace pf::report;
 
 QStringList Chars(const char* utf8) { return QString::fromUtf8(utf8).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
@@ -363,7 +364,7 @@ struct CommandCase {
     const char* error;  // for a usage error
     std::optional<std::string> compare = std::nullopt;
     std::string picture = "";
-    std::vector<pf::qt::Theme> themes = {pf::qt::Theme::Light};
+    std::vector<pf::cli::Theme> themes = {pf::cli::Theme::Light};
 };
 
 const std::vector<std::string> kAll = {"en_US.UTF-8", "ja_JP.UTF-8", "ko_KR.UTF-8", "zh_CN.UTF-8", "zh_TW.UTF-8"};
@@ -402,8 +403,8 @@ const CommandCase kCommands[] = {
     {{"--json"}, CommandLine::Action::UsageError, true, {}, "--json goes with --report"},
     {{"--locale", "ja_JP"}, CommandLine::Action::UsageError, false, {"ja_JP"}, "--locale goes with --report"},
     {{"--picture", "out.png", "--locale", "all", "--theme", "both"}, CommandLine::Action::Picture, false, kAll, "",
-     std::nullopt, "out.png", {pf::qt::Theme::Light, pf::qt::Theme::Dark}},
-    {{"--theme=dark", "--picture=-"}, CommandLine::Action::Picture, false, {}, "", std::nullopt, "-", {pf::qt::Theme::Dark}},
+     std::nullopt, "out.png", {pf::cli::Theme::Light, pf::cli::Theme::Dark}},
+    {{"--theme=dark", "--picture=-"}, CommandLine::Action::Picture, false, {}, "", std::nullopt, "-", {pf::cli::Theme::Dark}},
     {{"--picture", "out.png", "--theme", "Dark"}, CommandLine::Action::UsageError, false, {}, "'Dark' is not a theme (light, dark or both)"},
     {{"--picture", "out.png", "--compare", "before.json"}, CommandLine::Action::UsageError, false, {}, "--compare does not go with --picture"},
 };

@@ -17,10 +17,11 @@
 
 #include "fontfix/Writer.h"
 
-#include "report/Desktop.h"
-#include "report/FaceLanguage.h"
-#include "report/Faces.h"
-#include "report/RulesFiles.h"
+#include "fonts/Desktop.h"
+#include "fonts/FaceLanguage.h"
+#include "fonts/Faces.h"
+#include "fonts/RulesFiles.h"
+#include "report/Report.h"
 
 namespace pf::fontfix {
 namespace {
@@ -37,24 +38,24 @@ constexpr qint64 kMaxReadSize = 16 * 1024 * 1024 + 1;
 
 [[noreturn]] void Fail(const QString& message) { throw FixError(AnsiString(message.toStdString())); }
 
-QList<report::DesktopChoice> Choices(FcConfig* config) {
+QList<fonts::DesktopChoice> Choices(FcConfig* config) {
     if (!config) {
         // A file of the user's that fontconfig skips makes the whole load fail here: named.
-        if (const QString broken = report::BrokenUserFile(); !broken.isEmpty()) Fail(broken);
+        if (const QString broken = fonts::BrokenUserFile(); !broken.isEmpty()) Fail(broken);
         //: An error of --fix-fonts: fontconfig could not load the system's configuration.
         Fail(M().Translate("FixFonts", "the system's font configuration cannot be loaded"));
     }
-    QList<report::DesktopChoice> all;
-    for (const QList<report::DesktopChoice>& language : report::DesktopChoices(config, FixLanguages())) all += language;
+    QList<fonts::DesktopChoice> all;
+    for (const QList<fonts::DesktopChoice>& language : fonts::DesktopChoices(config, FixLanguages())) all += language;
     return all;
 }
 
 // The face made for the choice's language that the configuration puts first for its generic
 // family, so that serif text gets a serif face where one is installed; empty when none made for
 // it has the language's characters.
-QString Preferred(FcConfig* config, const report::DesktopChoice& choice) {
+QString Preferred(FcConfig* config, const fonts::DesktopChoice& choice) {
     return QString::fromStdString(
-        report::ChosenFamily(config, choice.language.toStdString(), choice.generic.toStdString(), &choice.installed));
+        fonts::ChosenFamily(config, choice.language.toStdString(), choice.generic.toStdString(), &choice.installed));
 }
 
 // Throws unless the file is absent or exactly what the program would write: a file the user
@@ -125,14 +126,14 @@ QString Unread(const QString& file) {
 
 // The user's own rules files that name the face staying where a rule of the program's did not
 // win: the user's choice, said as such.
-void NameUserRules(Plan& plan, const report::RulesFiles& files) {
+void NameUserRules(Plan& plan, const fonts::RulesFiles& files) {
     const bool outranked = std::any_of(plan.fixes.begin(), plan.fixes.end(),
                                        [](const Fix& f) { return !f.family.isEmpty() && !f.Fixed(); });
     if (!outranked) return;
     for (Fix& fix : plan.fixes) {
         if (fix.family.isEmpty() || fix.Fixed() || !fix.userRules.isEmpty()) continue;
         for (const QString& file : files.Files()) {
-            if (report::SamePath(file, plan.file) || !report::UserRulesFile(file)) continue;
+            if (fonts::SamePath(file, plan.file) || !fonts::UserRulesFile(file)) continue;
             if (files.Names(file).contains(fix.after.family, Qt::CaseInsensitive)) fix.userRules << file;
         }
     }
@@ -142,7 +143,7 @@ void NameUserRules(Plan& plan, const report::RulesFiles& files) {
 // RulesFiles::Names) is the user's choice, whatever else puts it first too: named, and no rule
 // written over it. A file that names generic families or judged languages speaks for those
 // alone (an alias of sans-serif says nothing of serif).
-void HonourUserRules(Plan& plan, const report::RulesFiles& files) {
+void HonourUserRules(Plan& plan, const fonts::RulesFiles& files) {
     const QStringList generics{QStringLiteral("sans-serif"), QStringLiteral("serif"), QStringLiteral("monospace")};
     QStringList languages;
     for (const std::string& language : FixLanguages()) languages << QString::fromStdString(language);
@@ -153,7 +154,7 @@ void HonourUserRules(Plan& plan, const report::RulesFiles& files) {
     for (Fix& fix : plan.fixes) {
         if (fix.family.isEmpty()) continue;
         for (const QString& file : files.Files()) {
-            if (report::SamePath(file, plan.file) || !report::UserRulesFile(file)) continue;
+            if (fonts::SamePath(file, plan.file) || !fonts::UserRulesFile(file)) continue;
             const QStringList names = files.Names(file);
             if (names.contains(fix.before.family, Qt::CaseInsensitive) && speaksFor(names, generics, fix.before.generic) &&
                 speaksFor(names, languages, fix.before.language))
@@ -168,10 +169,10 @@ void HonourUserRules(Plan& plan, const report::RulesFiles& files) {
 // fix leave it to the user's rules. Where packages' files alone put the face first, the language
 // gets its face without them, so no rule of the user's keeps the face first; and the plan's
 // configurations cost more than the rest of the report.
-bool OpenToTheUser(const report::DesktopChoice& choice) {
+bool OpenToTheUser(const fonts::DesktopChoice& choice) {
     return choice.cause && (choice.cause->files.isEmpty() ||
                             std::any_of(choice.cause->files.begin(), choice.cause->files.end(),
-                                        [](const report::RulesFile& f) { return f.user; }));
+                                        [](const fonts::RulesFile& f) { return f.user; }));
 }
 
 }  // namespace
@@ -186,7 +187,7 @@ const std::vector<std::string>& FixLanguages() {
 
 bool Fix::Fixed() const {
     return !after.family.isEmpty() && !after.otherLanguage &&
-           report::LanguageOfFamily(after.family.toStdString()).MadeFor(before.language.toStdString());
+           fonts::LanguageOfFamily(after.family.toStdString()).MadeFor(before.language.toStdString());
 }
 
 bool Plan::Complete() const {
@@ -196,7 +197,7 @@ bool Plan::Complete() const {
 }
 
 Plan MakePlan() {
-    const report::AsUnderNoLocale asEachLanguagesLocale;
+    const fonts::AsUnderNoLocale asEachLanguagesLocale;
     Plan plan;
     plan.place = UserRuleLocation();
     if (plan.place.file.isEmpty()) Fail(plan.place.problem);
@@ -205,12 +206,12 @@ Plan MakePlan() {
 
     // What the user's programs choose without the file, and with the rules in it: the
     // configuration read again in memory, the rules where fontconfig would read the file.
-    const Config disk(report::LoadConfiguration());
-    const report::RulesFiles files(disk.get());
+    const Config disk(fonts::LoadConfiguration());
+    const fonts::RulesFiles files(disk.get());
     if (!files.Problem().isEmpty()) Fail(files.Problem());
     if (!files.Reads(plan.file)) plan.unread = Unread(plan.file);
     const Config without(files.LoadWithout({plan.file}, plan.file));
-    const QList<report::DesktopChoice> before = Choices(without.get());
+    const QList<fonts::DesktopChoice> before = Choices(without.get());
     QList<qsizetype> flagged;  // the indexes of the flagged choices in `before`
     for (qsizetype i = 0; i < before.size(); ++i) {
         if (!before[i].otherLanguage) continue;
@@ -224,7 +225,7 @@ Plan MakePlan() {
     // Checked in memory; a rule that fails is left out, and the rest checked again without it.
     for (bool again = !plan.rules.isEmpty(); again;) {
         const Config with(files.LoadWithout({plan.file}, plan.file, UserRuleXml(plan.rules).toStdString()));
-        const QList<report::DesktopChoice> after = Choices(with.get());
+        const QList<fonts::DesktopChoice> after = Choices(with.get());
         again = false;
         const auto leaveOut = [&](const auto& which) {
             again = plan.rules.removeIf(which) > 0 || again;
@@ -250,7 +251,7 @@ Plan MakePlan() {
 }
 
 Written Write(const Plan& plan) {
-    const report::AsUnderNoLocale asEachLanguagesLocale;
+    const fonts::AsUnderNoLocale asEachLanguagesLocale;
     Written written;
     CheckOurs(plan.place, plan.file);
     if (!plan.rules.isEmpty()) {
@@ -260,13 +261,13 @@ Written Write(const Plan& plan) {
     }
     // Whether the system reads the file, and what every program chooses now: one configuration
     // from disk for both.
-    const Config disk(report::LoadConfiguration());
-    const report::RulesFiles files(disk.get());
+    const Config disk(fonts::LoadConfiguration());
+    const fonts::RulesFiles files(disk.get());
     const QStringList read = files.Files();
-    written.read = std::any_of(read.begin(), read.end(), [&](const QString& f) { return report::SamePath(f, plan.file); });
+    written.read = std::any_of(read.begin(), read.end(), [&](const QString& f) { return fonts::SamePath(f, plan.file); });
     written.choices = Choices(disk.get());
     for (Fix fix : plan.fixes) {
-        for (const report::DesktopChoice& choice : written.choices)
+        for (const fonts::DesktopChoice& choice : written.choices)
             if (choice.language == fix.before.language && choice.generic == fix.before.generic) fix.after = choice;
         written.fixes << fix;
     }
@@ -280,7 +281,7 @@ bool Undo() {
     return RemoveFile(place);
 }
 
-void JudgeAsTheFix(QList<report::DesktopChoice>& choices) {
+void JudgeAsTheFix(QList<fonts::DesktopChoice>& choices) {
     if (std::none_of(choices.begin(), choices.end(), OpenToTheUser)) return;
     Plan plan;
     try {
@@ -288,20 +289,20 @@ void JudgeAsTheFix(QList<report::DesktopChoice>& choices) {
     } catch (const FixError&) {
         return;
     }
-    for (report::DesktopChoice& choice : choices) {
+    for (fonts::DesktopChoice& choice : choices) {
         if (!choice.cause) continue;
         for (const Fix& fix : plan.fixes) {
             if (fix.before.language != choice.language || fix.before.generic != choice.generic) continue;
             if (fix.userRules.isEmpty()) continue;
             choice.cause->files.clear();
-            for (const QString& file : fix.userRules) choice.cause->files << report::RulesFile{file, {}, true};
+            for (const QString& file : fix.userRules) choice.cause->files << fonts::RulesFile{file, {}, true};
         }
     }
 }
 
-QList<report::DesktopChoice> ChoicesNow() {
-    const report::AsUnderNoLocale asEachLanguagesLocale;
-    const Config disk(report::LoadConfiguration());
+QList<fonts::DesktopChoice> ChoicesNow() {
+    const fonts::AsUnderNoLocale asEachLanguagesLocale;
+    const Config disk(fonts::LoadConfiguration());
     return Choices(disk.get());
 }
 

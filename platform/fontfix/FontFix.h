@@ -18,7 +18,7 @@
 
 #include "fontfix/UserRule.h"
 #include "l10n/Translations.h"
-#include "report/Report.h"
+#include "fonts/Choice.h"
 #include "system/Exception.h"
 
 namespace pf::fontfix {
@@ -39,9 +39,9 @@ inline constexpr const char* kFacesPackage = "fonts-noto-cjk";
 
 // One flagged choice: drawn in a face made for another language.
 struct Fix {
-    report::DesktopChoice before;  // on the configuration without the program's file
+    fonts::DesktopChoice before;  // on the configuration without the program's file
     QString family;                // the face its rule prefers; empty when none made for the language is installed
-    report::DesktopChoice after;   // with the rules (in memory, or as read from disk once written)
+    fonts::DesktopChoice after;   // with the rules (in memory, or as read from disk once written)
     QStringList userRules;         // when its rule does not win, or no rule is written because
                                    // a rule of the user's puts the face first: the user's own rules
                                    // files that name the face that stays, the user's choice, left as it is
@@ -57,7 +57,7 @@ struct Plan {
                                            // file: why, in one line; nothing is written then
     QList<Fix> fixes;                      // every flagged choice, in the order of FixLanguages()
     QList<Rule> rules;                     // the rules that passed the check, one per fixed choice
-    QList<report::DesktopChoice> changed;  // choices not flagged that a rule would change (its
+    QList<fonts::DesktopChoice> changed;  // choices not flagged that a rule would change (its
                                            // language's rules are then left out)
 
     bool Complete() const;  // every flagged choice put right
@@ -68,7 +68,7 @@ struct Written {
     bool read = false;                      // the system's configuration reads the file
     bool removed = false;                   // the plan had no rule, and a file of the program's was removed
     QList<Fix> fixes;                       // the plan's, with `after` read from disk
-    QList<report::DesktopChoice> choices;   // every choice, as ChoicesNow() gives them
+    QList<fonts::DesktopChoice> choices;   // every choice, as ChoicesNow() gives them
 };
 
 // The plan for the program's file, checked in memory; nothing is written. Throws FixError when
@@ -88,10 +88,10 @@ bool Undo();
 // plan leaves a choice to the user's own rules (Fix::userRules), its cause becomes those files,
 // the user's, and the report offers no fix over them. Nothing changes where no choice has a
 // cause, or no plan can be made (no home, a file of the program's name that is not its own).
-void JudgeAsTheFix(QList<report::DesktopChoice>& choices);
+void JudgeAsTheFix(QList<fonts::DesktopChoice>& choices);
 
 // The choices every program makes now, as read from disk, in the order of FixLanguages().
-QList<report::DesktopChoice> ChoicesNow();
+QList<fonts::DesktopChoice> ChoicesNow();
 
 // What a fix does, for people: "Japanese sans-serif: WenQuanYi Zen Hei → Noto Sans CJK JP", or
 // why it cannot be done.

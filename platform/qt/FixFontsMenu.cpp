@@ -39,7 +39,7 @@ FixFontsMenu::FixFontsMenu(QWidget* window)
 }
 
 void FixFontsMenu::Update() {
-    QList<report::DesktopChoice> now;
+    QList<fonts::DesktopChoice> now;
     try {
         now = fontfix::ChoicesNow();
     } catch (const fontfix::FixError&) {
@@ -47,8 +47,8 @@ void FixFontsMenu::Update() {
     Update(now);
 }
 
-void FixFontsMenu::Update(const QList<report::DesktopChoice>& now) {
-    fix_->setVisible(std::any_of(now.begin(), now.end(), [](const report::DesktopChoice& c) { return c.otherLanguage; }));
+void FixFontsMenu::Update(const QList<fonts::DesktopChoice>& now) {
+    fix_->setVisible(std::any_of(now.begin(), now.end(), [](const fonts::DesktopChoice& c) { return c.otherLanguage; }));
     checked_ = true;
     UpdateUndo();
 }
@@ -137,8 +137,8 @@ void FixFontsMenu::Undo() {
         fontfix::Undo();
         QStringList lines{M().Translate("FixFonts", "Removed %1.").arg(file), QString()};
         lines << M().Translate("FixFonts", "Other programs now choose:");
-        const QList<report::DesktopChoice> now = fontfix::ChoicesNow();
-        for (const report::DesktopChoice& choice : now) lines << report::Lines(choice).value(0);
+        const QList<fonts::DesktopChoice> now = fontfix::ChoicesNow();
+        for (const fonts::DesktopChoice& choice : now) lines << report::Lines(choice).value(0);
         QMessageBox::information(window_, title, Joined(lines));
         Update(now);
         return;

@@ -28,7 +28,7 @@ public:
     // Shows each action where it applies, as things are on disk now.
     void Update();
     // The same, with what other programs choose already read from disk.
-    void Update(const QList<report::DesktopChoice>& now);
+    void Update(const QList<fonts::DesktopChoice>& now);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

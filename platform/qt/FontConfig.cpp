@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "report/Faces.h"
+#include "fonts/Faces.h"
 #include "system/Exception.h"
 #include "system/Resources.h"
 
@@ -13,9 +13,9 @@ void LoadFontConfiguration() {
     if (!document) return;
     // The system's configuration with our rules after it, built once and made current before
     // Qt asks for one; our rules stay for the whole run.
-    FcConfig* config = report::LoadConfiguration(std::string(document->begin(), document->end()));
+    FcConfig* config = fonts::LoadConfiguration(std::string(document->begin(), document->end()));
     if (!config) throw Exception("the font configuration (the system's with resource FONTCONFIG) cannot be loaded");
-    report::MakeCurrent(config);
+    fonts::MakeCurrent(config);
 }
 
 }  // namespace pf::qt

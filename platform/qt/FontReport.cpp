@@ -26,13 +26,14 @@
 #include <vector>
 
 #include "fontfix/FontFix.h"
-#include "report/Desktop.h"
-#include "report/FaceLanguage.h"
-#include "report/Faces.h"
+#include "fonts/Desktop.h"
+#include "fonts/FaceLanguage.h"
+#include "fonts/Faces.h"
 #include "system/CodePage.h"
 
 namespace pf::qt {
 using namespace pf::report;
+using namespace pf::fonts;
 namespace {
 
 // A caption as a button draws it: "&x" shows x (underlined), "&&" shows one '&'.

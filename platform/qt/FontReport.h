@@ -2,7 +2,7 @@
 // What renders a button's caption, worked out from Qt's own shaping of the caption in the
 // button's font and kept with the button as data (report/Report.h): whether the font it asks for is
 // installed or what stands in for it; the faces that draw the caption, each with the characters
-// it draws and the language it was made for (report/FaceLanguage.h); the characters no installed font has;
+// it draws and the language it was made for (fonts/FaceLanguage.h); the characters no installed font has;
 // characters drawn in a face of another language than theirs or the locale's; and for a caption
 // that reached the window as narrow text, the code page it went through. The button shows it as
 // its tooltip and accessible description, one statement a line.
@@ -48,7 +48,7 @@ public:
 
     // The report of a form window: the program and the versions, the window system, the locale,
     // each of its buttons' reports in order, and unless told not to, what other programs draw
-    // the locale's language in (report/Desktop.h).
+    // the locale's language in (fonts/Desktop.h).
     static report::Report OfWindow(QWidget* window, bool desktop = true);
 
 protected:

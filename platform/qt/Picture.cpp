@@ -98,7 +98,7 @@ private:
 void AddDesktop(Column& column, const report::LocaleReport& locale) {
     const l10n::Catalogue& m = l10n::Messages();
     const auto choice = std::find_if(locale.desktop.begin(), locale.desktop.end(),
-                                     [](const report::DesktopChoice& d) { return d.generic == QLatin1String("sans-serif"); });
+                                     [](const fonts::DesktopChoice& d) { return d.generic == QLatin1String("sans-serif"); });
     if (choice == locale.desktop.end()) return;
     //: Heads the lines on what the system's font rules alone choose for the locale's language:
     //: what the user's other programs draw its text in.

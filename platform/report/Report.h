@@ -9,9 +9,15 @@
 
 #include <optional>
 
+#include "fonts/Choice.h"
 #include "l10n/Translations.h"
 
 namespace pf::report {
+
+// The desktop's choices are facts of the system's fonts; the report carries them as they are.
+using fonts::ChoiceCause;
+using fonts::DesktopChoice;
+using fonts::RulesFile;
 
 // One face and what it draws of a caption.
 struct FaceUse {
@@ -61,45 +67,6 @@ struct ButtonReport {
     std::optional<CodePageUse> narrow;  // set when the caption came as narrow text
 
     friend bool operator==(const ButtonReport&, const ButtonReport&) = default;
-};
-
-// A rules file of the system's font configuration.
-struct RulesFile {
-    QString file;      // its path, as fontconfig loaded it
-    QString package;   // the package that owns it; empty for none
-    bool user = false;  // part of the user's own configuration
-
-    friend bool operator==(const RulesFile&, const RulesFile&) = default;
-};
-
-// What put a face made for another language first for a language (Cause.h): the package that
-// brought the face, and the fewest rules files that, left out together, give the language a face
-// made for it.
-struct ChoiceCause {
-    QString faceFile;     // the font file of the face
-    QString facePackage;  // the package that owns it; empty for none
-    QList<RulesFile> files;  // empty: no file, nor pair of files, singles the face out
-    int searched = 0;        // the candidate files searched: those whose rules name the face or a
-                             // family made for the language
-    bool stopped = false;    // files empty because the search stopped at its bound, not because
-                             // every set was tried
-
-    friend bool operator==(const ChoiceCause&, const ChoiceCause&) = default;
-};
-
-// What the system's font rules alone (the user's, never the program's) choose for a language's
-// characters of the sample in a generic family: what the user's other programs draw them in.
-struct DesktopChoice {
-    QString language;          // the language asked for, as fontconfig names it: "ja", "zh-tw", "en"
-    QString generic;           // "sans-serif", "serif" or "monospace"
-    QString family, style;     // the face chosen, by its English names; empty when no face has them
-    QString faceLanguage;      // as FaceUse::language
-    QString languageSource;    // as FaceUse::languageSource
-    bool otherLanguage = false;  // the face was made for another language than the one asked for
-    QStringList installed;     // then: the installed families made for the language asked for
-    std::optional<ChoiceCause> cause = std::nullopt;  // then, with faces made for it installed: what did it
-
-    friend bool operator==(const DesktopChoice&, const DesktopChoice&) = default;
 };
 
 // The window under one locale.

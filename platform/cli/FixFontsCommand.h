@@ -10,11 +10,11 @@
 // written or removed, or is not the program's, or there is no home: one line, nothing changed.
 #include <string>
 
-#include "qt/CommandLine.h"
+#include "cli/CommandLine.h"
 
-namespace pf::qt {
+namespace pf::cli {
 
 int RunFixFonts(const CommandLine& command, const std::string& program);
 int RunUndoFixFonts(const std::string& program);
 
-}  // namespace pf::qt
+}  // namespace pf::cli

@@ -1,4 +1,4 @@
-#include "report/Cause.h"
+#include "fonts/Cause.h"
 
 #include <QSet>
 
@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "report/Desktop.h"
-#include "report/FaceLanguage.h"
-#include "report/Faces.h"
-#include "report/Packages.h"
-#include "report/RulesFiles.h"
+#include "fonts/Desktop.h"
+#include "fonts/FaceLanguage.h"
+#include "fonts/Faces.h"
+#include "fonts/Packages.h"
+#include "fonts/RulesFiles.h"
 
-namespace pf::report {
+namespace pf::fonts {
 namespace {
 
 using Config = std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)>;
@@ -128,4 +128,4 @@ void FindCauses(FcConfig* config, const QList<FlaggedChoice>& flagged) {
     }
 }
 
-}  // namespace pf::report
+}  // namespace pf::fonts

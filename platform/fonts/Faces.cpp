@@ -1,4 +1,4 @@
-#include "report/Faces.h"
+#include "fonts/Faces.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace pf::report {
+namespace pf::fonts {
 
 FcConfig* LoadConfiguration(const std::string& rules) { return LoadConfigurationFrom({}, rules); }
 
@@ -132,4 +132,4 @@ std::string DefaultLanguage() {
     return first;
 }
 
-}  // namespace pf::report
+}  // namespace pf::fonts

@@ -5,10 +5,10 @@
 // 2 for a picture that could not be made or written (and then no file is left behind).
 #include <string>
 
-#include "qt/CommandLine.h"
+#include "cli/CommandLine.h"
 
-namespace pf::qt {
+namespace pf::cli {
 
 int RunPicture(const CommandLine& command, const std::string& program, const ProgramRunner& runProgram);
 
-}  // namespace pf::qt
+}  // namespace pf::cli

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "report/Report.h"
+#include "fonts/Choice.h"
 
-namespace pf::report {
+namespace pf::fonts {
 
 // The choices for each language as fontconfig names it ("ja", "zh-tw", "en"): sans-serif,
 // serif and monospace, in that order, per language. A choice of a face made for another
@@ -54,4 +54,4 @@ std::string ChosenFamily(FcConfig* config, const std::string& language, const st
 // Lets go of all fontconfig keeps, in a process that needs no font any more.
 void ReleaseSystemRules();
 
-}  // namespace pf::report
+}  // namespace pf::fonts

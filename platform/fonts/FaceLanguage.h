@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-namespace pf::report {
+namespace pf::fonts {
 
 enum class LanguageSource { None, Lists, Names, CodePages, Coverage };
 
@@ -54,4 +54,4 @@ QString LanguageKind(const std::vector<std::string>& languages);
 // width of; none when no list names either.
 std::vector<std::string> ListedLanguages(const std::string& family);
 
-}  // namespace pf::report
+}  // namespace pf::fonts

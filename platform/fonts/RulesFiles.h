@@ -17,7 +17,7 @@
 #include <functional>
 #include <string>
 
-namespace pf::report {
+namespace pf::fonts {
 
 class RulesFiles {
 public:
@@ -123,4 +123,4 @@ bool UserRulesFile(const QString& file);
 // as one line naming it and why; empty when there is none.
 QString BrokenUserFile();
 
-}  // namespace pf::report
+}  // namespace pf::fonts

@@ -1,4 +1,4 @@
-#include "qt/Offscreen.h"
+#include "cli/Offscreen.h"
 
 #include <QApplication>
 #include <QDataStream>
@@ -27,7 +27,9 @@
 #include "system/CodePage.h"
 #include "system/Exception.h"
 
-namespace pf::qt {
+namespace pf::cli {
+
+using namespace pf::qt;
 using report::Report;
 namespace {
 
@@ -286,4 +288,4 @@ report::Report Merged(const std::vector<OffscreenWindow>& windows, std::size_t s
     return merged;
 }
 
-}  // namespace pf::qt
+}  // namespace pf::cli

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace pf::report {
+namespace pf::fonts {
 
 // The configuration fontconfig would load anyway (FONTCONFIG_FILE, or the system's fonts.conf
 // with the user's rules in it), with rules of the program's after it when given, built; null
@@ -36,4 +36,4 @@ std::string FoldName(std::string name);
 // "zh-tw", "en"), in lower case as the font rules write it.
 std::string DefaultLanguage();
 
-}  // namespace pf::report
+}  // namespace pf::fonts

@@ -16,9 +16,9 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include "report/Report.h"
+#include "fonts/Choice.h"
 
-namespace pf::report {
+namespace pf::fonts {
 
 struct FlaggedChoice {
     DesktopChoice* choice = nullptr;  // its cause is set here
@@ -29,4 +29,4 @@ struct FlaggedChoice {
 // be built again from its files.
 void FindCauses(FcConfig* config, const QList<FlaggedChoice>& flagged);
 
-}  // namespace pf::report
+}  // namespace pf::fonts

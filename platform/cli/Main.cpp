@@ -11,7 +11,7 @@
 #include "controls/Forms.h"
 #include "l10n/Translations.h"
 #include "qt/QtBackend.h"
-#include "qt/CommandLine.h"
+#include "cli/CommandLine.h"
 #include "qt/StartupProbe.h"
 #include "system/Exception.h"
 
@@ -63,9 +63,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());
         return 2;
     }
-    const pf::qt::CommandLine command = pf::qt::CommandLine::Parse(argc, argv);
-    if (command.action != pf::qt::CommandLine::Action::Window) {
-        return pf::qt::RunCommand(command, name, [&](pf::qt::QtBackend& backend) {
+    const pf::cli::CommandLine command = pf::cli::CommandLine::Parse(argc, argv);
+    if (command.action != pf::cli::CommandLine::Action::Window) {
+        return pf::cli::RunCommand(command, name, [&](pf::qt::QtBackend& backend) {
             return RunProgram(backend, name, pf::ShowCommand::Normal);
         });
     }

@@ -1,4 +1,4 @@
-#include "report/Desktop.h"
+#include "fonts/Desktop.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "report/Cause.h"
-#include "report/FaceLanguage.h"
-#include "report/Faces.h"
+#include "fonts/Cause.h"
+#include "fonts/FaceLanguage.h"
+#include "fonts/Faces.h"
 
-namespace pf::report {
+namespace pf::fonts {
 namespace {
 
 template <typename T, void (*Free)(T*)>
@@ -186,4 +186,4 @@ std::string ChosenFamily(FcConfig* config, const std::string& language, const st
 
 void ReleaseSystemRules() { FcFini(); }
 
-}  // namespace pf::report
+}  // namespace pf::fonts

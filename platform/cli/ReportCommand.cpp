@@ -1,14 +1,16 @@
-#include "qt/ReportCommand.h"
+#include "cli/ReportCommand.h"
 
 #include <QJsonDocument>
 
 #include "l10n/Translations.h"
-#include "qt/Offscreen.h"
+#include "cli/Offscreen.h"
 #include "report/Compare.h"
 #include "report/ReportJson.h"
 #include "system/Exception.h"
 
-namespace pf::qt {
+namespace pf::cli {
+
+using namespace pf::qt;
 using report::Report;
 namespace {
 
@@ -53,4 +55,4 @@ int RunReport(const CommandLine& command, const std::string& program, const Prog
     return report->Missing() ? 1 : 0;
 }
 
-}  // namespace pf::qt
+}  // namespace pf::cli

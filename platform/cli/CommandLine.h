@@ -26,8 +26,10 @@
 #include <vector>
 
 namespace pf::qt {
-
 class QtBackend;
+}
+
+namespace pf::cli {
 
 // The desktop's colours a window is drawn in: its usual light ones, or a dark theme's.
 enum class Theme { Light, Dark };
@@ -51,7 +53,7 @@ struct CommandLine {
 const std::vector<std::string>& AllReportLocales();
 
 // Runs the program's entry on the backend it is given.
-using ProgramRunner = std::function<int(QtBackend&)>;
+using ProgramRunner = std::function<int(qt::QtBackend&)>;
 
 // Does what a command line other than the window's asks for and returns the exit status.
 int RunCommand(const CommandLine& command, const std::string& program, const ProgramRunner& runProgram);
@@ -62,4 +64,4 @@ void Put(std::FILE* stream, const QString& text);
 void Print(const QByteArray& out);
 void Complain(const std::string& program, const QString& message);
 
-}  // namespace pf::qt
+}  // namespace pf::cli

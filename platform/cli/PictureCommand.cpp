@@ -1,4 +1,4 @@
-#include "qt/PictureCommand.h"
+#include "cli/PictureCommand.h"
 
 #include <QGuiApplication>
 #include <QFileInfo>
@@ -10,10 +10,12 @@
 #include <memory>
 
 #include "l10n/Translations.h"
-#include "qt/Offscreen.h"
+#include "cli/Offscreen.h"
 #include "qt/Picture.h"
 
-namespace pf::qt {
+namespace pf::cli {
+
+using namespace pf::qt;
 namespace {
 
 // Writes the PNG whole to file, or to standard output for "-"; what went wrong when it could
@@ -79,4 +81,4 @@ int RunPicture(const CommandLine& command, const std::string& program, const Pro
     return report.Missing() ? 1 : 0;
 }
 
-}  // namespace pf::qt
+}  // namespace pf::cli

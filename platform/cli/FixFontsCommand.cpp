@@ -1,4 +1,4 @@
-#include "qt/FixFontsCommand.h"
+#include "cli/FixFontsCommand.h"
 
 #include <QStringList>
 
@@ -6,9 +6,12 @@
 
 #include "fontfix/FontFix.h"
 #include "l10n/Translations.h"
-#include "report/Desktop.h"
+#include "fonts/Desktop.h"
+#include "report/Report.h"
 
-namespace pf::qt {
+namespace pf::cli {
+
+using namespace pf::qt;
 namespace {
 
 const l10n::Catalogue& M() { return l10n::Messages(); }
@@ -23,7 +26,7 @@ void PrintLines(const QStringList& lines) {
 QStringList PlanLines(const fontfix::Plan& plan) {
     QStringList lines;
     for (const fontfix::Fix& fix : plan.fixes) lines << fontfix::Line(fix);
-    for (const report::DesktopChoice& choice : plan.changed) {
+    for (const fonts::DesktopChoice& choice : plan.changed) {
         //: --fix-fonts leaves a language's rules out. %1: a language; %2: a generic family
         //: (sans-serif, serif, monospace); %3: the face other programs draw it in.
         lines << M().Translate("FixFonts", "%1 %2 would no longer be drawn in %3: no rule for %1 is written")
@@ -40,7 +43,7 @@ QString UndoHint(const std::string& program) {
 // What fontconfig keeps for itself (the configuration its first lookup without one loads), let
 // go as the command ends: it needs no font after it.
 struct ReleaseFontconfig {
-    ~ReleaseFontconfig() { report::ReleaseSystemRules(); }
+    ~ReleaseFontconfig() { fonts::ReleaseSystemRules(); }
 };
 
 }  // namespace
@@ -122,7 +125,7 @@ int RunUndoFixFonts(const std::string& program) {
         }
         //: Before the choices other programs make after --undo-fix-fonts.
         lines << M().Translate("FixFonts", "Other programs now choose:");
-        for (const report::DesktopChoice& choice : fontfix::ChoicesNow()) lines << report::Lines(choice);
+        for (const fonts::DesktopChoice& choice : fontfix::ChoicesNow()) lines << report::Lines(choice);
         PrintLines(lines);
         return 0;
     } catch (const fontfix::FixError& e) {
@@ -131,4 +134,4 @@ int RunUndoFixFonts(const std::string& program) {
     }
 }
 
-}  // namespace pf::qt
+}  // namespace pf::cli

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "qt/CommandLine.h"
+#include "cli/CommandLine.h"
 #include "report/Report.h"
 
-namespace pf::qt {
+namespace pf::cli {
 
 // One window to make.
 struct OffscreenJob {
@@ -47,4 +47,4 @@ void ShowOnlyQtFailures();
 // themes share their report).
 report::Report Merged(const std::vector<OffscreenWindow>& windows, std::size_t step = 1);
 
-}  // namespace pf::qt
+}  // namespace pf::cli

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "qt/CommandLine.h"
+#include "cli/CommandLine.h"
 #include "report/Report.h"
 
-namespace pf::qt {
+namespace pf::cli {
 
 // The report under the locales given (the current one when none is), in this process or, for
 // several, in a process each, with the desktop's choices; nothing when it cannot be made, which
@@ -26,4 +26,4 @@ std::optional<report::Report> MakeReport(const std::vector<std::string>& locales
 // --report, with or without --compare.
 int RunReport(const CommandLine& command, const std::string& program, const ProgramRunner& runProgram);
 
-}  // namespace pf::qt
+}  // namespace pf::cli

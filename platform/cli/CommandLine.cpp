@@ -1,16 +1,18 @@
-#include "qt/CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <getopt.h>
 
 #include <cstdio>
 
 #include "l10n/Translations.h"
-#include "qt/FixFontsCommand.h"
-#include "qt/PictureCommand.h"
-#include "qt/ReportCommand.h"
+#include "cli/FixFontsCommand.h"
+#include "cli/PictureCommand.h"
+#include "cli/ReportCommand.h"
 #include "report/ReportJson.h"
 
-namespace pf::qt {
+namespace pf::cli {
+
+using namespace pf::qt;
 namespace {
 
 enum Option { kReport = 1, kJson, kLocale, kCompare, kHelp, kVersion, kPicture, kTheme, kFixFonts, kDryRun, kUndoFixFonts };
@@ -273,4 +275,4 @@ int RunCommand(const CommandLine& command, const std::string& program, const Pro
     return 2;
 }
 
-}  // namespace pf::qt
+}  // namespace pf::cli

@@ -1,4 +1,4 @@
-#include "report/RulesFiles.h"
+#include "fonts/RulesFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,9 +12,9 @@
 #include <unistd.h>
 
 #include "l10n/Translations.h"
-#include "report/Faces.h"
+#include "fonts/Faces.h"
 
-namespace pf::report {
+namespace pf::fonts {
 namespace {
 
 QString Home() { return QFile::decodeName(qgetenv("HOME")); }
@@ -381,4 +381,4 @@ QString BrokenUserFile() {
     return {};
 }
 
-}  // namespace pf::report
+}  // namespace pf::fonts

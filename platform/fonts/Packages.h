@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace pf::report {
+namespace pf::fonts {
 
 // The package that owns each file (or the file it links to), as dpkg's database of installed
 // files has it: $DPKG_ADMINDIR (as dpkg-query takes it), else /var/lib/dpkg, info/*.list. A file
@@ -15,4 +15,4 @@ namespace pf::report {
 // file is found.
 QHash<QString, QString> PackageOwners(const QStringList& files);
 
-}  // namespace pf::report
+}  // namespace pf::fonts

@@ -1,4 +1,4 @@
-#include "report/FaceLanguage.h"
+#include "fonts/FaceLanguage.h"
 
 #include <QXmlStreamReader>
 
@@ -17,11 +17,11 @@
 #include <utility>
 #include <vector>
 
-#include "report/Faces.h"
+#include "fonts/Faces.h"
 #include "system/Exception.h"
 #include "system/Resources.h"
 
-namespace pf::report {
+namespace pf::fonts {
 namespace {
 
 // The languages a face can be made for, in the order a report lists them.
@@ -268,4 +268,4 @@ const FaceLanguage& LanguageOfFamily(const std::string& family) {
     return found->second;
 }
 
-}  // namespace pf::report
+}  // namespace pf::fonts

@@ -1,4 +1,4 @@
-#include "report/Packages.h"
+#include "fonts/Packages.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace pf::report {
+namespace pf::fonts {
 
 QHash<QString, QString> PackageOwners(const QStringList& files) {
     QHash<QString, QString> owners;
@@ -61,4 +61,4 @@ QHash<QString, QString> PackageOwners(const QStringList& files) {
     return owners;
 }
 
-}  // namespace pf::report
+}  // namespace pf::fonts
