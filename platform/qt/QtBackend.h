@@ -1,5 +1,6 @@
 #pragma once
-// Native windows on Qt Widgets. The only part of the layer that includes Qt.
+// Native windows on Qt Widgets: the controls' backend. The layer's other Qt code (report/, fonts/,
+// fontfix/, cli/) uses Qt Core alone, or Qt Widgets only to make a window offscreen (cli/).
 #include <functional>
 #include <memory>
 #include <string>
