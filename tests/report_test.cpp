@@ -16,6 +16,8 @@
 #include "report/Report.h"
 #include "report/ReportJson.h"
 #include "cli/CommandLine.h"
+#include "cli/PictureCommand.h"
+#include "cli/ReportCommand.h"
 #include "system/Exception.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -358,7 +360,7 @@ TEST(ReportJson, ReadsFilesAndStandardInputUpToTheCap) {
 
 struct CommandCase {
     std::vector<const char*> arguments;
-    CommandLine::Action action;
+    std::string action;  // the action asked for, or window, help, version, usage
     bool json;
     std::vector<std::string> locales;
     const char* error;  // for a usage error
@@ -371,64 +373,109 @@ const std::vector<std::string> kAll = {"en_US.UTF-8", "ja_JP.UTF-8", "ko_KR.UTF-
 
 const CommandCase kCommands[] = {
     // the window's launchers pass what they pass; none of it makes a difference
-    {{}, CommandLine::Action::Window, false, {}, ""},
-    {{"--foo", "-platform", "offscreen", "file.txt"}, CommandLine::Action::Window, false, {}, ""},
-    {{"--report"}, CommandLine::Action::Report, false, {}, ""},
-    {{"--report", "--json", "--locale", "ja_JP.UTF-8", "--locale=ko_KR"}, CommandLine::Action::Report, true,
+    {{}, "window", false, {}, ""},
+    {{"--foo", "-platform", "offscreen", "file.txt"}, "window", false, {}, ""},
+    {{"--report"}, "report", false, {}, ""},
+    {{"--report", "--json", "--locale", "ja_JP.UTF-8", "--locale=ko_KR"}, "report", true,
      {"ja_JP.UTF-8", "ko_KR"}, ""},
-    {{"--locale", "all", "--report"}, CommandLine::Action::Report, false, kAll, ""},
-    {{"--report", "--locale", "C"}, CommandLine::Action::Report, false, {"C"}, ""},
-    {{"--report", "--locale", "sr_RS@latin"}, CommandLine::Action::Report, false, {"sr_RS@latin"}, ""},
-    {{"--help"}, CommandLine::Action::Help, false, {}, ""},
-    {{"--report", "--version"}, CommandLine::Action::Version, false, {}, ""},
-    {{"--report", "--jsno"}, CommandLine::Action::UsageError, false, {}, "unknown option '--jsno'"},
-    {{"--report", "-x"}, CommandLine::Action::UsageError, false, {}, "unknown option '-x'"},
-    {{"--report", "extra"}, CommandLine::Action::UsageError, false, {}, "unexpected argument 'extra'"},
-    {{"--report", "--locale"}, CommandLine::Action::UsageError, false, {}, "option '--locale' needs a value"},
-    {{"--report", "--locale", "ja JP"}, CommandLine::Action::UsageError, false, {},
+    {{"--locale", "all", "--report"}, "report", false, kAll, ""},
+    {{"--report", "--locale", "C"}, "report", false, {"C"}, ""},
+    {{"--report", "--locale", "sr_RS@latin"}, "report", false, {"sr_RS@latin"}, ""},
+    {{"--help"}, "help", false, {}, ""},
+    {{"--report", "--version"}, "version", false, {}, ""},
+    {{"--report", "--jsno"}, "usage", false, {}, "unknown option '--jsno'"},
+    {{"--report", "-x"}, "usage", false, {}, "unknown option '-x'"},
+    {{"--report", "extra"}, "usage", false, {}, "unexpected argument 'extra'"},
+    {{"--report", "--locale"}, "usage", false, {}, "option '--locale' needs a value"},
+    {{"--report", "--locale", "ja JP"}, "usage", false, {},
      "'ja JP' is not a locale name (such as ja_JP.UTF-8, or all)"},
-    {{"--report", "--locale", "../../etc/passwd"}, CommandLine::Action::UsageError, false, {},
+    {{"--report", "--locale", "../../etc/passwd"}, "usage", false, {},
      "'../../etc/passwd' is not a locale name (such as ja_JP.UTF-8, or all)"},
-    {{"--report", "--locale="}, CommandLine::Action::UsageError, false, {}, "'' is not a locale name (such as ja_JP.UTF-8, or all)"},
-    {{"--report", "--compare", "before.json"}, CommandLine::Action::Report, false, {}, "", "before.json"},
-    {{"--compare=-", "--json", "--report"}, CommandLine::Action::Report, true, {}, "", "-"},
-    {{"--report", "--compare"}, CommandLine::Action::UsageError, false, {}, "option '--compare' needs a value"},
-    {{"--report", "--compare="}, CommandLine::Action::UsageError, false, {}, "option '--compare' needs a file name"},
-    {{"--compare", "before.json"}, CommandLine::Action::UsageError, false, {}, "--compare goes with --report"},
-    {{"--report", "--compare", "before.json", "--locale", "all"}, CommandLine::Action::UsageError, false, {},
+    {{"--report", "--locale="}, "usage", false, {}, "'' is not a locale name (such as ja_JP.UTF-8, or all)"},
+    {{"--report", "--compare", "before.json"}, "report", false, {}, "", "before.json"},
+    {{"--compare=-", "--json", "--report"}, "report", true, {}, "", "-"},
+    {{"--report", "--compare"}, "usage", false, {}, "option '--compare' needs a value"},
+    {{"--report", "--compare="}, "usage", false, {}, "option '--compare' needs a file name"},
+    {{"--compare", "before.json"}, "usage", false, {}, "--compare goes with --report"},
+    {{"--report", "--compare", "before.json", "--locale", "all"}, "usage", false, {},
      "--locale does not go with --compare, which reports under the file's locales"},
     {{"--report", "--locale", "all", "--locale", "all", "--locale", "all", "--locale", "all", "--locale", "all", "--locale",
       "all", "--locale", "all"},
-     CommandLine::Action::UsageError, false, {}, "more than 32 locales"},
-    {{"--json"}, CommandLine::Action::UsageError, true, {}, "--json goes with --report"},
-    {{"--locale", "ja_JP"}, CommandLine::Action::UsageError, false, {"ja_JP"}, "--locale goes with --report"},
-    {{"--picture", "out.png", "--locale", "all", "--theme", "both"}, CommandLine::Action::Picture, false, kAll, "",
+     "usage", false, {}, "more than 32 locales"},
+    {{"--json"}, "usage", true, {}, "--json goes with --report"},
+    {{"--locale", "ja_JP"}, "usage", false, {"ja_JP"}, "--locale goes with --report"},
+    {{"--picture", "out.png", "--locale", "all", "--theme", "both"}, "picture", false, kAll, "",
      std::nullopt, "out.png", {pf::cli::Theme::Light, pf::cli::Theme::Dark}},
-    {{"--theme=dark", "--picture=-"}, CommandLine::Action::Picture, false, {}, "", std::nullopt, "-", {pf::cli::Theme::Dark}},
-    {{"--picture", "out.png", "--theme", "Dark"}, CommandLine::Action::UsageError, false, {}, "'Dark' is not a theme (light, dark or both)"},
-    {{"--picture", "out.png", "--compare", "before.json"}, CommandLine::Action::UsageError, false, {}, "--compare does not go with --picture"},
+    {{"--theme=dark", "--picture=-"}, "picture", false, {}, "", std::nullopt, "-", {pf::cli::Theme::Dark}},
+    {{"--picture", "out.png", "--theme", "Dark"}, "usage", false, {}, "'Dark' is not a theme (light, dark or both)"},
+    {{"--picture", "out.png", "--compare", "before.json"}, "usage", false, {}, "--compare does not go with --picture"},
+    // a job's options with another's action: the job listed last speaks for its own
+    {{"--fix-fonts", "--json"}, "usage", true, {}, "--fix-fonts does not go with --json"},
+    {{"--undo-fix-fonts", "--dry-run"}, "usage", false, {}, "--undo-fix-fonts does not go with --dry-run"},
+    {{"--picture", "out.png", "--dry-run"}, "usage", false, {}, "--dry-run goes with --fix-fonts"},
+    {{"--report", "--theme", "dark"}, "usage", false, {}, "--theme goes with --picture"},
 };
+
+CommandLine Parsed(std::vector<const char*> arguments, const std::vector<const Job*>& jobs = Jobs()) {
+    std::vector<std::string> strings = {"captiontest"};
+    strings.insert(strings.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& s : strings) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    return CommandLine::Parse(int(strings.size()), argv.data(), jobs);
+}
+
+std::string Asked(const CommandLine& command) {
+    switch (command.kind) {
+        case CommandLine::Kind::Window: return "window";
+        case CommandLine::Kind::Help: return "help";
+        case CommandLine::Kind::Version: return "version";
+        case CommandLine::Kind::UsageError: return "usage";
+        case CommandLine::Kind::Job: return command.action->option.name;
+    }
+    return "";
+}
 
 TEST(CommandLine, ReadsTheReportsOptionsAndNothingElse) {
     for (const CommandCase& c : kCommands) {
-        std::vector<std::string> strings = {"captiontest"};
-        strings.insert(strings.end(), c.arguments.begin(), c.arguments.end());
-        std::vector<char*> argv;
-        for (std::string& s : strings) argv.push_back(s.data());
-        argv.push_back(nullptr);
         std::string shown;
-        for (const std::string& s : strings) shown += s + ' ';
+        for (const char* s : c.arguments) shown += std::string(s) + ' ';
         SCOPED_TRACE(shown);
-        const CommandLine command = CommandLine::Parse(int(strings.size()), argv.data());
-        EXPECT_EQ(command.action, c.action);
+        const CommandLine command = Parsed(c.arguments);
+        EXPECT_EQ(Asked(command), c.action);
         EXPECT_EQ(command.error, c.error);
-        if (c.action != CommandLine::Action::UsageError) {
-            EXPECT_EQ(command.json, c.json);
-            EXPECT_EQ(command.locales, c.locales);
-            EXPECT_EQ(command.compare, c.compare);
-            EXPECT_EQ(command.picture, c.picture);
-            EXPECT_EQ(command.themes, c.themes);
+        if (c.action != "usage") {
+            const ReportOptions report = ReportOptions::Of(command.given);
+            const PictureOptions picture = PictureOptions::Of(command.given);
+            EXPECT_EQ(report.json, c.json);
+            EXPECT_EQ(report.locales, c.locales);
+            EXPECT_EQ(report.compare, c.compare);
+            EXPECT_EQ(picture.picture, c.picture);
+            EXPECT_EQ(picture.themes, c.themes);
         }
+    }
+}
+
+// What the merging of jobs must keep apart, on two jobs of a test's own: an option another job
+// declares again is refused as the jobs are merged, and each job's option belongs to it alone.
+TEST(CommandLine, MergesJobsWithoutMixingThem) {
+    const auto none = [](const std::string&) { return QString(); };
+    const auto text = [] { return QString(); };
+    const auto alone = [](const std::string& option) { return QString::fromStdString(option + " alone"); };
+    const auto run = [](const Given&, const std::string&, const ProgramRunner&) { return 0; };
+    const Job alpha{{{{"alpha"}, {"one"}, run}}, {{"one", true, none}}, text, text, text, alone};
+    const Job beta{{{{"beta"}, {}, run}}, {}, text, text, text, alone};
+    EXPECT_EQ(Asked(Parsed({"--alpha", "--one", "x"}, {&alpha, &beta})), "alpha");
+    EXPECT_EQ(Parsed({"--one=x", "--beta"}, {&alpha, &beta}).error, "--beta does not go with --one");
+    EXPECT_EQ(Parsed({"--alpha", "--beta"}, {&alpha, &beta}).error, "--beta does not go with --alpha");
+    EXPECT_EQ(Parsed({"--one", "x"}, {&alpha, &beta}).error, "--one alone");
+
+    const Job again{{{{"gamma"}, {}, run}}, {{"one"}}, text, text, text, alone};
+    try {
+        Parsed({"--alpha"}, {&alpha, &again});
+        ADD_FAILURE() << "merged";
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), "option '--one' is declared by two jobs");
     }
 }
 

@@ -46,9 +46,54 @@ struct ReleaseFontconfig {
     ~ReleaseFontconfig() { fonts::ReleaseSystemRules(); }
 };
 
+QString Usage() {
+    //: %1: the program's name. The options and their forms stay as they are.
+    return l10n::Messages().Translate("Command", "  or:  %1 --fix-fonts [--dry-run]\n"
+                                                 "  or:  %1 --undo-fix-fonts");
+}
+
+QString Help() {
+    //: The options stay as they are; their descriptions begin in the same column as those above.
+    return l10n::Messages().Translate("Command", "      --fix-fonts    write a font rule of the user's (in\n"
+                                                 "                       $XDG_CONFIG_HOME/fontconfig/conf.d) that gives each\n"
+                                                 "                       language its own faces in other programs, where their\n"
+                                                 "                       choice is a face made for another language\n"
+                                                 "      --dry-run      with --fix-fonts: print the rule and its effect, write\n"
+                                                 "                       nothing\n"
+                                                 "      --undo-fix-fonts  remove that rule");
+}
+
+QString Status() {
+    //: The help's last paragraph on exit statuses. The options stay as they are.
+    return l10n::Messages().Translate("Command", "Exit status of --fix-fonts and --undo-fix-fonts: 0 written, undone or nothing\n"
+                                                 "to fix; 1 when some choice cannot be put right by a rule of the user's; 2 for\n"
+                                                 "usage errors and a rule that cannot be written.");
+}
+
+QString Alone(const std::string&) {
+    //: A usage error: --dry-run was given without --fix-fonts.
+    return l10n::Messages().Translate("Command", "--dry-run goes with --fix-fonts");
+}
+
+int FixAction(const Given& given, const std::string& program, const ProgramRunner&) {
+    return RunFixFonts({given.Has("dry-run")}, program);
+}
+
+int UndoAction(const Given&, const std::string& program, const ProgramRunner&) { return RunUndoFixFonts(program); }
+
 }  // namespace
 
-int RunFixFonts(const CommandLine& command, const std::string& program) {
+const Job& FixFontsJob() {
+    static const Job job{{{{"fix-fonts"}, {"dry-run"}, FixAction}, {{"undo-fix-fonts"}, {}, UndoAction}},
+                         {{"dry-run"}},
+                         Usage,
+                         Help,
+                         Status,
+                         Alone};
+    return job;
+}
+
+int RunFixFonts(const FixFontsOptions& command, const std::string& program) {
     const ReleaseFontconfig release;
     try {
         const fontfix::Plan plan = fontfix::MakePlan();

@@ -8,13 +8,22 @@
 // right by a rule of the user's (no face made for its language installed, a rule it cannot
 // outrank, a system that does not read the user's directory); 2 when the file cannot be
 // written or removed, or is not the program's, or there is no home: one line, nothing changed.
+//
+// Declares --fix-fonts with --dry-run, and --undo-fix-fonts.
 #include <string>
 
-#include "cli/CommandLine.h"
+#include "cli/Job.h"
 
 namespace pf::cli {
 
-int RunFixFonts(const CommandLine& command, const std::string& program);
+const Job& FixFontsJob();
+
+// What --fix-fonts is asked with.
+struct FixFontsOptions {
+    bool dryRun = false;  // print the rule and its effect, write nothing
+};
+
+int RunFixFonts(const FixFontsOptions& command, const std::string& program);
 int RunUndoFixFonts(const std::string& program);
 
 }  // namespace pf::cli

@@ -63,8 +63,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());
         return 2;
     }
-    const pf::cli::CommandLine command = pf::cli::CommandLine::Parse(argc, argv);
-    if (command.action != pf::cli::CommandLine::Action::Window) {
+    pf::cli::CommandLine command;
+    try {
+        command = pf::cli::CommandLine::Parse(argc, argv);
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());
+        return 2;
+    }
+    if (command.kind != pf::cli::CommandLine::Kind::Window) {
         return pf::cli::RunCommand(command, name, [&](pf::qt::QtBackend& backend) {
             return RunProgram(backend, name, pf::ShowCommand::Normal);
         });

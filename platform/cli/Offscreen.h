@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/CommandLine.h"
+#include "cli/Job.h"
+#include "cli/Theme.h"
 #include "report/Report.h"
 
 namespace pf::cli {

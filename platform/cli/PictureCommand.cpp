@@ -11,6 +11,7 @@
 
 #include "l10n/Translations.h"
 #include "cli/Offscreen.h"
+#include "cli/ReportCommand.h"
 #include "qt/Picture.h"
 
 namespace pf::cli {
@@ -45,9 +46,78 @@ QString Write(const QByteArray& png, const std::string& file) {
     return failure.arg(name, out.errorString());
 }
 
+QString CheckFile(const std::string& value) {
+    //: %1: an option, "--picture".
+    if (value.empty()) return l10n::Messages().Translate("Command", "option '%1' needs a file name").arg(QLatin1String("--picture"));
+    return {};
+}
+
+QString CheckTheme(const std::string& value) {
+    if (value == "light" || value == "dark" || value == "both") return {};
+    //: %1: what was given as a theme. light, dark and both stay as they are.
+    return l10n::Messages().Translate("Command", "'%1' is not a theme (light, dark or both)").arg(QString::fromLocal8Bit(value.c_str()));
+}
+
+QString Usage() {
+    //: %1: the program's name. The options and their forms stay as they are.
+    return l10n::Messages().Translate("Command", "  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both]");
+}
+
+QString Help() {
+    //: The options and their values stay as they are; their descriptions begin in the same column
+    //: as those of the other options.
+    return l10n::Messages().Translate("Command", "      --picture FILE draw the window under each locale (as with --locale; the\n"
+                                                          "                       current one without) into one PNG, FILE ('-': standard\n"
+                                                          "                       output): each window with what draws each line and how\n"
+                                                          "                       other programs draw the sample; needs no display\n"
+                                                          "      --theme THEME  draw it in the desktop's light colours, dark ones, or\n"
+                                                          "                       both (light, dark or both; default: light)");
+}
+
+QString Status() {
+    //: A line of --help, after the exit statuses of --report and --compare.
+    return l10n::Messages().Translate("Command", "--picture exits as --report does, and with 2 when FILE cannot be written.");
+}
+
+QString Alone(const std::string& option) {
+    //: %1: an option, "--theme", given without --picture.
+    return l10n::Messages().Translate("Command", "%1 goes with --picture").arg(QString::fromStdString(option));
+}
+
+QString Refuse(const Action&, const std::string& option) {
+    //: %1: an option, --report, --json or --compare, given with --picture.
+    return l10n::Messages().Translate("Command", "%1 does not go with --picture").arg(QString::fromStdString(option));
+}
+
+int Run(const Given& given, const std::string& program, const ProgramRunner& runProgram) {
+    return RunPicture(PictureOptions::Of(given), program, runProgram);
+}
+
 }  // namespace
 
-int RunPicture(const CommandLine& command, const std::string& program, const ProgramRunner& runProgram) {
+const Job& PictureJob() {
+    static const Job job{{{{"picture", true, CheckFile}, {"theme", "locale"}, Run}},
+                         {{"theme", true, CheckTheme}},
+                         Usage,
+                         Help,
+                         Status,
+                         Alone,
+                         Refuse,
+                         TooManyLocales};
+    return job;
+}
+
+PictureOptions PictureOptions::Of(const Given& given) {
+    PictureOptions options;
+    options.picture = given.Last("picture");
+    options.locales = Locales(given);
+    const std::string theme = given.Last("theme");
+    if (theme == "dark") options.themes = {Theme::Dark};
+    if (theme == "both") options.themes = {Theme::Light, Theme::Dark};
+    return options;
+}
+
+int RunPicture(const PictureOptions& command, const std::string& program, const ProgramRunner& runProgram) {
     // Per locale, a window in each theme, one after another.
     std::vector<OffscreenJob> jobs;
     std::vector<std::optional<std::string>> locales(command.locales.begin(), command.locales.end());

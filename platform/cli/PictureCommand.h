@@ -3,12 +3,27 @@
 // drawn without a display, in one PNG with what draws each line (Picture.h). Exit status as the
 // report's: 0 when every character of every caption has a font, 1 when some character has none,
 // 2 for a picture that could not be made or written (and then no file is left behind).
+//
+// Declares --picture FILE with --theme, and reads the report's --locale.
 #include <string>
+#include <vector>
 
-#include "cli/CommandLine.h"
+#include "cli/Job.h"
+#include "cli/Theme.h"
 
 namespace pf::cli {
 
-int RunPicture(const CommandLine& command, const std::string& program, const ProgramRunner& runProgram);
+const Job& PictureJob();
+
+// What --picture is asked with.
+struct PictureOptions {
+    std::string picture;               // the file, "-" for standard output
+    std::vector<std::string> locales;  // as the report's Locales() gives them
+    std::vector<Theme> themes{Theme::Light};  // in the order they are drawn
+
+    static PictureOptions Of(const Given& given);
+};
+
+int RunPicture(const PictureOptions& command, const std::string& program, const ProgramRunner& runProgram);
 
 }  // namespace pf::cli

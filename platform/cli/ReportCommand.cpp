@@ -15,7 +15,7 @@ using report::Report;
 namespace {
 
 // The report made again under the locales of a report read from a file, and what differs.
-int CompareWith(const CommandLine& command, const std::string& program,
+int CompareWith(const ReportOptions& command, const std::string& program,
                 const ProgramRunner& runProgram) {
     const QString file = QString::fromLocal8Bit(command.compare->c_str());
     Report before;
@@ -36,7 +36,120 @@ int CompareWith(const CommandLine& command, const std::string& program,
     return differences.Differ() ? 1 : 0;
 }
 
+QString CheckLocale(const std::string& value) {
+    if (value == "all" || report::IsLocaleName(QString::fromLocal8Bit(value.c_str()))) return {};
+    //: %1: what was given as a locale name.
+    return l10n::Messages().Translate("Command", "'%1' is not a locale name (such as ja_JP.UTF-8, or all)").arg(QString::fromLocal8Bit(value.c_str()));
+}
+
+QString CheckCompare(const std::string& value) {
+    //: %1: an option, "--compare".
+    if (value.empty()) return l10n::Messages().Translate("Command", "option '%1' needs a file name").arg(QLatin1String("--compare"));
+    return {};
+}
+
+QString Usage() {
+    //: %1: the program's name. The options and their forms stay as they are.
+    return l10n::Messages().Translate("Command", "Usage: %1\n"
+                                                 "  or:  %1 --report [--json] [--locale NAME]...\n"
+                                                 "  or:  %1 --report [--json] --compare FILE");
+}
+
+QString Help() {
+    //: The options stay as they are; their descriptions begin in the same column.
+    return l10n::Messages().Translate("Command", "      --report       print the window's report and exit: for each button the\n"
+                                                   "                       font it asks for and what stands in for it, the faces\n"
+                                                   "                       that draw its caption with their characters, the\n"
+                                                   "                       characters no installed font has; needs no display\n"
+                                                   "      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead\n"
+                                                   "                       of the current one; may be given several times; 'all'\n"
+                                                   "                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW\n"
+                                                   "      --compare FILE make the report again under the locales of FILE, a report\n"
+                                                   "                       written earlier by --report --json ('-': standard\n"
+                                                   "                       input), and print what differs\n"
+                                                   "      --json         print the report, or what differs, as one JSON document\n"
+                                                   "      --help         display this help and exit\n"
+                                                   "      --version      output version information and exit");
+}
+
+QString Status() {
+    const l10n::Catalogue& m = l10n::Messages();
+    //: The help's paragraph on the exit statuses of --report; the numbers and the option stay.
+    const QString status = m.Translate("Command", "Exit status of --report:\n"
+                                                  "  0  every character of every caption has an installed font,\n"
+                                                  "  1  some character has none,\n"
+                                                  "  2  usage error, or the report could not be made.");
+    //: The help, after the exit statuses of --report: those of --report --compare. FILE is the
+    //: file of --compare FILE in the usage lines.
+    const QString compared = m.Translate("Command", "With --compare: 0 when nothing differs, 1 when something does, 2 for trouble\n"
+                                                    "(FILE unreadable or not a report, or the report could not be made).");
+    return status + QLatin1Char('\n') + compared;
+}
+
+QString Alone(const std::string& option) {
+    //: %1: an option, --json, --compare or --locale, given without --report.
+    return l10n::Messages().Translate("Command", "%1 goes with --report").arg(QString::fromStdString(option));
+}
+
+QString Check(const Given& given) {
+    if (given.Has("compare") && given.Has("locale")) {
+        //: A usage error: --locale was given with --compare, which takes its locales from the
+        //: earlier report.
+        return l10n::Messages().Translate("Command", "--locale does not go with --compare, which reports under the file's locales");
+    }
+    return TooManyLocales(given);
+}
+
+int Run(const Given& given, const std::string& program, const ProgramRunner& runProgram) {
+    return RunReport(ReportOptions::Of(given), program, runProgram);
+}
+
 }  // namespace
+
+const Job& ReportJob() {
+    static const Job job{{{{"report"}, {"json", "compare", "locale"}, Run}},
+                         {{"json"}, {"compare", true, CheckCompare}, {"locale", true, CheckLocale}},
+                         Usage,
+                         Help,
+                         Status,
+                         Alone,
+                         nullptr,
+                         Check};
+    return job;
+}
+
+ReportOptions ReportOptions::Of(const Given& given) {
+    ReportOptions options;
+    options.json = given.Has("json");
+    options.locales = Locales(given);
+    if (given.Has("compare")) options.compare = given.Last("compare");
+    return options;
+}
+
+std::vector<std::string> Locales(const Given& given) {
+    std::vector<std::string> locales;
+    for (const std::string& locale : given.Values("locale")) {
+        if (locale == "all")
+            locales.insert(locales.end(), AllReportLocales().begin(), AllReportLocales().end());
+        else
+            locales.push_back(locale);
+    }
+    return locales;
+}
+
+const std::vector<std::string>& AllReportLocales() {
+    static const std::vector<std::string> all = {"en_US.UTF-8", "ja_JP.UTF-8", "ko_KR.UTF-8", "zh_CN.UTF-8",
+                                                 "zh_TW.UTF-8"};
+    return all;
+}
+
+QString TooManyLocales(const Given& given) {
+    if (Locales(given).size() <= std::size_t(report::kMaxReportLocales)) return {};
+    // (The count is worked out apart: lupdate does not read a cast with a scope in its place.)
+    const int most = int(report::kMaxReportLocales);
+    //: %n: how many locales one report may be made under at most.
+    return l10n::Messages().Translate("Command", "more than %n locale(s)", nullptr, most);
+}
 
 std::optional<Report> MakeReport(const std::vector<std::string>& locales, const std::string& program,
                                  const ProgramRunner& runProgram) {
@@ -47,7 +160,7 @@ std::optional<Report> MakeReport(const std::vector<std::string>& locales, const 
     return Merged(*windows);
 }
 
-int RunReport(const CommandLine& command, const std::string& program, const ProgramRunner& runProgram) {
+int RunReport(const ReportOptions& command, const std::string& program, const ProgramRunner& runProgram) {
     if (command.compare) return CompareWith(command, program, runProgram);
     const std::optional<Report> report = MakeReport(command.locales, program, runProgram);
     if (!report) return 2;

@@ -8,14 +8,36 @@
 // font, 1 when some character has none, 2 for a report that could not be made; with --compare,
 // as diff's: 0 when nothing differs, 1 when something does, 2 for trouble (a file that is not a
 // report included).
+//
+// Declares --report with --json, --compare and --locale, which the picture reads too.
+#include <QString>
+
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "cli/CommandLine.h"
+#include "cli/Job.h"
 #include "report/Report.h"
 
 namespace pf::cli {
+
+const Job& ReportJob();
+
+// What --report is asked with.
+struct ReportOptions {
+    bool json = false;
+    std::vector<std::string> locales;    // as Locales() gives them
+    std::optional<std::string> compare;  // the file of --compare, "-" for standard input
+
+    static ReportOptions Of(const Given& given);
+};
+
+// The locales of --locale, as given, "all" expanded.
+std::vector<std::string> Locales(const Given& given);
+// The locales of "--locale all".
+const std::vector<std::string>& AllReportLocales();
+// The usage error of more locales than one report is made under; empty when there are not.
+QString TooManyLocales(const Given& given);
 
 // The report under the locales given (the current one when none is), in this process or, for
 // several, in a process each, with the desktop's choices; nothing when it cannot be made, which
@@ -24,6 +46,6 @@ std::optional<report::Report> MakeReport(const std::vector<std::string>& locales
                                          const ProgramRunner& runProgram);
 
 // --report, with or without --compare.
-int RunReport(const CommandLine& command, const std::string& program, const ProgramRunner& runProgram);
+int RunReport(const ReportOptions& command, const std::string& program, const ProgramRunner& runProgram);
 
 }  // namespace pf::cli
