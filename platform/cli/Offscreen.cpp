@@ -106,8 +106,7 @@ std::optional<OffscreenWindow> MakeHere(const OffscreenJob& job, const std::stri
         for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANGUAGE", "FC_LANG", "LANG"}) unsetenv(variable);
         if (!job.locale->empty()) setenv("LANG", job.locale->c_str(), 1);
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ShowOnlyQtFailures();
+    UseOffscreenPlatform();
     OffscreenBackend backend(program, job, desktop);
     runProgram(backend);
     if (!backend.failed && !backend.made)
@@ -173,39 +172,51 @@ std::size_t FirstOfLocale(const std::vector<OffscreenJob>& jobs, std::size_t n) 
     return std::size_t(std::find_if(jobs.begin(), jobs.end(), same) - jobs.begin());
 }
 
-// The windows of several jobs, each from a process of its own, all at once. Each process works
-// out what other programs draw its locale's language in, as under that locale alone: fontconfig
-// adds the language of its process's locale to every query, so the parent's would speak for the
-// caller's locale, not the job's.
-std::optional<std::vector<OffscreenWindow>> MakeInChildren(const std::vector<OffscreenJob>& jobs, const std::string& program,
-                                                           const ProgramRunner& runProgram) {
+// Gives each window what other programs draw, from the first window of its locale.
+void ShareDesktop(const std::vector<OffscreenJob>& jobs, std::vector<OffscreenWindow>& windows) {
+    for (std::size_t i = 0; i < jobs.size() && i < windows.size(); ++i) {
+        const std::size_t first = FirstOfLocale(jobs, i);
+        if (first == i) continue;
+        QList<report::LocaleReport>& locales = windows[i].report.locales;
+        for (qsizetype l = 0; l < locales.size(); ++l) locales[l].desktop = windows[first].report.locales.value(l).desktop;
+    }
+}
+
+// A process making the n-th job's window, sending it through its standard output.
+struct Child {
+    pid_t pid = -1;
+    int output = -1;
+    QByteArray bytes;
+};
+
+// The forked process's part: the n-th job's window, sent to the parent on output; never returns.
+[[noreturn]] void BeChild(const std::vector<OffscreenJob>& jobs, std::size_t n, int output, const std::string& program,
+                          const ProgramRunner& runProgram) {
+    // A forked process starts on its parent's processor, and the scheduler spreads the rest
+    // only later (it does so at exec): each goes to a processor of its own now.
+    SpreadOver(n);
+    dup2(output, STDOUT_FILENO);
+    const std::optional<OffscreenWindow> made = MakeHere(jobs[n], program, runProgram, FirstOfLocale(jobs, n) == n);
+    if (made) Print(Encode(*made));
+    std::fflush(stderr);
+    _exit(made ? 0 : 2);
+}
+
+// A process for each job, in order, until one cannot be started (then errno's reason in
+// startError).
+std::vector<Child> StartChildren(const std::vector<OffscreenJob>& jobs, const std::string& program,
+                                 const ProgramRunner& runProgram, int& startError) {
     std::fflush(stdout);
     std::fflush(stderr);
-    struct Child {
-        pid_t pid = -1;
-        int output = -1;
-        QByteArray bytes;
-    };
     std::vector<Child> children;
-    int startError = 0;  // errno of a pipe or process that could not be made
-    for (const OffscreenJob& job : jobs) {
+    for (std::size_t n = 0; n < jobs.size(); ++n) {
         int fds[2];
         if (pipe2(fds, O_CLOEXEC) != 0) {
             startError = errno;
             break;
         }
         const pid_t pid = fork();
-        if (pid == 0) {
-            // A forked process starts on its parent's processor, and the scheduler spreads the
-            // rest only later (it does so at exec): each goes to a processor of its own now.
-            SpreadOver(children.size());
-            dup2(fds[1], STDOUT_FILENO);
-            const bool desktop = FirstOfLocale(jobs, children.size()) == children.size();
-            const std::optional<OffscreenWindow> made = MakeHere(job, program, runProgram, desktop);
-            if (made) Print(Encode(*made));
-            std::fflush(stderr);
-            _exit(made ? 0 : 2);
-        }
+        if (pid == 0) BeChild(jobs, n, fds[1], program, runProgram);
         if (pid < 0) startError = errno;
         close(fds[1]);
         if (pid < 0) {
@@ -214,7 +225,12 @@ std::optional<std::vector<OffscreenWindow>> MakeInChildren(const std::vector<Off
         }
         children.push_back({pid, fds[0], {}});
     }
-    // Their outputs, read as they come: a child blocked on a full pipe would never end.
+    return children;
+}
+
+// The children's outputs, read as they come until each ends: a child blocked on a full pipe
+// would never end.
+void ReadAll(std::vector<Child>& children) {
     std::vector<pollfd> open;
     for (const Child& child : children) open.push_back({child.output, POLLIN, 0});
     for (std::size_t left = open.size(); left > 0;) {
@@ -232,32 +248,46 @@ std::optional<std::vector<OffscreenWindow>> MakeInChildren(const std::vector<Off
             }
         }
     }
-    std::vector<OffscreenWindow> windows;
+}
+
+// The window a child sent, once it has ended; nothing when it failed or sent what cannot be
+// read, which standard error then says.
+std::optional<OffscreenWindow> Collect(const Child& child, const OffscreenJob& job, const std::string& program) {
+    int wait = 0;
+    while (waitpid(child.pid, &wait, 0) < 0 && errno == EINTR) {
+    }
+    const std::string locale = job.locale.value_or("");
+    if (!WIFEXITED(wait) || WEXITSTATUS(wait) != 0) {
+        Complain(program, NotMade(locale, QString()));
+        return std::nullopt;
+    }
+    try {
+        return Decode(child.bytes);
+    } catch (const Exception& e) {
+        Complain(program, NotMade(locale, QString::fromUtf8(e.what())));
+        return std::nullopt;
+    }
+}
+
+// The windows of several jobs, each from a process of its own, all at once. Each process works
+// out what other programs draw its locale's language in, as under that locale alone: fontconfig
+// adds the language of its process's locale to every query, so the parent's would speak for the
+// caller's locale, not the job's.
+std::optional<std::vector<OffscreenWindow>> MakeInChildren(const std::vector<OffscreenJob>& jobs, const std::string& program,
+                                                           const ProgramRunner& runProgram) {
+    int startError = 0;
+    std::vector<Child> children = StartChildren(jobs, program, runProgram, startError);
+    ReadAll(children);
     bool complete = children.size() == jobs.size();
     if (!complete) {
         //: %1: the system's reason.
         Complain(program, l10n::Messages().Translate("Command", "cannot start a process: %1").arg(QString::fromLocal8Bit(std::strerror(startError))));
     }
+    std::vector<OffscreenWindow> windows;
     for (std::size_t i = 0; i < children.size(); ++i) {
-        int wait = 0;
-        while (waitpid(children[i].pid, &wait, 0) < 0 && errno == EINTR) {
-        }
-        const std::string locale = jobs[i].locale.value_or("");
-        if (!WIFEXITED(wait) || WEXITSTATUS(wait) != 0) {
-            Complain(program, NotMade(locale, QString()));
-            complete = false;
-            continue;
-        }
-        try {
-            OffscreenWindow made = Decode(children[i].bytes);
-            if (const std::size_t first = FirstOfLocale(jobs, i); first < i && first < windows.size())
-                for (qsizetype l = 0; l < made.report.locales.size(); ++l)
-                    made.report.locales[l].desktop = windows[first].report.locales.value(l).desktop;
-            windows.push_back(std::move(made));
-        } catch (const Exception& e) {
-            Complain(program, NotMade(locale, QString::fromUtf8(e.what())));
-            complete = false;
-        }
+        std::optional<OffscreenWindow> made = Collect(children[i], jobs[i], program);
+        complete = complete && made;
+        if (made) windows.push_back(std::move(*made));
     }
     if (!complete) return std::nullopt;
     return windows;
@@ -267,13 +297,18 @@ std::optional<std::vector<OffscreenWindow>> MakeInChildren(const std::vector<Off
 
 std::optional<std::vector<OffscreenWindow>> MakeOffscreen(const std::vector<OffscreenJob>& jobs, const std::string& program,
                                                           const ProgramRunner& runProgram) {
-    if (jobs.size() > 1) return MakeInChildren(jobs, program, runProgram);
-    std::optional<OffscreenWindow> made = MakeHere(jobs.empty() ? OffscreenJob{} : jobs.front(), program, runProgram);
-    if (!made) return std::nullopt;
-    return std::vector<OffscreenWindow>{std::move(*made)};
+    std::optional<std::vector<OffscreenWindow>> windows;
+    if (jobs.size() > 1) {
+        windows = MakeInChildren(jobs, program, runProgram);
+    } else if (std::optional<OffscreenWindow> made = MakeHere(jobs.empty() ? OffscreenJob{} : jobs.front(), program, runProgram)) {
+        windows.emplace().push_back(std::move(*made));
+    }
+    if (windows) ShareDesktop(jobs, *windows);
+    return windows;
 }
 
-void ShowOnlyQtFailures() {
+void UseOffscreenPlatform() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     });

@@ -38,10 +38,11 @@ struct OffscreenWindow {
 std::optional<std::vector<OffscreenWindow>> MakeOffscreen(const std::vector<OffscreenJob>& jobs, const std::string& program,
                                                           const ProgramRunner& runProgram);
 
-// From now on Qt's messages reach standard error only when they tell of a failure, not its
-// warnings about a session a command does not use (no runtime directory, window hints the
+// Sets up Qt, before its application is made, for windows no display shows: on the offscreen
+// platform, and with its messages reaching standard error only when they tell of a failure, not
+// its warnings about a session a command does not use (no runtime directory, window hints the
 // offscreen platform ignores).
-void ShowOnlyQtFailures();
+void UseOffscreenPlatform();
 
 // The reports of windows made under several locales as one: the first one's environment, then
 // the locales of every step-th window from the first (windows of one locale drawn in several

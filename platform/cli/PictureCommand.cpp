@@ -130,8 +130,7 @@ int RunPicture(const PictureOptions& command, const std::string& program, const 
 
     // Drawn in an application of this process's own, on the offscreen platform: the windows'
     // are gone with their processes.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ShowOnlyQtFailures();
+    UseOffscreenPlatform();
     int argc = 1;
     std::string name = program;
     char* argv[] = {name.data(), nullptr};
