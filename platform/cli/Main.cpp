@@ -1,6 +1,7 @@
-// The process entry of a program built on the layer: sets up the application object and the
-// Qt backend, calls the program's GuiMain, then tears everything down in order (the forms and
-// their windows first, Qt last).
+// The process entry of a program built on the layer: reads the command line and either opens the
+// window or runs the job it asks for. Either way the program's GuiMain runs on a Qt backend (the
+// display's, or a job's offscreen one), between the application object's making and its
+// teardown in order (the forms and their windows first, Qt last).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,31 +51,8 @@ int RunProgram(pf::qt::QtBackend& backend, const std::string& name, pf::ShowComm
     return code;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    pf::qt::StartupProbe::Mark("main");
-    const std::string name = ProgramName(argc > 0 ? argv[0] : nullptr);
-    // The messages' language, from the environment as it was given: the report command sets the
-    // locale it reports on, which must not change the language it speaks.
-    try {
-        pf::l10n::InstallTranslations();
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());
-        return 2;
-    }
-    pf::cli::CommandLine command;
-    try {
-        command = pf::cli::CommandLine::Parse(argc, argv);
-    } catch (const Exception& e) {
-        std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());
-        return 2;
-    }
-    if (command.kind != pf::cli::CommandLine::Kind::Window) {
-        return pf::cli::RunCommand(command, name, [&](pf::qt::QtBackend& backend) {
-            return RunProgram(backend, name, pf::ShowCommand::Normal);
-        });
-    }
+// The window, on a display.
+int RunWindow(const std::string& name) {
     pf::qt::QtBackend backend(name);
     // First, so that a signal during start-up waits for the event loop instead of ending the
     // process. Without it the program still runs; signals then end it as they would.
@@ -84,4 +62,25 @@ int main(int argc, char** argv) {
         backend.ShowError(AnsiString(name), e.Message());
     }
     return RunProgram(backend, name, ShowCommandFromEnvironment());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    pf::qt::StartupProbe::Mark("main");
+    const std::string name = ProgramName(argc > 0 ? argv[0] : nullptr);
+    pf::cli::CommandLine command;
+    try {
+        // The messages' language, from the environment as it was given: the report command sets
+        // the locale it reports on, which must not change the language it speaks.
+        pf::l10n::InstallTranslations();
+        command = pf::cli::CommandLine::Parse(argc, argv);
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());
+        return 2;
+    }
+    if (command.kind == pf::cli::CommandLine::Kind::Window) return RunWindow(name);
+    return pf::cli::RunCommand(command, name, [&](pf::qt::QtBackend& backend) {
+        return RunProgram(backend, name, pf::ShowCommand::Normal);
+    });
 }
