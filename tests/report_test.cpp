@@ -463,14 +463,16 @@ TEST(CommandLine, MergesJobsWithoutMixingThem) {
     const auto text = [] { return QString(); };
     const auto alone = [](const std::string& option) { return QString::fromStdString(option + " alone"); };
     const auto run = [](const Given&, const std::string&, const ProgramRunner&) { return 0; };
-    const Job alpha{{{{"alpha"}, {"one"}, run}}, {{"one", true, none}}, text, text, text, alone};
-    const Job beta{{{{"beta"}, {}, run}}, {}, text, text, text, alone};
+    const Job alpha{.actions = {{{"alpha"}, {"one"}, run}}, .options = {{"one", true, none}},
+                    .usage = text, .help = text, .status = text, .alone = alone};
+    const Job beta{.actions = {{{"beta"}, {}, run}}, .usage = text, .help = text, .status = text, .alone = alone};
     EXPECT_EQ(Asked(Parsed({"--alpha", "--one", "x"}, {&alpha, &beta})), "alpha");
     EXPECT_EQ(Parsed({"--one=x", "--beta"}, {&alpha, &beta}).error, "--beta does not go with --one");
     EXPECT_EQ(Parsed({"--alpha", "--beta"}, {&alpha, &beta}).error, "--beta does not go with --alpha");
     EXPECT_EQ(Parsed({"--one", "x"}, {&alpha, &beta}).error, "--one alone");
 
-    const Job again{{{{"gamma"}, {}, run}}, {{"one"}}, text, text, text, alone};
+    const Job again{.actions = {{{"gamma"}, {}, run}}, .options = {{"one"}},
+                    .usage = text, .help = text, .status = text, .alone = alone};
     try {
         Parsed({"--alpha"}, {&alpha, &again});
         ADD_FAILURE() << "merged";

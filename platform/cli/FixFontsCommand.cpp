@@ -84,12 +84,15 @@ int UndoAction(const Given&, const std::string& program, const ProgramRunner&) {
 }  // namespace
 
 const Job& FixFontsJob() {
-    static const Job job{{{{"fix-fonts"}, {"dry-run"}, FixAction}, {{"undo-fix-fonts"}, {}, UndoAction}},
-                         {{"dry-run"}},
-                         Usage,
-                         Help,
-                         Status,
-                         Alone};
+    static const Job job{
+        .actions = {{.option = {"fix-fonts"}, .takes = {"dry-run"}, .run = FixAction},
+                    {.option = {"undo-fix-fonts"}, .takes = {}, .run = UndoAction}},
+        .options = {{"dry-run"}},
+        .usage = Usage,
+        .help = Help,
+        .status = Status,
+        .alone = Alone,
+    };
     return job;
 }
 

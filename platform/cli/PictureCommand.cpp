@@ -96,14 +96,16 @@ int Run(const Given& given, const std::string& program, const ProgramRunner& run
 }  // namespace
 
 const Job& PictureJob() {
-    static const Job job{{{{"picture", true, CheckFile}, {"theme", "locale"}, Run}},
-                         {{"theme", true, CheckTheme}},
-                         Usage,
-                         Help,
-                         Status,
-                         Alone,
-                         Refuse,
-                         TooManyLocales};
+    static const Job job{
+        .actions = {{.option = {"picture", true, CheckFile}, .takes = {"theme", "locale"}, .run = Run}},
+        .options = {{"theme", true, CheckTheme}},
+        .usage = Usage,
+        .help = Help,
+        .status = Status,
+        .alone = Alone,
+        .refuse = Refuse,
+        .check = TooManyLocales,
+    };
     return job;
 }
 

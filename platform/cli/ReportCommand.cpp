@@ -107,14 +107,15 @@ int Run(const Given& given, const std::string& program, const ProgramRunner& run
 }  // namespace
 
 const Job& ReportJob() {
-    static const Job job{{{{"report"}, {"json", "compare", "locale"}, Run}},
-                         {{"json"}, {"compare", true, CheckCompare}, {"locale", true, CheckLocale}},
-                         Usage,
-                         Help,
-                         Status,
-                         Alone,
-                         nullptr,
-                         Check};
+    static const Job job{
+        .actions = {{.option = {"report"}, .takes = {"json", "compare", "locale"}, .run = Run}},
+        .options = {{"json"}, {"compare", true, CheckCompare}, {"locale", true, CheckLocale}},
+        .usage = Usage,
+        .help = Help,
+        .status = Status,
+        .alone = Alone,
+        .check = Check,
+    };
     return job;
 }
 
