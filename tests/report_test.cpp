@@ -456,8 +456,9 @@ TEST(CommandLine, ReadsTheReportsOptionsAndNothingElse) {
     }
 }
 
-// What the merging of jobs must keep apart, on two jobs of a test's own: an option another job
-// declares again is refused as the jobs are merged, and each job's option belongs to it alone.
+// What the merging of jobs must keep apart, on jobs of a test's own: an option declared again, or
+// taken but declared by none, is refused as the jobs are merged; each job's option belongs to it
+// alone.
 TEST(CommandLine, MergesJobsWithoutMixingThem) {
     const auto none = [](const std::string&) { return QString(); };
     const auto text = [] { return QString(); };
@@ -473,12 +474,17 @@ TEST(CommandLine, MergesJobsWithoutMixingThem) {
 
     const Job again{.actions = {{{"gamma"}, {}, run}}, .options = {{"one"}},
                     .usage = text, .help = text, .status = text, .alone = alone};
-    try {
-        Parsed({"--alpha"}, {&alpha, &again});
-        ADD_FAILURE() << "merged";
-    } catch (const Exception& e) {
-        EXPECT_STREQ(e.what(), "option '--one' is declared by two jobs");
-    }
+    const Job typo{.actions = {{{"gamma"}, {"oen"}, run}}, .usage = text, .help = text, .status = text, .alone = alone};
+    const auto refused = [&](const std::vector<const Job*>& jobs) {
+        try {
+            Parsed({"--alpha"}, jobs);
+        } catch (const Exception& e) {
+            return std::string(e.what());
+        }
+        return std::string("merged");
+    };
+    EXPECT_EQ(refused({&alpha, &again}), "option '--one' is declared twice");
+    EXPECT_EQ(refused({&alpha, &typo}), "option '--oen', which --gamma takes, is declared by no job");
 }
 
 }  // namespace

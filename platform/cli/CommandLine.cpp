@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <optional>
+#include <set>
 
 #include "l10n/Translations.h"
 #include "system/Exception.h"
@@ -30,19 +30,26 @@ struct Merged {
     std::vector<Entry> entries;
     std::vector<option> table;  // for getopt_long, closed by a null entry
 
+    // Throws Exception for a name declared twice, and for an option an action takes that no job
+    // declares (it would never be read).
     explicit Merged(const std::vector<const Job*>& jobs) {
-        std::map<std::string, const Job*> owner;
-        const auto add = [&](const Job* job, const Option& o, bool action) {
-            const auto [at, added] = owner.emplace(o.name, job);
-            if (!added) throw Exception(AnsiString("option '--" + std::string(o.name) + "' is declared by two jobs"));
+        std::set<std::string> names;
+        const auto add = [&](const Option& o, bool action) {
+            if (!names.insert(o.name).second) throw Exception(AnsiString("option '--" + std::string(o.name) + "' is declared twice"));
             entries.push_back({o, action});
         };
         for (const Job* job : jobs) {
-            for (const Action& a : job->actions) add(job, a.option, true);
-            for (const Option& o : job->options) add(job, o, false);
+            for (const Action& a : job->actions) add(a.option, true);
+            for (const Option& o : job->options) add(o, false);
         }
-        add(nullptr, {"help"}, false);
-        add(nullptr, {"version"}, false);
+        add({"help"}, false);
+        add({"version"}, false);
+        for (const Job* job : jobs)
+            for (const Action& a : job->actions)
+                for (const char* taken : a.takes)
+                    if (!names.count(taken))
+                        throw Exception(AnsiString("option '--" + std::string(taken) + "', which --" + a.option.name +
+                                                   " takes, is declared by no job"));
         for (std::size_t i = 0; i < entries.size(); ++i)
             table.push_back({entries[i].option.name, entries[i].option.value ? required_argument : no_argument, nullptr,
                              kFirstCode + int(i)});
@@ -65,7 +72,8 @@ struct Merged {
         for (bool action : {true, false}) {
             for (const Entry& e : entries) {
                 const std::string name = e.option.name;
-                const bool taken = name == asked.option.name || std::find(asked.takes.begin(), asked.takes.end(), name) != asked.takes.end();
+                const bool taken =
+                    name == asked.option.name || std::find(asked.takes.begin(), asked.takes.end(), name) != asked.takes.end();
                 if (e.action == action && !taken && given.Has(name)) return "--" + name;
             }
         }

@@ -86,7 +86,7 @@ int UndoAction(const Given&, const std::string& program, const ProgramRunner&) {
 const Job& FixFontsJob() {
     static const Job job{
         .actions = {{.option = {"fix-fonts"}, .takes = {"dry-run"}, .run = FixAction},
-                    {.option = {"undo-fix-fonts"}, .takes = {}, .run = UndoAction}},
+                    {.option = {"undo-fix-fonts"}, .run = UndoAction}},
         .options = {{"dry-run"}},
         .usage = Usage,
         .help = Help,

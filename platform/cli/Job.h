@@ -48,7 +48,7 @@ struct Option {
 // One thing the command line can ask for, by an option of its own.
 struct Action {
     Option option;                   // "--report", "--picture FILE"
-    std::vector<const char*> takes;  // the other options it reads, its job's or another job's
+    std::vector<const char*> takes = {};  // the other options it reads, its job's or another job's
     int (*run)(const Given& given, const std::string& program, const ProgramRunner& runProgram);
 };
 
@@ -56,7 +56,7 @@ struct Job {
     // The first of them given is the one asked for.
     std::vector<Action> actions;
     // Those it brings beside its actions' own, in the order its messages name them.
-    std::vector<Option> options;
+    std::vector<Option> options = {};
     // The help's fragments (translated; %1: the program's name): its usage lines, its options,
     // its exit statuses.
     QString (*usage)();
