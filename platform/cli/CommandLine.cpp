@@ -167,7 +167,8 @@ CommandLine CommandLine::Parse(int argc, char** argv, const std::vector<const Jo
             continue;
         }
         if (const std::optional<std::string> other = merged.Foreign(command.given, *asked)) {
-            //: %1: an option, --fix-fonts or --undo-fix-fonts; %2: another option given with it.
+            //: %1: an option that asks for a job, such as --fix-fonts; %2: another option given with
+            //: it, which that job does not read.
             return usage(job.refuse ? job.refuse(*asked, *other)
                                     : m.Translate("Command", "%1 does not go with %2")
                                           .arg(QLatin1String("--") + QLatin1String(asked->option.name), text(*other)));

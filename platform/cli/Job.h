@@ -47,7 +47,7 @@ struct Option {
 
 // One thing the command line can ask for, by an option of its own.
 struct Action {
-    Option option;                   // "--report", "--picture FILE"
+    Option option;                        // "--report", "--picture FILE"
     std::vector<const char*> takes = {};  // the other options it reads, its job's or another job's
     int (*run)(const Given& given, const std::string& program, const ProgramRunner& runProgram);
 };

@@ -185,7 +185,7 @@ usage errors and a rule that cannot be written.</source>
     </message>
     <message>
         <source>%1 does not go with %2</source>
-        <extracomment>%1: an option, --fix-fonts or --undo-fix-fonts; %2: another option given with it.</extracomment>
+        <extracomment>%1: an option that asks for a job, such as --fix-fonts; %2: another option given with it, which that job does not read.</extracomment>
         <translation>%1 は %2 と一緒に指定できません</translation>
     </message>
     <message>
