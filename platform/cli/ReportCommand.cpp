@@ -48,6 +48,8 @@ QString CheckCompare(const std::string& value) {
     return {};
 }
 
+// The help's first fragments: the window's usage line comes before the report's, and the
+// parser's --help and --version after its options, each translated as one piece with them.
 QString Usage() {
     //: %1: the program's name. The options and their forms stay as they are.
     return l10n::Messages().Translate("Command", "Usage: %1\n"
