@@ -6,7 +6,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <memory>
 
 #include <cerrno>
 #include <cstring>
@@ -19,6 +18,7 @@
 
 #include "fonts/Desktop.h"
 #include "fonts/FaceLanguage.h"
+#include "fonts/Configuration.h"
 #include "fonts/Faces.h"
 #include "fonts/RulesFiles.h"
 #include "report/Report.h"
@@ -26,10 +26,7 @@
 namespace pf::fontfix {
 namespace {
 
-struct ConfigDeleter {
-    void operator()(FcConfig* config) const { FcConfigDestroy(config); }
-};
-using Config = std::unique_ptr<FcConfig, ConfigDeleter>;
+using Config = fonts::Owned<FcConfig>;
 
 const l10n::Catalogue& M() { return l10n::Messages(); }
 
@@ -210,7 +207,7 @@ Plan MakePlan() {
     const fonts::RulesFiles files(disk.get());
     if (!files.Problem().isEmpty()) Fail(files.Problem());
     if (!files.Reads(plan.file)) plan.unread = Unread(plan.file);
-    const Config without(files.LoadWithout({plan.file}, plan.file));
+    const Config without(files.LoadWithout({plan.file}));
     const QList<fonts::DesktopChoice> before = Choices(without.get());
     QList<qsizetype> flagged;  // the indexes of the flagged choices in `before`
     for (qsizetype i = 0; i < before.size(); ++i) {
@@ -224,7 +221,7 @@ Plan MakePlan() {
     HonourUserRules(plan, files);
     // Checked in memory; a rule that fails is left out, and the rest checked again without it.
     for (bool again = !plan.rules.isEmpty(); again;) {
-        const Config with(files.LoadWithout({plan.file}, plan.file, UserRuleXml(plan.rules).toStdString()));
+        const Config with(files.LoadWithRulesAt(plan.file, UserRuleXml(plan.rules).toStdString()));
         const QList<fonts::DesktopChoice> after = Choices(with.get());
         again = false;
         const auto leaveOut = [&](const auto& which) {

@@ -3,7 +3,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "fonts/Desktop.h"
@@ -14,8 +13,6 @@
 
 namespace pf::fonts {
 namespace {
-
-using Config = std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)>;
 
 // The configurations the search builds at most, each the whole system's loaded again: on the
 // usual systems (a few candidate files) it ends long before; with many it stays within about
@@ -90,7 +87,7 @@ void FindCauses(FcConfig* config, const QList<FlaggedChoice>& flagged) {
             return;
         }
         ++built;
-        const Config without(rules.LoadWithout(QSet<QString>(set.begin(), set.end())), FcConfigDestroy);
+        const Owned<FcConfig> without(rules.LoadWithout(QSet<QString>(set.begin(), set.end())));
         for (const qsizetype i : asking) {
             if (!without) {
                 found[i] = std::nullopt;  // cannot be built again: no cause said

@@ -5,25 +5,19 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "fonts/Cause.h"
+#include "fonts/Configuration.h"
 #include "fonts/FaceLanguage.h"
 #include "fonts/Faces.h"
 
 namespace pf::fonts {
 namespace {
 
-template <typename T, void (*Free)(T*)>
-struct Deleter {
-    void operator()(T* p) const { Free(p); }
-};
-using Config = std::unique_ptr<FcConfig, Deleter<FcConfig, FcConfigDestroy>>;
-using Pattern = std::unique_ptr<FcPattern, Deleter<FcPattern, FcPatternDestroy>>;
-using FontSet = std::unique_ptr<FcFontSet, Deleter<FcFontSet, FcFontSetDestroy>>;
-using CharSet = std::unique_ptr<FcCharSet, Deleter<FcCharSet, FcCharSetDestroy>>;
+using Pattern = Owned<FcPattern>;
+using CharSet = Owned<FcCharSet>;
 
 // The characters of the sample a language's text is written in.
 CharSet SampleCharacters(const std::string& language) {
@@ -76,9 +70,8 @@ struct MadeForLanguage {
 
 MadeForLanguage MadeFor(FcConfig* config, const std::string& language, FcCharSet* characters) {
     Pattern pattern(FcPatternCreate());
-    std::unique_ptr<FcObjectSet, Deleter<FcObjectSet, FcObjectSetDestroy>> objects(
-        FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_CHARSET, nullptr));
-    FontSet fonts(FcFontList(config, pattern.get(), objects.get()));
+    const Owned<FcObjectSet> objects(FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_CHARSET, nullptr));
+    const Owned<FcFontSet> fonts(FcFontList(config, pattern.get(), objects.get()));
     MadeForLanguage made;
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
         FcPattern* font = fonts->fonts[i];
@@ -108,7 +101,7 @@ Pattern FirstFace(FcConfig* config, const std::string& language, const char* gen
     FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    FontSet sorted(FcFontSort(config, pattern.get(), FcFalse, nullptr, &result));
+    const Owned<FcFontSet> sorted(FcFontSort(config, pattern.get(), FcFalse, nullptr, &result));
     for (int i = 0; sorted && i < sorted->nfont; ++i) {
         FcPattern* font = sorted->fonts[i];
         if (!HasAll(font, characters)) continue;
@@ -169,7 +162,7 @@ AsUnderNoLocale::AsUnderNoLocale() { ++asUnderNoLocale; }
 AsUnderNoLocale::~AsUnderNoLocale() { --asUnderNoLocale; }
 
 QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& languages) {
-    const Config config(LoadConfiguration());
+    const Owned<FcConfig> config(LoadConfiguration());
     return Choices(config.get(), languages, true);
 }
 
