@@ -47,14 +47,6 @@ QList<fonts::DesktopChoice> Choices(FcConfig* config) {
     return all;
 }
 
-// The face made for the choice's language that the configuration puts first for its generic
-// family, so that serif text gets a serif face where one is installed; empty when none made for
-// it has the language's characters.
-QString Preferred(FcConfig* config, const fonts::DesktopChoice& choice) {
-    return QString::fromStdString(
-        fonts::ChosenFamily(config, choice.language.toStdString(), choice.generic.toStdString(), &choice.installed));
-}
-
 // Throws unless the file is absent or exactly what the program would write: a file the user
 // edited is the user's now, and so is one of another's.
 void CheckOurs(const UserRulePlace& place, const QString& file) {
@@ -178,7 +170,11 @@ const std::vector<std::string>& FixLanguages() {
     // Every language a report can flag (whose faces are told apart: each CJK language, Singapore's
     // and Hong Kong's Chinese among them, under whichever locale they are the locale's own), and
     // English, which a rule must leave as it is.
-    static const std::vector<std::string> languages = {"ja", "ko", "zh-cn", "zh-sg", "zh-tw", "zh-hk", "zh-mo", "en"};
+    static const std::vector<std::string> languages = [] {
+        std::vector<std::string> all(fonts::FaceLanguages().begin(), fonts::FaceLanguages().end());
+        all.emplace_back("en");
+        return all;
+    }();
     return languages;
 }
 
@@ -213,7 +209,7 @@ Plan MakePlan() {
     for (qsizetype i = 0; i < before.size(); ++i) {
         if (!before[i].otherLanguage) continue;
         flagged << i;
-        Fix fix{before[i], Preferred(without.get(), before[i]), before[i], {}};
+        Fix fix{before[i], fonts::FirstMadeForLanguage(without.get(), before[i]), before[i], {}};
         fix.unwritable = Unwritable(fix.family);
         if (!fix.family.isEmpty() && !fix.unwritable) plan.rules << Rule{fix.before.language, fix.before.generic, fix.family};
         plan.fixes << fix;

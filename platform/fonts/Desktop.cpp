@@ -112,6 +112,13 @@ Pattern FirstFace(FcConfig* config, const std::string& language, const char* gen
     return nullptr;
 }
 
+// FirstFace's English family name; empty when there is none.
+std::string FirstFamily(FcConfig* config, const std::string& language, const char* generic, const QStringList* among = nullptr) {
+    const CharSet characters = SampleCharacters(language);
+    const Pattern font = FirstFace(config, language, generic, characters.get(), among);
+    return font ? EnglishFamily(StringOf(font.get(), FC_FAMILY)) : std::string();
+}
+
 // The choice for a language in a generic family; a flagged one is added to flagged, when given.
 DesktopChoice Choose(FcConfig* config, const std::string& language, const char* generic, FcCharSet* characters,
                      QList<FlaggedChoice>* flagged) {
@@ -170,11 +177,13 @@ QList<QList<DesktopChoice>> DesktopChoices(FcConfig* config, const std::vector<s
     return Choices(config, languages, false);
 }
 
-std::string ChosenFamily(FcConfig* config, const std::string& language, const std::string& generic,
-                         const QStringList* among) {
-    const CharSet characters = SampleCharacters(language);
-    const Pattern font = FirstFace(config, language, generic.c_str(), characters.get(), among);
-    return font ? EnglishFamily(StringOf(font.get(), FC_FAMILY)) : std::string();
+std::string ChosenFamily(FcConfig* config, const std::string& language, const std::string& generic) {
+    return FirstFamily(config, language, generic.c_str());
+}
+
+QString FirstMadeForLanguage(FcConfig* config, const DesktopChoice& choice) {
+    return QString::fromStdString(
+        FirstFamily(config, choice.language.toStdString(), choice.generic.toLatin1().constData(), &choice.installed));
 }
 
 void ReleaseSystemRules() { FcFini(); }

@@ -46,10 +46,13 @@ public:
 };
 
 // The face (its English family name) the rules of config choose for a language's characters of
-// the sample in a generic family, as a choice above has it, or the first of those families in
-// that order, when given; empty when no face (of them) has the characters.
-std::string ChosenFamily(FcConfig* config, const std::string& language, const std::string& generic,
-                         const QStringList* among = nullptr);
+// the sample in a generic family, as a choice above has it; empty when no face has them.
+std::string ChosenFamily(FcConfig* config, const std::string& language, const std::string& generic);
+
+// Of the families made for a choice's language (DesktopChoice::installed), the one the rules of
+// config put first for its generic family, so that serif text gets a serif face where one is
+// installed; empty when none of them has the language's characters.
+QString FirstMadeForLanguage(FcConfig* config, const DesktopChoice& choice);
 
 // Lets go of all fontconfig keeps, in a process that needs no font any more.
 void ReleaseSystemRules();

@@ -214,6 +214,8 @@ FaceLanguage Decide(const std::string& family) {
 
 }  // namespace
 
+std::span<const char* const> FaceLanguages() { return kLanguages; }
+
 QString SourceName(LanguageSource source) {
     switch (source) {
         case LanguageSource::Lists: return QStringLiteral("lists");
