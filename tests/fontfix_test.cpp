@@ -20,6 +20,9 @@
 namespace pf::fontfix {
 namespace {
 
+// A text of each script the choices tell apart.
+const fonts::Sample kSample(QStringLiteral(u"한글 English 漢字 あずまんが"));
+
 // Sets (or, given nullopt, unsets) an environment variable for one test.
 class Variable {
 public:
@@ -149,10 +152,10 @@ TEST(Plan, EachLanguageIsJudgedAsUnderItsOwnLocale) {
             if (c.language == "ko" && c.generic == "sans-serif") return c;
         return fonts::DesktopChoice{};
     };
-    const fonts::DesktopChoice now = korean_sans(ChoicesNow());
+    const fonts::DesktopChoice now = korean_sans(ChoicesNow(kSample));
     EXPECT_EQ(now.family.toStdString(), underKorean.toStdString());
     EXPECT_FALSE(now.otherLanguage);
-    const Plan plan = MakePlan();
+    const Plan plan = MakePlan(kSample);
     for (const Fix& fix : plan.fixes) EXPECT_NE(fix.before.language, "ko") << Line(fix).toStdString();
 }
 
@@ -208,7 +211,7 @@ protected:
 };
 
 TEST_F(PlanOf, WhatIsFixedAndWhatStaysAndWhy) {
-    const Plan plan = MakePlan();
+    const Plan plan = MakePlan(kSample);
     EXPECT_TRUE(plan.unread.isEmpty()) << plan.unread.toStdString();
     EXPECT_EQ(plan.file, UserFile("90-captiontest-fix-fonts.conf"));
 
@@ -244,7 +247,7 @@ TEST_F(PlanOf, AUserRuleStays) {
     const QString mine = UserFile("10-mine.conf");
     Write(mine, "<match><test name=\"lang\" compare=\"contains\"><string>ko</string></test>"
                 "<edit name=\"family\" mode=\"prepend\"><string>WenQuanYi Zen Hei Sharp</string></edit></match>\n");
-    const Plan plan = MakePlan();
+    const Plan plan = MakePlan(kSample);
     const Fix* korean = Of(plan, "ko", "sans-serif");
     ASSERT_TRUE(korean);
     EXPECT_EQ(korean->before.family.toStdString(), "WenQuanYi Zen Hei Sharp");

@@ -15,9 +15,13 @@
 #include "fonts/Configuration.h"
 #include "fonts/Desktop.h"
 #include "fonts/RulesFiles.h"
+#include "fonts/Sample.h"
 
 namespace pf::fonts {
 namespace {
+
+// A text of each script the choices tell apart.
+const Sample kSample(QStringLiteral(u"한글 English 漢字 あずまんが"));
 
 void Write(const QString& path, const QByteArray& body) {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -125,11 +129,11 @@ protected:
         const Owned<FcConfig> config = LoadConfigurationFrom(document_);
         EXPECT_NE(config, nullptr);
         if (!config) return std::nullopt;
-        QList<DesktopChoice> choices = DesktopChoices(config.get(), {"ja"}).value(0);
+        QList<DesktopChoice> choices = DesktopChoices(config.get(), {"ja"}, kSample).value(0);
         EXPECT_EQ(choices.value(0).family.toStdString(), "WenQuanYi Zen Hei");
         EXPECT_TRUE(choices.value(0).otherLanguage);
         EXPECT_TRUE(choices.value(0).installed.contains("Noto Sans CJK JP"));
-        FindCauses(config.get(), {{&choices[0], QStringLiteral("wqy-zenhei.ttc")}});
+        FindCauses(config.get(), {{&choices[0], QStringLiteral("wqy-zenhei.ttc")}}, kSample);
         return choices[0].cause;
     }
 
@@ -167,6 +171,23 @@ TEST_F(Cause, NoneWhenThreeFilesEachPutTheFaceFirst) {
     EXPECT_EQ(Files(*cause), "");
     EXPECT_EQ(cause->searched, 4);
     EXPECT_FALSE(cause->stopped) << "every set of one and two files was tried";
+}
+
+// Each language's characters by their scripts, whatever else the text holds: digits,
+// punctuation and spaces belong to none, katakana count as kana, and a character comes once.
+TEST(Sample, EachLanguageGetsTheCharactersOfItsScripts) {
+    const Sample sample(QStringLiteral(u"Ab 한국 1, 漢字カナ かな 漢 ÉA"));
+    const auto text = [&](const std::string& language) {
+        const std::vector<char32_t> c = sample.Characters(language);
+        return QString::fromUcs4(c.data(), qsizetype(c.size())).toStdString();
+    };
+    EXPECT_EQ(text("ja"), "漢字カナかな");
+    EXPECT_EQ(text("ko"), "한국");
+    EXPECT_EQ(text("zh-tw"), "漢字");
+    EXPECT_EQ(text("zh-cn"), "漢字");
+    EXPECT_EQ(text("en"), "AbÉ");
+    EXPECT_EQ(text("fr"), "AbÉ");
+    EXPECT_TRUE(Sample().Characters("ja").empty());
 }
 
 }  // namespace

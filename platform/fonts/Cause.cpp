@@ -43,15 +43,15 @@ QStringList Candidates(const RulesFiles& rules, const DesktopChoice& choice) {
 }
 
 // Whether the configuration gives the choice's language a face made for it.
-bool GivesOwnFace(FcConfig* config, const DesktopChoice& choice) {
+bool GivesOwnFace(FcConfig* config, const DesktopChoice& choice, const Sample& sample) {
     const std::string language = choice.language.toStdString();
-    const std::string family = ChosenFamily(config, language, choice.generic.toStdString());
+    const std::string family = ChosenFamily(config, language, choice.generic.toStdString(), sample);
     return !family.empty() && LanguageOfFamily(family).MadeFor(language);
 }
 
 }  // namespace
 
-void FindCauses(FcConfig* config, const QList<FlaggedChoice>& flagged) {
+void FindCauses(FcConfig* config, const QList<FlaggedChoice>& flagged, const Sample& sample) {
     const RulesFiles rules(config);
     if (!rules.Valid()) return;
     QList<QStringList> candidates;
@@ -92,7 +92,7 @@ void FindCauses(FcConfig* config, const QList<FlaggedChoice>& flagged) {
             if (!without) {
                 found[i] = std::nullopt;  // cannot be built again: no cause said
                 open[i] = false;
-            } else if (GivesOwnFace(without.get(), *flagged[i].choice)) {
+            } else if (GivesOwnFace(without.get(), *flagged[i].choice, sample)) {
                 found[i] = set;
                 open[i] = false;
             }

@@ -20,21 +20,9 @@ using Pattern = Owned<FcPattern>;
 using CharSet = Owned<FcCharSet>;
 
 // The characters of the sample a language's text is written in.
-CharSet SampleCharacters(const std::string& language) {
-    std::vector<FcChar32> characters;
-    const std::vector<FcChar32> ideographs = {0x6F22, 0x5B57}, kana = {0x3042, 0x305A, 0x307E, 0x3093, 0x304C};
-    if (language == "ja") {
-        characters = ideographs;
-        characters.insert(characters.end(), kana.begin(), kana.end());
-    } else if (language == "ko") {
-        characters = {0xD55C, 0xAE00};
-    } else if (language.rfind("zh", 0) == 0) {
-        characters = ideographs;
-    } else {
-        for (char c : std::string("English")) characters.push_back(FcChar32(c));
-    }
+CharSet SampleCharacters(const Sample& sample, const std::string& language) {
     CharSet set(FcCharSetCreate());
-    for (FcChar32 c : characters) FcCharSetAddChar(set.get(), c);
+    for (const char32_t c : sample.Characters(language)) FcCharSetAddChar(set.get(), FcChar32(c));
     return set;
 }
 
@@ -113,8 +101,9 @@ Pattern FirstFace(FcConfig* config, const std::string& language, const char* gen
 }
 
 // FirstFace's English family name; empty when there is none.
-std::string FirstFamily(FcConfig* config, const std::string& language, const char* generic, const QStringList* among = nullptr) {
-    const CharSet characters = SampleCharacters(language);
+std::string FirstFamily(FcConfig* config, const std::string& language, const char* generic, const Sample& sample,
+                        const QStringList* among = nullptr) {
+    const CharSet characters = SampleCharacters(sample, language);
     const Pattern font = FirstFace(config, language, generic, characters.get(), among);
     return font ? EnglishFamily(StringOf(font.get(), FC_FAMILY)) : std::string();
 }
@@ -144,14 +133,15 @@ DesktopChoice Choose(FcConfig* config, const std::string& language, const char* 
 }
 
 // The choices for each language, with the causes of the flagged ones when asked for.
-QList<QList<DesktopChoice>> Choices(FcConfig* config, const std::vector<std::string>& languages, bool causes) {
+QList<QList<DesktopChoice>> Choices(FcConfig* config, const std::vector<std::string>& languages, const Sample& sample,
+                                    bool causes) {
     QList<QList<DesktopChoice>> choices;
     QList<FlaggedChoice> flagged;
     QList<std::pair<qsizetype, qsizetype>> where;  // of each flagged choice: language, generic
     for (const std::string& language : languages) {
         QList<DesktopChoice>& these = choices.emplace_back();
         if (!config) continue;
-        const CharSet characters = SampleCharacters(language);
+        const CharSet characters = SampleCharacters(sample, language);
         for (const char* generic : {"sans-serif", "serif", "monospace"}) {
             const qsizetype before = flagged.size();
             these.append(Choose(config, language, generic, characters.get(), causes ? &flagged : nullptr));
@@ -159,7 +149,7 @@ QList<QList<DesktopChoice>> Choices(FcConfig* config, const std::vector<std::str
         }
     }
     for (qsizetype i = 0; i < flagged.size(); ++i) flagged[i].choice = &choices[where[i].first][where[i].second];
-    if (!flagged.isEmpty()) FindCauses(config, flagged);
+    if (!flagged.isEmpty()) FindCauses(config, flagged, sample);
     return choices;
 }
 
@@ -168,22 +158,22 @@ QList<QList<DesktopChoice>> Choices(FcConfig* config, const std::vector<std::str
 AsUnderNoLocale::AsUnderNoLocale() { ++asUnderNoLocale; }
 AsUnderNoLocale::~AsUnderNoLocale() { --asUnderNoLocale; }
 
-QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& languages) {
+QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& languages, const Sample& sample) {
     const Owned<FcConfig> config(LoadConfiguration());
-    return Choices(config.get(), languages, true);
+    return Choices(config.get(), languages, sample, true);
 }
 
-QList<QList<DesktopChoice>> DesktopChoices(FcConfig* config, const std::vector<std::string>& languages) {
-    return Choices(config, languages, false);
+QList<QList<DesktopChoice>> DesktopChoices(FcConfig* config, const std::vector<std::string>& languages, const Sample& sample) {
+    return Choices(config, languages, sample, false);
 }
 
-std::string ChosenFamily(FcConfig* config, const std::string& language, const std::string& generic) {
-    return FirstFamily(config, language, generic.c_str());
+std::string ChosenFamily(FcConfig* config, const std::string& language, const std::string& generic, const Sample& sample) {
+    return FirstFamily(config, language, generic.c_str(), sample);
 }
 
-QString FirstMadeForLanguage(FcConfig* config, const DesktopChoice& choice) {
+QString FirstMadeForLanguage(FcConfig* config, const DesktopChoice& choice, const Sample& sample) {
     return QString::fromStdString(
-        FirstFamily(config, choice.language.toStdString(), choice.generic.toLatin1().constData(), &choice.installed));
+        FirstFamily(config, choice.language.toStdString(), choice.generic.toLatin1().constData(), sample, &choice.installed));
 }
 
 void ReleaseSystemRules() { FcFini(); }

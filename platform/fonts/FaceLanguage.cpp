@@ -158,11 +158,13 @@ FontFacts FactsOf(const std::string& family) {
                 if (FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>(language)) == FcLangEqual)
                     facts.covered.insert(language);
         }
+        // Whether it has each script, by the first letter of the script's block, which every
+        // face of the script has: a fact of the face, whatever text is drawn in it.
         FcCharSet* charset = nullptr;
         if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) == FcResultMatch) {
-            facts.kana = facts.kana || FcCharSetHasChar(charset, 0x3042);        // あ
-            facts.hangul = facts.hangul || FcCharSetHasChar(charset, 0xD55C);    // 한
-            facts.ideographs = facts.ideographs || FcCharSetHasChar(charset, 0x6F22);  // 漢
+            facts.kana = facts.kana || FcCharSetHasChar(charset, 0x3042);              // あ
+            facts.hangul = facts.hangul || FcCharSetHasChar(charset, 0xAC00);          // 가
+            facts.ideographs = facts.ideographs || FcCharSetHasChar(charset, 0x4E00);  // 一
         }
     }
     return facts;
