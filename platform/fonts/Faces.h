@@ -1,5 +1,6 @@
 #pragma once
-// The installed faces by name, as fontconfig lists them in the process's configuration.
+// The installed faces by name, as fontconfig lists them in the process's configuration, and
+// names as fontconfig compares them: a family folded, the language it chooses fonts for.
 #include <string>
 
 namespace pf::fonts {
