@@ -16,9 +16,9 @@
 
 #include "fontfix/Writer.h"
 
+#include "fonts/Configuration.h"
 #include "fonts/Desktop.h"
 #include "fonts/FaceLanguage.h"
-#include "fonts/Configuration.h"
 #include "fonts/Faces.h"
 #include "fonts/RulesFiles.h"
 #include "report/Report.h"
