@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -16,6 +19,9 @@
 
 namespace pf::fontfix {
 namespace {
+
+// A text of each script the choices tell apart.
+const fonts::Sample kSample(QStringLiteral(u"한글 English 漢字 あずまんが"));
 
 // Sets (or, given nullopt, unsets) an environment variable for one test.
 class Variable {
@@ -146,11 +152,113 @@ TEST(Plan, EachLanguageIsJudgedAsUnderItsOwnLocale) {
             if (c.language == "ko" && c.generic == "sans-serif") return c;
         return fonts::DesktopChoice{};
     };
-    const fonts::DesktopChoice now = korean_sans(ChoicesNow());
+    const fonts::DesktopChoice now = korean_sans(ChoicesNow(kSample));
     EXPECT_EQ(now.family.toStdString(), underKorean.toStdString());
     EXPECT_FALSE(now.otherLanguage);
-    const Plan plan = MakePlan();
+    const Plan plan = MakePlan(kSample);
     for (const Fix& fix : plan.fixes) EXPECT_NE(fix.before.language, "ko") << Line(fix).toStdString();
+}
+
+
+// The plan on a configuration written here, as FONTCONFIG_FILE (each test here runs in a process
+// of its own): Noto Sans CJK and WenQuanYi Zen Hei, the system's rules preferring WenQuanYi Zen
+// Hei (Chinese) for sans-serif, the user's directory read after them, and a file of the
+// system's read after that which puts it before everything for Japanese monospace.
+class PlanOf : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        const QString d = dir_.path();
+        Write(d + "/fonts.conf",
+              "<dir>" PF_TEST_FONT_PACKAGES "/fonts-noto-cjk/usr/share/fonts</dir>\n"
+              "<dir>" PF_TEST_FONT_PACKAGES "/fonts-wqy-zenhei/usr/share/fonts</dir>\n"
+              "<selectfont><rejectfont><glob>*/NotoSerif*</glob><glob>*-Bold.ttc</glob></rejectfont></selectfont>\n"
+              "<cachedir>" PF_TEST_FONTS_DIR "/cache</cachedir>\n"
+              "<include>" + QFile::encodeName(d) + "/system.d</include>\n"
+              "<include ignore_missing=\"yes\" prefix=\"xdg\">fontconfig/conf.d</include>\n"
+              "<include>" + QFile::encodeName(d) + "/late.d</include>\n");
+        Write(d + "/system.d/20-wqy.conf",
+              "<alias><family>sans-serif</family><prefer><family>WenQuanYi Zen Hei</family></prefer></alias>\n");
+        Write(d + "/late.d/99-wqy.conf",
+              "<match><test name=\"lang\" compare=\"contains\"><string>ja</string></test>"
+              "<test name=\"family\"><string>monospace</string></test>"
+              "<edit name=\"family\" mode=\"prepend_first\" binding=\"strong\"><string>WenQuanYi Zen Hei</string></edit></match>\n");
+        file_.emplace("FONTCONFIG_FILE", QFile::encodeName(d + "/fonts.conf"));
+        config_.emplace("XDG_CONFIG_HOME", QFile::encodeName(d + "/config"));
+    }
+
+    QString UserFile(const char* name) const { return dir_.path() + "/config/fontconfig/conf.d/" + name; }
+
+    static void Write(const QString& path, const QByteArray& body) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        file.write("<?xml version=\"1.0\"?>\n<fontconfig>\n" + body + "</fontconfig>\n");
+    }
+
+    static const Fix* Of(const Plan& plan, const char* language, const char* generic) {
+        for (const Fix& fix : plan.fixes)
+            if (fix.before.language == language && fix.before.generic == generic) return &fix;
+        return nullptr;
+    }
+    static bool HasRule(const Plan& plan, const char* language, const char* generic) {
+        return std::any_of(plan.rules.begin(), plan.rules.end(),
+                           [&](const Rule& r) { return r.language == language && r.generic == generic; });
+    }
+
+    QTemporaryDir dir_;
+    std::optional<Variable> file_, config_;
+};
+
+TEST_F(PlanOf, WhatIsFixedAndWhatStaysAndWhy) {
+    const Plan plan = MakePlan(kSample);
+    EXPECT_TRUE(plan.unread.isEmpty()) << plan.unread.toStdString();
+    EXPECT_EQ(plan.file, UserFile("90-captiontest-fix-fonts.conf"));
+
+    // Fixed: the program's rule outranks the system's preference.
+    const Fix* japanese = Of(plan, "ja", "sans-serif");
+    ASSERT_TRUE(japanese);
+    EXPECT_EQ(japanese->before.family.toStdString(), "WenQuanYi Zen Hei");
+    EXPECT_TRUE(japanese->Fixed());
+    EXPECT_EQ(japanese->after.family.toStdString(), "Noto Sans CJK JP");
+    EXPECT_TRUE(plan.rules.contains(Rule{"ja", "sans-serif", "Noto Sans CJK JP"}));
+    const Fix* korean = Of(plan, "ko", "sans-serif");
+    ASSERT_TRUE(korean);
+    EXPECT_EQ(korean->after.family.toStdString(), "Noto Sans CJK KR");
+
+    // Stays: a rule of the system's read after the user's directory outranks any rule there; no
+    // rule is written for it, and no file of the user's is blamed.
+    const Fix* outranked = Of(plan, "ja", "monospace");
+    ASSERT_TRUE(outranked);
+    EXPECT_FALSE(outranked->Fixed());
+    EXPECT_EQ(outranked->family.toStdString(), "Noto Sans CJK JP");
+    EXPECT_EQ(outranked->after.family.toStdString(), "WenQuanYi Zen Hei");
+    EXPECT_TRUE(outranked->userRules.isEmpty());
+    EXPECT_FALSE(HasRule(plan, "ja", "monospace"));
+    EXPECT_EQ(Line(*outranked).toStdString(),
+              "Japanese monospace: stays WenQuanYi Zen Hei: other rules outrank a user rule preferring Noto Sans CJK JP");
+    EXPECT_TRUE(plan.changed.isEmpty());
+    EXPECT_FALSE(plan.Complete());
+}
+
+// The user's own rule for Korean, one the program's rule would outrank: the user's choice, left
+// as it is, and said to be so.
+TEST_F(PlanOf, AUserRuleStays) {
+    const QString mine = UserFile("10-mine.conf");
+    Write(mine, "<match><test name=\"lang\" compare=\"contains\"><string>ko</string></test>"
+                "<edit name=\"family\" mode=\"prepend\"><string>WenQuanYi Zen Hei Sharp</string></edit></match>\n");
+    const Plan plan = MakePlan(kSample);
+    const Fix* korean = Of(plan, "ko", "sans-serif");
+    ASSERT_TRUE(korean);
+    EXPECT_EQ(korean->before.family.toStdString(), "WenQuanYi Zen Hei Sharp");
+    EXPECT_EQ(korean->userRules, QStringList{mine});
+    EXPECT_FALSE(HasRule(plan, "ko", "sans-serif"));
+    EXPECT_FALSE(korean->Fixed());
+    EXPECT_EQ(Line(*korean).toStdString(),
+              "Korean sans-serif: stays WenQuanYi Zen Hei Sharp: your own rule puts it first, and stays as you wrote it: " +
+                  mine.toStdString());
+    // The rest is fixed as without it.
+    EXPECT_TRUE(plan.rules.contains(Rule{"ja", "sans-serif", "Noto Sans CJK JP"}));
 }
 
 }  // namespace pf::fontfix

@@ -7,6 +7,7 @@
 #include "fontfix/FontFix.h"
 #include "l10n/Translations.h"
 #include "fonts/Desktop.h"
+#include "qt/ProgramSample.h"
 #include "report/Report.h"
 
 namespace pf::cli {
@@ -99,7 +100,7 @@ const Job& FixFontsJob() {
 int RunFixFonts(const FixFontsOptions& command, const std::string& program) {
     const ReleaseFontconfig release;
     try {
-        const fontfix::Plan plan = fontfix::MakePlan();
+        const fontfix::Plan plan = fontfix::MakePlan(qt::ProgramSample());
         QStringList lines = PlanLines(plan);
         if (!plan.rules.isEmpty() && !plan.unread.isEmpty()) {
             // Rules fontconfig would never read: none written, and the lines say what they would
@@ -173,7 +174,7 @@ int RunUndoFixFonts(const std::string& program) {
         }
         //: Before the choices other programs make after --undo-fix-fonts.
         lines << M().Translate("FixFonts", "Other programs now choose:");
-        for (const fonts::DesktopChoice& choice : fontfix::ChoicesNow()) lines << report::Lines(choice);
+        for (const fonts::DesktopChoice& choice : fontfix::ChoicesNow(qt::ProgramSample())) lines << report::Lines(choice);
         PrintLines(lines);
         return 0;
     } catch (const fontfix::FixError& e) {

@@ -6,7 +6,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <memory>
 
 #include <cerrno>
 #include <cstring>
@@ -17,6 +16,7 @@
 
 #include "fontfix/Writer.h"
 
+#include "fonts/Configuration.h"
 #include "fonts/Desktop.h"
 #include "fonts/FaceLanguage.h"
 #include "fonts/Faces.h"
@@ -26,10 +26,7 @@
 namespace pf::fontfix {
 namespace {
 
-struct ConfigDeleter {
-    void operator()(FcConfig* config) const { FcConfigDestroy(config); }
-};
-using Config = std::unique_ptr<FcConfig, ConfigDeleter>;
+using Config = fonts::Owned<FcConfig>;
 
 const l10n::Catalogue& M() { return l10n::Messages(); }
 
@@ -38,7 +35,7 @@ constexpr qint64 kMaxReadSize = 16 * 1024 * 1024 + 1;
 
 [[noreturn]] void Fail(const QString& message) { throw FixError(AnsiString(message.toStdString())); }
 
-QList<fonts::DesktopChoice> Choices(FcConfig* config) {
+QList<fonts::DesktopChoice> Choices(FcConfig* config, const fonts::Sample& sample) {
     if (!config) {
         // A file of the user's that fontconfig skips makes the whole load fail here: named.
         if (const QString broken = fonts::BrokenUserFile(); !broken.isEmpty()) Fail(broken);
@@ -46,16 +43,8 @@ QList<fonts::DesktopChoice> Choices(FcConfig* config) {
         Fail(M().Translate("FixFonts", "the system's font configuration cannot be loaded"));
     }
     QList<fonts::DesktopChoice> all;
-    for (const QList<fonts::DesktopChoice>& language : fonts::DesktopChoices(config, FixLanguages())) all += language;
+    for (const QList<fonts::DesktopChoice>& language : fonts::DesktopChoices(config, FixLanguages(), sample)) all += language;
     return all;
-}
-
-// The face made for the choice's language that the configuration puts first for its generic
-// family, so that serif text gets a serif face where one is installed; empty when none made for
-// it has the language's characters.
-QString Preferred(FcConfig* config, const fonts::DesktopChoice& choice) {
-    return QString::fromStdString(
-        fonts::ChosenFamily(config, choice.language.toStdString(), choice.generic.toStdString(), &choice.installed));
 }
 
 // Throws unless the file is absent or exactly what the program would write: a file the user
@@ -181,7 +170,11 @@ const std::vector<std::string>& FixLanguages() {
     // Every language a report can flag (whose faces are told apart: each CJK language, Singapore's
     // and Hong Kong's Chinese among them, under whichever locale they are the locale's own), and
     // English, which a rule must leave as it is.
-    static const std::vector<std::string> languages = {"ja", "ko", "zh-cn", "zh-sg", "zh-tw", "zh-hk", "zh-mo", "en"};
+    static const std::vector<std::string> languages = [] {
+        std::vector<std::string> all(fonts::FaceLanguages().begin(), fonts::FaceLanguages().end());
+        all.emplace_back("en");
+        return all;
+    }();
     return languages;
 }
 
@@ -196,9 +189,10 @@ bool Plan::Complete() const {
     return true;
 }
 
-Plan MakePlan() {
+Plan MakePlan(const fonts::Sample& sample) {
     const fonts::AsUnderNoLocale asEachLanguagesLocale;
     Plan plan;
+    plan.sample = sample;
     plan.place = UserRuleLocation();
     if (plan.place.file.isEmpty()) Fail(plan.place.problem);
     plan.file = QFile::decodeName(plan.place.file);
@@ -210,13 +204,13 @@ Plan MakePlan() {
     const fonts::RulesFiles files(disk.get());
     if (!files.Problem().isEmpty()) Fail(files.Problem());
     if (!files.Reads(plan.file)) plan.unread = Unread(plan.file);
-    const Config without(files.LoadWithout({plan.file}, plan.file));
-    const QList<fonts::DesktopChoice> before = Choices(without.get());
+    const Config without(files.LoadWithout({plan.file}));
+    const QList<fonts::DesktopChoice> before = Choices(without.get(), sample);
     QList<qsizetype> flagged;  // the indexes of the flagged choices in `before`
     for (qsizetype i = 0; i < before.size(); ++i) {
         if (!before[i].otherLanguage) continue;
         flagged << i;
-        Fix fix{before[i], Preferred(without.get(), before[i]), before[i], {}};
+        Fix fix{before[i], fonts::FirstMadeForLanguage(without.get(), before[i], sample), before[i], {}};
         fix.unwritable = Unwritable(fix.family);
         if (!fix.family.isEmpty() && !fix.unwritable) plan.rules << Rule{fix.before.language, fix.before.generic, fix.family};
         plan.fixes << fix;
@@ -224,8 +218,8 @@ Plan MakePlan() {
     HonourUserRules(plan, files);
     // Checked in memory; a rule that fails is left out, and the rest checked again without it.
     for (bool again = !plan.rules.isEmpty(); again;) {
-        const Config with(files.LoadWithout({plan.file}, plan.file, UserRuleXml(plan.rules).toStdString()));
-        const QList<fonts::DesktopChoice> after = Choices(with.get());
+        const Config with(files.LoadWithRulesAt(plan.file, UserRuleXml(plan.rules).toStdString()));
+        const QList<fonts::DesktopChoice> after = Choices(with.get(), sample);
         again = false;
         const auto leaveOut = [&](const auto& which) {
             again = plan.rules.removeIf(which) > 0 || again;
@@ -265,7 +259,7 @@ Written Write(const Plan& plan) {
     const fonts::RulesFiles files(disk.get());
     const QStringList read = files.Files();
     written.read = std::any_of(read.begin(), read.end(), [&](const QString& f) { return fonts::SamePath(f, plan.file); });
-    written.choices = Choices(disk.get());
+    written.choices = Choices(disk.get(), plan.sample);
     for (Fix fix : plan.fixes) {
         for (const fonts::DesktopChoice& choice : written.choices)
             if (choice.language == fix.before.language && choice.generic == fix.before.generic) fix.after = choice;
@@ -281,11 +275,11 @@ bool Undo() {
     return RemoveFile(place);
 }
 
-void JudgeAsTheFix(QList<fonts::DesktopChoice>& choices) {
+void JudgeAsTheFix(QList<fonts::DesktopChoice>& choices, const fonts::Sample& sample) {
     if (std::none_of(choices.begin(), choices.end(), OpenToTheUser)) return;
     Plan plan;
     try {
-        plan = MakePlan();
+        plan = MakePlan(sample);
     } catch (const FixError&) {
         return;
     }
@@ -300,10 +294,10 @@ void JudgeAsTheFix(QList<fonts::DesktopChoice>& choices) {
     }
 }
 
-QList<fonts::DesktopChoice> ChoicesNow() {
+QList<fonts::DesktopChoice> ChoicesNow(const fonts::Sample& sample) {
     const fonts::AsUnderNoLocale asEachLanguagesLocale;
     const Config disk(fonts::LoadConfiguration());
-    return Choices(disk.get());
+    return Choices(disk.get(), sample);
 }
 
 QString Line(const Fix& fix, const l10n::Catalogue& m) {

@@ -19,6 +19,7 @@
 #include "fontfix/UserRule.h"
 #include "l10n/Translations.h"
 #include "fonts/Choice.h"
+#include "fonts/Sample.h"
 #include "system/Exception.h"
 
 namespace pf::fontfix {
@@ -51,6 +52,7 @@ struct Fix {
 };
 
 struct Plan {
+    fonts::Sample sample;                  // the text the choices were made for
     QString file;                          // the program's file
     UserRulePlace place;                   // the same, as bytes, with the directories it goes in
     QString unread;                        // when the system's configuration would not read the
@@ -71,9 +73,10 @@ struct Written {
     QList<fonts::DesktopChoice> choices;   // every choice, as ChoicesNow() gives them
 };
 
-// The plan for the program's file, checked in memory; nothing is written. Throws FixError when
-// there is no home, or a file of the program's name is not exactly what it wrote.
-Plan MakePlan();
+// The plan for the program's file, the choices made for the sample (fonts/Sample.h), checked in
+// memory; nothing is written. Throws FixError when there is no home, or a file of the program's
+// name is not exactly what it wrote.
+Plan MakePlan(const fonts::Sample& sample);
 
 // Writes the plan's rules (or, with none, removes the program's file), then reads the
 // configuration from disk again and checks it. Throws FixError when the file cannot be
@@ -88,10 +91,11 @@ bool Undo();
 // plan leaves a choice to the user's own rules (Fix::userRules), its cause becomes those files,
 // the user's, and the report offers no fix over them. Nothing changes where no choice has a
 // cause, or no plan can be made (no home, a file of the program's name that is not its own).
-void JudgeAsTheFix(QList<fonts::DesktopChoice>& choices);
+void JudgeAsTheFix(QList<fonts::DesktopChoice>& choices, const fonts::Sample& sample);
 
-// The choices every program makes now, as read from disk, in the order of FixLanguages().
-QList<fonts::DesktopChoice> ChoicesNow();
+// The choices every program makes now for the sample, as read from disk, in the order of
+// FixLanguages().
+QList<fonts::DesktopChoice> ChoicesNow(const fonts::Sample& sample);
 
 // What a fix does, for people: "Japanese sans-serif: WenQuanYi Zen Hei → Noto Sans CJK JP", or
 // why it cannot be done.

@@ -3,7 +3,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "fonts/Desktop.h"
@@ -14,8 +13,6 @@
 
 namespace pf::fonts {
 namespace {
-
-using Config = std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)>;
 
 // The configurations the search builds at most, each the whole system's loaded again: on the
 // usual systems (a few candidate files) it ends long before; with many it stays within about
@@ -46,15 +43,15 @@ QStringList Candidates(const RulesFiles& rules, const DesktopChoice& choice) {
 }
 
 // Whether the configuration gives the choice's language a face made for it.
-bool GivesOwnFace(FcConfig* config, const DesktopChoice& choice) {
+bool GivesOwnFace(FcConfig* config, const DesktopChoice& choice, const Sample& sample) {
     const std::string language = choice.language.toStdString();
-    const std::string family = ChosenFamily(config, language, choice.generic.toStdString());
+    const std::string family = ChosenFamily(config, language, choice.generic.toStdString(), sample);
     return !family.empty() && LanguageOfFamily(family).MadeFor(language);
 }
 
 }  // namespace
 
-void FindCauses(FcConfig* config, const QList<FlaggedChoice>& flagged) {
+void FindCauses(FcConfig* config, const QList<FlaggedChoice>& flagged, const Sample& sample) {
     const RulesFiles rules(config);
     if (!rules.Valid()) return;
     QList<QStringList> candidates;
@@ -90,12 +87,12 @@ void FindCauses(FcConfig* config, const QList<FlaggedChoice>& flagged) {
             return;
         }
         ++built;
-        const Config without(rules.LoadWithout(QSet<QString>(set.begin(), set.end())), FcConfigDestroy);
+        const Owned<FcConfig> without(rules.LoadWithout(QSet<QString>(set.begin(), set.end())));
         for (const qsizetype i : asking) {
             if (!without) {
                 found[i] = std::nullopt;  // cannot be built again: no cause said
                 open[i] = false;
-            } else if (GivesOwnFace(without.get(), *flagged[i].choice)) {
+            } else if (GivesOwnFace(without.get(), *flagged[i].choice, sample)) {
                 found[i] = set;
                 open[i] = false;
             }

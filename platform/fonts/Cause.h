@@ -17,6 +17,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include "fonts/Choice.h"
+#include "fonts/Sample.h"
 
 namespace pf::fonts {
 
@@ -25,8 +26,8 @@ struct FlaggedChoice {
     QString faceFile;                 // the font file of its face
 };
 
-// Sets the cause of each choice, made with config; left unset for one whose configuration cannot
-// be built again from its files.
-void FindCauses(FcConfig* config, const QList<FlaggedChoice>& flagged);
+// Sets the cause of each choice, made with config for the sample; left unset for one whose
+// configuration cannot be built again from its files.
+void FindCauses(FcConfig* config, const QList<FlaggedChoice>& flagged, const Sample& sample);
 
 }  // namespace pf::fonts

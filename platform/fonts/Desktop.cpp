@@ -5,42 +5,24 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "fonts/Cause.h"
+#include "fonts/Configuration.h"
 #include "fonts/FaceLanguage.h"
 #include "fonts/Faces.h"
 
 namespace pf::fonts {
 namespace {
 
-template <typename T, void (*Free)(T*)>
-struct Deleter {
-    void operator()(T* p) const { Free(p); }
-};
-using Config = std::unique_ptr<FcConfig, Deleter<FcConfig, FcConfigDestroy>>;
-using Pattern = std::unique_ptr<FcPattern, Deleter<FcPattern, FcPatternDestroy>>;
-using FontSet = std::unique_ptr<FcFontSet, Deleter<FcFontSet, FcFontSetDestroy>>;
-using CharSet = std::unique_ptr<FcCharSet, Deleter<FcCharSet, FcCharSetDestroy>>;
+using Pattern = Owned<FcPattern>;
+using CharSet = Owned<FcCharSet>;
 
 // The characters of the sample a language's text is written in.
-CharSet SampleCharacters(const std::string& language) {
-    std::vector<FcChar32> characters;
-    const std::vector<FcChar32> ideographs = {0x6F22, 0x5B57}, kana = {0x3042, 0x305A, 0x307E, 0x3093, 0x304C};
-    if (language == "ja") {
-        characters = ideographs;
-        characters.insert(characters.end(), kana.begin(), kana.end());
-    } else if (language == "ko") {
-        characters = {0xD55C, 0xAE00};
-    } else if (language.rfind("zh", 0) == 0) {
-        characters = ideographs;
-    } else {
-        for (char c : std::string("English")) characters.push_back(FcChar32(c));
-    }
+CharSet SampleCharacters(const Sample& sample, const std::string& language) {
     CharSet set(FcCharSetCreate());
-    for (FcChar32 c : characters) FcCharSetAddChar(set.get(), c);
+    for (const char32_t c : sample.Characters(language)) FcCharSetAddChar(set.get(), FcChar32(c));
     return set;
 }
 
@@ -76,9 +58,8 @@ struct MadeForLanguage {
 
 MadeForLanguage MadeFor(FcConfig* config, const std::string& language, FcCharSet* characters) {
     Pattern pattern(FcPatternCreate());
-    std::unique_ptr<FcObjectSet, Deleter<FcObjectSet, FcObjectSetDestroy>> objects(
-        FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_CHARSET, nullptr));
-    FontSet fonts(FcFontList(config, pattern.get(), objects.get()));
+    const Owned<FcObjectSet> objects(FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_CHARSET, nullptr));
+    const Owned<FcFontSet> fonts(FcFontList(config, pattern.get(), objects.get()));
     MadeForLanguage made;
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
         FcPattern* font = fonts->fonts[i];
@@ -108,7 +89,7 @@ Pattern FirstFace(FcConfig* config, const std::string& language, const char* gen
     FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    FontSet sorted(FcFontSort(config, pattern.get(), FcFalse, nullptr, &result));
+    const Owned<FcFontSet> sorted(FcFontSort(config, pattern.get(), FcFalse, nullptr, &result));
     for (int i = 0; sorted && i < sorted->nfont; ++i) {
         FcPattern* font = sorted->fonts[i];
         if (!HasAll(font, characters)) continue;
@@ -117,6 +98,14 @@ Pattern FirstFace(FcConfig* config, const std::string& language, const char* gen
         return Pattern(font);
     }
     return nullptr;
+}
+
+// FirstFace's English family name; empty when there is none.
+std::string FirstFamily(FcConfig* config, const std::string& language, const char* generic, const Sample& sample,
+                        const QStringList* among = nullptr) {
+    const CharSet characters = SampleCharacters(sample, language);
+    const Pattern font = FirstFace(config, language, generic, characters.get(), among);
+    return font ? EnglishFamily(StringOf(font.get(), FC_FAMILY)) : std::string();
 }
 
 // The choice for a language in a generic family; a flagged one is added to flagged, when given.
@@ -144,14 +133,15 @@ DesktopChoice Choose(FcConfig* config, const std::string& language, const char* 
 }
 
 // The choices for each language, with the causes of the flagged ones when asked for.
-QList<QList<DesktopChoice>> Choices(FcConfig* config, const std::vector<std::string>& languages, bool causes) {
+QList<QList<DesktopChoice>> Choices(FcConfig* config, const std::vector<std::string>& languages, const Sample& sample,
+                                    bool causes) {
     QList<QList<DesktopChoice>> choices;
     QList<FlaggedChoice> flagged;
     QList<std::pair<qsizetype, qsizetype>> where;  // of each flagged choice: language, generic
     for (const std::string& language : languages) {
         QList<DesktopChoice>& these = choices.emplace_back();
         if (!config) continue;
-        const CharSet characters = SampleCharacters(language);
+        const CharSet characters = SampleCharacters(sample, language);
         for (const char* generic : {"sans-serif", "serif", "monospace"}) {
             const qsizetype before = flagged.size();
             these.append(Choose(config, language, generic, characters.get(), causes ? &flagged : nullptr));
@@ -159,7 +149,7 @@ QList<QList<DesktopChoice>> Choices(FcConfig* config, const std::vector<std::str
         }
     }
     for (qsizetype i = 0; i < flagged.size(); ++i) flagged[i].choice = &choices[where[i].first][where[i].second];
-    if (!flagged.isEmpty()) FindCauses(config, flagged);
+    if (!flagged.isEmpty()) FindCauses(config, flagged, sample);
     return choices;
 }
 
@@ -168,20 +158,22 @@ QList<QList<DesktopChoice>> Choices(FcConfig* config, const std::vector<std::str
 AsUnderNoLocale::AsUnderNoLocale() { ++asUnderNoLocale; }
 AsUnderNoLocale::~AsUnderNoLocale() { --asUnderNoLocale; }
 
-QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& languages) {
-    const Config config(LoadConfiguration());
-    return Choices(config.get(), languages, true);
+QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& languages, const Sample& sample) {
+    const Owned<FcConfig> config(LoadConfiguration());
+    return Choices(config.get(), languages, sample, true);
 }
 
-QList<QList<DesktopChoice>> DesktopChoices(FcConfig* config, const std::vector<std::string>& languages) {
-    return Choices(config, languages, false);
+QList<QList<DesktopChoice>> DesktopChoices(FcConfig* config, const std::vector<std::string>& languages, const Sample& sample) {
+    return Choices(config, languages, sample, false);
 }
 
-std::string ChosenFamily(FcConfig* config, const std::string& language, const std::string& generic,
-                         const QStringList* among) {
-    const CharSet characters = SampleCharacters(language);
-    const Pattern font = FirstFace(config, language, generic.c_str(), characters.get(), among);
-    return font ? EnglishFamily(StringOf(font.get(), FC_FAMILY)) : std::string();
+std::string ChosenFamily(FcConfig* config, const std::string& language, const std::string& generic, const Sample& sample) {
+    return FirstFamily(config, language, generic.c_str(), sample);
+}
+
+QString FirstMadeForLanguage(FcConfig* config, const DesktopChoice& choice, const Sample& sample) {
+    return QString::fromStdString(
+        FirstFamily(config, choice.language.toStdString(), choice.generic.toLatin1().constData(), sample, &choice.installed));
 }
 
 void ReleaseSystemRules() { FcFini(); }

@@ -3,9 +3,10 @@
 // rules alone (FONTCONFIG_FILE when set, otherwise fontconfig's default configuration with the
 // user's own rules in it), never with the program's, which stand in for the fonts its buttons
 // name. For each generic family the choice is the first face, in the system's order for
-// FAMILY:lang=LANGUAGE, that has that language's characters of the sample: ideographs and kana
-// for Japanese, Hangul for Korean, ideographs for the kinds of Chinese, Latin letters for the
-// rest. Its language is judged as the faces' of the buttons are (FaceLanguage.h).
+// FAMILY:lang=LANGUAGE, that has that language's characters of the sample the caller gives
+// (Sample.h): ideographs and kana for Japanese, Hangul for Korean, ideographs for the kinds of
+// Chinese, Latin letters for the rest. Its language is judged as the faces' of the buttons are
+// (FaceLanguage.h).
 //
 // fontconfig adds the language of the process's locale (FC_LANG, else LC_ALL, LC_CTYPE, LANG),
 // read once per process, to every query after the language asked for, and rules that test for
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "fonts/Choice.h"
+#include "fonts/Sample.h"
 
 namespace pf::fonts {
 
@@ -27,10 +29,10 @@ namespace pf::fonts {
 // serif and monospace, in that order, per language. A choice of a face made for another
 // language, where faces made for the language with its characters are installed, comes with its
 // cause (Cause.h); nothing of that is worked out when no choice is such.
-QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& languages);
+QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& languages, const Sample& sample);
 // The same in a configuration the caller built and keeps (one with rules left out or added),
 // without causes.
-QList<QList<DesktopChoice>> DesktopChoices(FcConfig* config, const std::vector<std::string>& languages);
+QList<QList<DesktopChoice>> DesktopChoices(FcConfig* config, const std::vector<std::string>& languages, const Sample& sample);
 
 // While one lives, choices are made as under no locale: each query names "und" after the
 // language asked for, and fontconfig adds no language of the process's locale to a query that
@@ -46,10 +48,13 @@ public:
 };
 
 // The face (its English family name) the rules of config choose for a language's characters of
-// the sample in a generic family, as a choice above has it, or the first of those families in
-// that order, when given; empty when no face (of them) has the characters.
-std::string ChosenFamily(FcConfig* config, const std::string& language, const std::string& generic,
-                         const QStringList* among = nullptr);
+// the sample in a generic family, as a choice above has it; empty when no face has them.
+std::string ChosenFamily(FcConfig* config, const std::string& language, const std::string& generic, const Sample& sample);
+
+// Of the families made for a choice's language (DesktopChoice::installed), the one the rules of
+// config put first for its generic family, so that serif text gets a serif face where one is
+// installed; empty when none of them has the language's characters.
+QString FirstMadeForLanguage(FcConfig* config, const DesktopChoice& choice, const Sample& sample);
 
 // Lets go of all fontconfig keeps, in a process that needs no font any more.
 void ReleaseSystemRules();

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "fonts/Faces.h"
+#include "fonts/Owned.h"
 #include "system/Exception.h"
 #include "system/Resources.h"
 
@@ -136,12 +136,10 @@ struct FontFacts {
 
 FontFacts FactsOf(const std::string& family) {
     FontFacts facts;
-    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), FcPatternDestroy);
+    const Owned<FcPattern> pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(
-        FcObjectSetBuild(FC_FAMILYLANG, FC_FILE, FC_INDEX, FC_LANG, FC_CHARSET, nullptr), FcObjectSetDestroy);
-    std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> fonts(FcFontList(nullptr, pattern.get(), objects.get()),
-                                                                 FcFontSetDestroy);
+    const Owned<FcObjectSet> objects(FcObjectSetBuild(FC_FAMILYLANG, FC_FILE, FC_INDEX, FC_LANG, FC_CHARSET, nullptr));
+    const Owned<FcFontSet> fonts(FcFontList(nullptr, pattern.get(), objects.get()));
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
         FcPattern* font = fonts->fonts[i];
         FcChar8* text = nullptr;
@@ -160,11 +158,13 @@ FontFacts FactsOf(const std::string& family) {
                 if (FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>(language)) == FcLangEqual)
                     facts.covered.insert(language);
         }
+        // Whether it has each script, by the first letter of the script's block, which every
+        // face of the script has: a fact of the face, whatever text is drawn in it.
         FcCharSet* charset = nullptr;
         if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) == FcResultMatch) {
-            facts.kana = facts.kana || FcCharSetHasChar(charset, 0x3042);        // あ
-            facts.hangul = facts.hangul || FcCharSetHasChar(charset, 0xD55C);    // 한
-            facts.ideographs = facts.ideographs || FcCharSetHasChar(charset, 0x6F22);  // 漢
+            facts.kana = facts.kana || FcCharSetHasChar(charset, 0x3042);              // あ
+            facts.hangul = facts.hangul || FcCharSetHasChar(charset, 0xAC00);          // 가
+            facts.ideographs = facts.ideographs || FcCharSetHasChar(charset, 0x4E00);  // 一
         }
     }
     return facts;
@@ -215,6 +215,8 @@ FaceLanguage Decide(const std::string& family) {
 }
 
 }  // namespace
+
+std::span<const char* const> FaceLanguages() { return kLanguages; }
 
 QString SourceName(LanguageSource source) {
     switch (source) {

@@ -21,6 +21,7 @@
 // languages, Hangul and kana both) is never given one by the later steps.
 #include <QString>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ struct FaceLanguage {
     // (Chinese of several kinds); empty when unknown.
     QString Kind() const;
 };
+
+// The languages a face can be made for, as fontconfig names them, in the order a report lists
+// them: "ja", "ko", "zh-cn", "zh-sg", "zh-tw", "zh-hk", "zh-mo".
+std::span<const char* const> FaceLanguages();
 
 // The language of an installed family (any of its names), worked out once per family.
 const FaceLanguage& LanguageOfFamily(const std::string& family);

@@ -3,37 +3,14 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "fonts/Owned.h"
+
 namespace pf::fonts {
-
-FcConfig* LoadConfiguration(const std::string& rules) { return LoadConfigurationFrom({}, rules); }
-
-FcConfig* LoadConfigurationFrom(const std::string& document, const std::string& rules) {
-    FcConfig* config = FcConfigCreate();
-    if (!config) return nullptr;
-    const bool top = document.empty()
-                         ? FcConfigParseAndLoad(config, nullptr, FcTrue)
-                         : FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(document.c_str()), FcTrue);
-    if (!top ||
-        (!rules.empty() &&
-         !FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.c_str()), FcTrue)) ||
-        !FcConfigBuildFonts(config)) {
-        FcConfigDestroy(config);
-        return nullptr;
-    }
-    return config;
-}
-
-void MakeCurrent(FcConfig* config) {
-    FcConfigSetRescanInterval(config, 0);
-    FcConfigSetCurrent(config);
-    FcConfigDestroy(config);  // the current configuration keeps its own reference
-}
 
 std::string FoldName(std::string name) {
     for (char& c : name)
@@ -70,11 +47,9 @@ private:
     using Names = std::vector<std::pair<std::string, std::string>>;  // name, language
 
     FaceNames() {
-        std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> all(FcPatternCreate(), FcPatternDestroy);
-        std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(
-            FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_STYLE, FC_STYLELANG, nullptr), FcObjectSetDestroy);
-        std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> fonts(FcFontList(nullptr, all.get(), objects.get()),
-                                                                     FcFontSetDestroy);
+        const Owned<FcPattern> all(FcPatternCreate());
+        const Owned<FcObjectSet> objects(FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_STYLE, FC_STYLELANG, nullptr));
+        const Owned<FcFontSet> fonts(FcFontList(nullptr, all.get(), objects.get()));
         for (int i = 0; fonts && i < fonts->nfont; ++i) {
             const Names families = Of(fonts->fonts[i], FC_FAMILY, FC_FAMILYLANG);
             if (families.empty()) continue;
@@ -122,14 +97,10 @@ std::string EnglishStyle(const std::string& family, const std::string& style) {
 }
 
 std::string DefaultLanguage() {
-    FcStrSet* languages = FcGetDefaultLangs();
-    std::string first;
-    if (FcStrList* list = FcStrListCreate(languages)) {
-        if (const FcChar8* language = FcStrListNext(list)) first = Fold(reinterpret_cast<const char*>(language));
-        FcStrListDone(list);
-    }
-    FcStrSetDestroy(languages);
-    return first;
+    const Owned<FcStrSet> languages(FcGetDefaultLangs());
+    const Owned<FcStrList> list(FcStrListCreate(languages.get()));
+    const FcChar8* first = list ? FcStrListNext(list.get()) : nullptr;
+    return first ? Fold(reinterpret_cast<const char*>(first)) : std::string();
 }
 
 }  // namespace pf::fonts

@@ -6,13 +6,14 @@
 #include <QXmlStreamReader>
 
 #include <functional>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "l10n/Translations.h"
-#include "fonts/Faces.h"
+#include "fonts/Configuration.h"
 
 namespace pf::fonts {
 namespace {
@@ -93,10 +94,8 @@ bool IncludeNames(const QString& target, const QStringView prefix, const QString
 
 RulesFiles::RulesFiles(FcConfig* config) {
     QList<QByteArray> loaded;
-    if (FcStrList* list = config ? FcConfigGetConfigFiles(config) : nullptr) {
-        while (const FcChar8* file = FcStrListNext(list)) loaded << QByteArray(reinterpret_cast<const char*>(file));
-        FcStrListDone(list);
-    }
+    const Owned<FcStrList> list(config ? FcConfigGetConfigFiles(config) : nullptr);
+    while (const FcChar8* file = list ? FcStrListNext(list.get()) : nullptr) loaded << QByteArray(reinterpret_cast<const char*>(file));
     qsizetype next = 0;
     valid_ = !loaded.isEmpty() && Walk(loaded, next) == 0 && next == loaded.size();
     if (!valid_) nodes_.clear();
@@ -277,39 +276,37 @@ QString RulesFiles::Document(int index, const Edit& edit) const {
     return text + node.text.mid(at, node.innerEnd - at);
 }
 
-FcConfig* RulesFiles::LoadWithout(const QSet<QString>& files, const QString& place, const std::string& rules) const {
+Owned<FcConfig> RulesFiles::LoadWithout(const QSet<QString>& files) const {
+    Edit edit;
+    for (const QString& file : files) edit.files.insert(Resolved(file));
+    return Load(edit);
+}
+
+Owned<FcConfig> RulesFiles::LoadWithRulesAt(const QString& place, const std::string& rules) const {
     if (!valid_) return nullptr;
-    QSet<QString> left;
-    for (const QString& file : files) left.insert(Resolved(file));
-    Edit edit{left, PlaceOf(place), {}};
-    if (!rules.empty()) {
-        Node parsed;
-        parsed.text = QString::fromStdString(rules);
-        if (!Scan(parsed, [](Include&) { return true; })) return nullptr;
-        edit.rules = parsed.text.mid(parsed.innerBegin, parsed.innerEnd - parsed.innerBegin);
-    }
+    Node parsed;
+    parsed.text = QString::fromStdString(rules);
+    if (!Scan(parsed, [](Include&) { return true; })) return nullptr;
+    return Load({{}, PlaceOf(place), parsed.text.mid(parsed.innerBegin, parsed.innerEnd - parsed.innerBegin)});
+}
+
+Owned<FcConfig> RulesFiles::Load(const Edit& edit) const {
+    if (!valid_) return nullptr;
     QString document = QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig>\n") + Document(0, edit);
     if (edit.place.kind == Place::End) document += edit.rules;
-    FcConfig* config = LoadConfigurationFrom((document + QStringLiteral("</fontconfig>\n")).toStdString(), {});
+    Owned<FcConfig> config = LoadConfigurationFrom((document + QStringLiteral("</fontconfig>\n")).toStdString(), {});
+    if (!config) return nullptr;
     // Checked: it loaded every other file, in the same order, and nothing else; those given
     // inline are not loaded as files.
     QStringList expected, loaded;
     for (int i = 0; i < int(nodes_.size()); ++i)
         if (!nodes_[i].directory && !Changed(i, edit)) expected << nodes_[i].path;
-    if (config) {
-        if (FcStrList* list = FcConfigGetConfigFiles(config)) {
-            while (const FcChar8* file = FcStrListNext(list)) {
-                const QString path = QString::fromUtf8(reinterpret_cast<const char*>(file));
-                if (!QFileInfo(path).isDir()) loaded << path;
-            }
-            FcStrListDone(list);
-        }
+    const Owned<FcStrList> list(FcConfigGetConfigFiles(config.get()));
+    while (const FcChar8* file = list ? FcStrListNext(list.get()) : nullptr) {
+        const QString path = QString::fromUtf8(reinterpret_cast<const char*>(file));
+        if (!QFileInfo(path).isDir()) loaded << path;
     }
-    if (config && loaded != expected) {
-        FcConfigDestroy(config);
-        return nullptr;
-    }
-    return config;
+    return loaded == expected ? std::move(config) : nullptr;
 }
 
 bool UserRulesFile(const QString& file) {

@@ -17,6 +17,8 @@
 #include <functional>
 #include <string>
 
+#include "fonts/Owned.h"
+
 namespace pf::fonts {
 
 class RulesFiles {
@@ -44,14 +46,16 @@ public:
     QStringList Names(const QString& file) const;
 
     // The configuration loaded as the original was, without the files given, built; null when it
-    // cannot be (not Valid(), or fontconfig refuses it). The caller owns it.
-    //
-    // With rules (a whole fontconfig document), read where the file `place` is read, in its
-    // stead; where it is not, where fontconfig would read a file of that name: in its
-    // directory's order among the directory's files, or where the directory is included when
-    // nothing of it is read (it does not exist yet); after everything else when it is not
-    // included at all.
-    FcConfig* LoadWithout(const QSet<QString>& files, const QString& place = {}, const std::string& rules = {}) const;
+    // cannot be (not Valid(), or fontconfig refuses it).
+    Owned<FcConfig> LoadWithout(const QSet<QString>& files) const;
+
+    // The configuration loaded as the original was with rules (a whole fontconfig document) read
+    // where the file `place` is read, in its stead; where it is not, where fontconfig would read
+    // a file of that name: in its directory's order among the directory's files, or where the
+    // directory is included when nothing of it is read (it does not exist yet); after
+    // everything else when it is not included at all. Null as above, or when the rules are not
+    // a fontconfig document.
+    Owned<FcConfig> LoadWithRulesAt(const QString& place, const std::string& rules) const;
 
 private:
     struct Include {
@@ -90,6 +94,7 @@ private:
     bool Changed(int node, const Edit& edit) const;
     static bool Left(const Node& node, const Edit& edit) { return edit.files.contains(node.resolved); }
     QString Document(int node, const Edit& edit) const;
+    Owned<FcConfig> Load(const Edit& edit) const;
 
     QList<Node> nodes_;  // nodes_[0] is the top file
     bool valid_ = false;

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -15,34 +14,21 @@
 #include <string_view>
 
 #include "system/Exception.h"
+#include "system/LocaleName.h"
 
 namespace pf::l10n {
 namespace {
 
 constexpr const char* kLanguages[] = {"ja", "ko", "zh_CN", "zh_TW"};
 
-bool IsC(std::string_view locale) {
-    const std::string_view base = locale.substr(0, locale.find_first_of(".@"));
-    return base.empty() || base == "C" || base == "POSIX";
-}
-
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return upper;
-}
-
-// The catalogue of a locale name or LANGUAGE entry, language[_territory][.codeset][@modifier]:
-// one of kLanguages, "" for English (C and POSIX included), none for a language without one.
+// The catalogue of a locale name or LANGUAGE entry: one of kLanguages, "" for English (C and
+// POSIX included), none for a language without one.
 std::optional<std::string> CatalogueOf(std::string_view name) {
-    if (IsC(name)) return "";
-    const std::string_view base = name.substr(0, name.find_first_of(".@"));
-    const std::size_t underscore = base.find('_');
-    const std::string_view language = base.substr(0, underscore);
-    const std::string territory = underscore == std::string_view::npos ? "" : Upper(base.substr(underscore + 1));
-    if (language == "en") return "";
-    if (language == "ja" || language == "ko") return std::string(language);
-    if (language == "zh") return territory == "TW" || territory == "HK" || territory == "MO" ? "zh_TW" : "zh_CN";
+    const LocaleName locale = ParseLocaleName(name);
+    if (locale.IsC() || locale.language == "en") return "";
+    if (locale.language == "ja" || locale.language == "ko") return locale.language;
+    if (locale.language == "zh")
+        return locale.territory == "TW" || locale.territory == "HK" || locale.territory == "MO" ? "zh_TW" : "zh_CN";
     return std::nullopt;
 }
 
@@ -62,7 +48,7 @@ std::string MessageLanguage(const std::function<const char*(const char*)>& geten
         locale = value(name);
         if (!locale.empty()) break;
     }
-    if (IsC(locale)) return "";
+    if (ParseLocaleName(locale).IsC()) return "";
     std::string_view languages = value("LANGUAGE");
     if (languages.empty()) return CatalogueOf(locale).value_or("");
     while (!languages.empty()) {

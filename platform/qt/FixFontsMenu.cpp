@@ -12,6 +12,7 @@
 
 #include "fontfix/FontFix.h"
 #include "l10n/Translations.h"
+#include "qt/ProgramSample.h"
 
 namespace pf::qt {
 namespace {
@@ -41,7 +42,7 @@ FixFontsMenu::FixFontsMenu(QWidget* window)
 void FixFontsMenu::Update() {
     QList<fonts::DesktopChoice> now;
     try {
-        now = fontfix::ChoicesNow();
+        now = fontfix::ChoicesNow(ProgramSample());
     } catch (const fontfix::FixError&) {
     }
     Update(now);
@@ -80,7 +81,7 @@ void FixFontsMenu::Fix() {
     //: The title of the window's confirmation and result boxes of the font fix.
     const QString title = M().Translate("Window", "Fix Fonts for Other Programs");
     try {
-        const fontfix::Plan plan = fontfix::MakePlan();
+        const fontfix::Plan plan = fontfix::MakePlan(ProgramSample());
         QStringList lines;
         for (const fontfix::Fix& fix : plan.fixes) lines << fontfix::Line(fix);
         if (!plan.rules.isEmpty() && !plan.unread.isEmpty()) lines << plan.unread;
@@ -137,7 +138,7 @@ void FixFontsMenu::Undo() {
         fontfix::Undo();
         QStringList lines{M().Translate("FixFonts", "Removed %1.").arg(file), QString()};
         lines << M().Translate("FixFonts", "Other programs now choose:");
-        const QList<fonts::DesktopChoice> now = fontfix::ChoicesNow();
+        const QList<fonts::DesktopChoice> now = fontfix::ChoicesNow(ProgramSample());
         for (const fonts::DesktopChoice& choice : now) lines << report::Lines(choice).value(0);
         QMessageBox::information(window_, title, Joined(lines));
         Update(now);

@@ -1,8 +1,9 @@
 #include "qt/FontConfig.h"
 
 #include <string>
+#include <utility>
 
-#include "fonts/Faces.h"
+#include "fonts/Configuration.h"
 #include "system/Exception.h"
 #include "system/Resources.h"
 
@@ -13,9 +14,9 @@ void LoadFontConfiguration() {
     if (!document) return;
     // The system's configuration with our rules after it, built once and made current before
     // Qt asks for one; our rules stay for the whole run.
-    FcConfig* config = fonts::LoadConfiguration(std::string(document->begin(), document->end()));
+    fonts::Owned<FcConfig> config = fonts::LoadConfiguration(std::string(document->begin(), document->end()));
     if (!config) throw Exception("the font configuration (the system's with resource FONTCONFIG) cannot be loaded");
-    fonts::MakeCurrent(config);
+    fonts::MakeCurrent(std::move(config));
 }
 
 }  // namespace pf::qt

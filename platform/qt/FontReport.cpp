@@ -29,6 +29,7 @@
 #include "fonts/Desktop.h"
 #include "fonts/FaceLanguage.h"
 #include "fonts/Faces.h"
+#include "qt/ProgramSample.h"
 #include "system/CodePage.h"
 
 namespace pf::qt {
@@ -308,8 +309,8 @@ Report FontReport::OfWindow(QWidget* window, bool desktop) {
     }
     // What other programs draw the locale's language in: only asked for with the whole report.
     if (desktop) {
-        locale.desktop = DesktopChoices({DefaultLanguage()}).value(0);
-        fontfix::JudgeAsTheFix(locale.desktop);
+        locale.desktop = DesktopChoices({DefaultLanguage()}, ProgramSample()).value(0);
+        fontfix::JudgeAsTheFix(locale.desktop, ProgramSample());
     }
     report.locales.append(locale);
     return report;

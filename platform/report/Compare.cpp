@@ -371,8 +371,6 @@ QJsonValue ChangeJson(const std::optional<Change<T>>& change, ToJson json) {
     return QJsonObject{{"before", json(change->before)}, {"after", json(change->after)}};
 }
 
-QJsonValue OrNull(const QString& text) { return text.isEmpty() ? QJsonValue() : QJsonValue(text); }
-
 QJsonValue SideJson(Side side) {
     switch (side) {
         case Side::Before: return QStringLiteral("before");

@@ -86,9 +86,9 @@ namespace {
 
 QJsonArray Strings(const QStringList& list) { return QJsonArray::fromStringList(list); }
 
-QJsonValue OrNull(const QString& text) { return text.isEmpty() ? QJsonValue() : QJsonValue(text); }
-
 }  // namespace
+
+QJsonValue OrNull(const QString& text) { return text.isEmpty() ? QJsonValue() : QJsonValue(text); }
 
 QJsonObject Json(const FaceUse& f) {
     return QJsonObject{{"family", f.family},

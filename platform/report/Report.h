@@ -3,6 +3,7 @@
 // once (FontReport.h); the tooltip, the accessible description, the printed reports, the text
 // on the clipboard and the text or JSON of the report command only render it.
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -145,5 +146,7 @@ QJsonObject Json(const LanguageNote& note);
 QJsonObject Json(const CodePageUse& codePage);
 QJsonObject Json(const DesktopChoice& choice);
 QJsonObject Json(const ChoiceCause& cause);
+// A name as the JSON writes it, the report's and the comparison's: null when there is none.
+QJsonValue OrNull(const QString& text);
 
 }  // namespace pf::report

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cctype>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +20,7 @@
 #include <vector>
 
 #include "system/Exception.h"
+#include "system/LocaleName.h"
 
 namespace pf {
 namespace {
@@ -178,37 +178,6 @@ std::string Hex(unsigned value, int digits) {
     return buffer;
 }
 
-// A POSIX locale name: language[_territory][.codeset][@modifier].
-struct LocaleName {
-    std::string language;   // lower case
-    std::string territory;  // upper case
-    std::string modifier;   // lower case
-};
-
-std::string AsciiCased(std::string_view text, bool upper) {
-    std::string out(text);
-    for (char& ch : out) {
-        auto byte = static_cast<unsigned char>(ch);
-        ch = static_cast<char>(upper ? std::toupper(byte) : std::tolower(byte));
-    }
-    return out;
-}
-
-LocaleName ParseLocale(std::string_view name) {
-    std::string_view modifier;
-    if (auto at = name.find('@'); at != std::string_view::npos) {
-        modifier = name.substr(at + 1);
-        modifier = modifier.substr(0, modifier.find('.'));
-        name = name.substr(0, at);
-    }
-    name = name.substr(0, name.find('.'));
-    auto separator = name.find_first_of("_-");
-    std::string_view territory =
-        separator == std::string_view::npos ? "" : name.substr(separator + 1);
-    return {AsciiCased(name.substr(0, separator), false), AsciiCased(territory, true),
-            AsciiCased(modifier, false)};
-}
-
 // The Windows ANSI code page of each language. A row with a qualifier (a territory or a locale
 // modifier) applies only to locales naming it and comes before the language's general row.
 // Languages not listed, and the "C" and "POSIX" locales, get 1252.
@@ -301,7 +270,7 @@ bool IsSupportedCodePage(int codePage) {
 }
 
 int CodePageForLocale(std::string_view locale) {
-    LocaleName name = ParseLocale(locale);
+    LocaleName name = ParseLocaleName(locale);
     auto row = std::find_if(std::begin(kLanguageCodePages), std::end(kLanguageCodePages),
                             [&](const LanguageCodePage& r) {
                                 return r.language == name.language &&

@@ -42,6 +42,13 @@ std::optional<std::span<const unsigned char>> TryFindResource(ResType type, cons
     return std::nullopt;
 }
 
+std::vector<std::span<const unsigned char>> ResourcesOf(ResType type) {
+    std::vector<std::span<const unsigned char>> found;
+    for (const ResourceRegistration* r = Head(); r; r = r->next_)
+        if (r->type_ == type) found.push_back(r->bytes_);
+    return found;
+}
+
 std::span<const unsigned char> FindResource(ResType type, const ResId& id) {
     if (auto bytes = TryFindResource(type, id)) return *bytes;
     throw EResNotFound(AnsiString("resource not found: " + std::string(ResTypeName(type)) + " " +

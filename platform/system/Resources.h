@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "system/Text.h"
 
@@ -39,6 +40,7 @@ public:
 
 private:
     friend std::optional<std::span<const unsigned char>> TryFindResource(ResType, const ResId&);
+    friend std::vector<std::span<const unsigned char>> ResourcesOf(ResType);
     ResType type_;
     ResId id_;
     std::span<const unsigned char> bytes_;
@@ -48,6 +50,9 @@ private:
 std::optional<std::span<const unsigned char>> TryFindResource(ResType type, const ResId& id);
 // Throws EResNotFound ("resource not found: RCDATA TFORM1").
 std::span<const unsigned char> FindResource(ResType type, const ResId& id);
+
+// Every embedded resource of a type, in no particular order.
+std::vector<std::span<const unsigned char>> ResourcesOf(ResType type);
 
 const char* ResTypeName(ResType type);
 

@@ -1,0 +1,27 @@
+#pragma once
+// The text a choice of face must draw, as its caller gives it (the program's sample; a user's
+// own text would come the same way): for each language, the characters of it written in that
+// language's scripts, by each character's script as ICU has it. A face is chosen for a language
+// only when it has all of them.
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace pf::fonts {
+
+class Sample {
+public:
+    Sample() = default;  // no text: a face needs no character for it
+    explicit Sample(const QString& text);
+
+    // For a language as fontconfig names it: the ideographs and kana for Japanese, the Hangul
+    // for Korean, the ideographs for each kind of Chinese, the Latin letters for any other; each
+    // once, in the text's order.
+    std::vector<char32_t> Characters(const std::string& language) const;
+
+private:
+    std::vector<char32_t> ideographs_, kana_, hangul_, latin_;
+};
+
+}  // namespace pf::fonts

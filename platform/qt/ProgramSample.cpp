@@ -1,0 +1,49 @@
+#include "qt/ProgramSample.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "classes/FormStream.h"
+#include "system/CodePage.h"
+#include "system/Resources.h"
+
+namespace pf::qt {
+namespace {
+
+QString Text(const FormValue& value) {
+    switch (value.type) {
+        case ValueType::WString: return QString::fromStdU16String(std::get<std::u16string>(value.data));
+        case ValueType::Utf8String: return QString::fromStdString(std::get<std::string>(value.data));
+        case ValueType::String:
+        case ValueType::LString: return QString::fromStdU16String(Widen(AnsiString(std::get<std::string>(value.data))));
+        default: return {};
+    }
+}
+
+void AddCaptions(const FormNode& node, QString& text) {
+    for (const FormNode& child : node.children) {
+        for (const FormProperty& property : child.properties)
+            if (property.name == "Caption") text += Text(property.value) + QLatin1Char('\n');
+        AddCaptions(child, text);
+    }
+}
+
+}  // namespace
+
+const fonts::Sample& ProgramSample() {
+    static const fonts::Sample sample = [] {
+        QString text;
+        for (const auto bytes : ResourcesOf(ResType::RcData)) {
+            // A form's stream begins with its signature; the other data (font rules) is not one.
+            if (bytes.size() < 4 || std::memcmp(bytes.data(), "TPF0", 4) != 0) continue;
+            AddCaptions(ReadFormStream(std::span<const std::uint8_t>(bytes.data(), bytes.size())), text);
+        }
+        return fonts::Sample(text);
+    }();
+    return sample;
+}
+
+}  // namespace pf::qt
