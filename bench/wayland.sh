@@ -55,17 +55,18 @@ xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
     echo "${out[0]} ${out[1]} ${out[2]}"
   done' bash "$build" "$rounds" >"$results" 2>"$results.gl"
 
-# Fields: Wayland $1-$6, Wayland without Qt's frame $7-$12, X11 $13-$18; each gives first frame
-# (ns), peak memory (KiB), CPU time (us), main, application object, window shown (ns).
+# Fields: Wayland $1-$7, Wayland without Qt's frame $8-$14, X11 $15-$21; each gives first frame
+# (ns), peak memory (KiB), CPU time (us), main, application object, window shown (ns), peak
+# memory up to the first frame (KiB).
 echo "$rounds rounds, LANG=$LANG, $(nproc) CPUs, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "GL drivers loaded:"
 sed -n 's/^gl wayland /  Wayland:                   /p; s/^gl bare /  Wayland, no frame of Qt:   /p; s/^gl x11 /  X11:                       /p' "$results.gl"
 rm -f "$results.gl"
 echo "time to first frame, ms    Wayland:        $(column '$1 / 1e6' %.1f)"
-echo "                           without frame:  $(column '$7 / 1e6' %.1f)"
-echo "                           X11:            $(column '$13 / 1e6' %.1f)"
-echo "  Wayland / X11, round by round:           $(column '$1 / $13' %.3f)"
+echo "                           without frame:  $(column '$8 / 1e6' %.1f)"
+echo "                           X11:            $(column '$15 / 1e6' %.1f)"
+echo "  Wayland / X11, round by round:           $(column '$1 / $15' %.3f)"
 echo "peak resident memory, MiB  Wayland:        $(column '$2 / 1024' %.1f)"
-echo "                           without frame:  $(column '$8 / 1024' %.1f)"
-echo "                           X11:            $(column '$14 / 1024' %.1f)"
-echo "  Wayland - X11, round by round:           $(column '($2 - $14) / 1024' %.2f)"
+echo "                           without frame:  $(column '$9 / 1024' %.1f)"
+echo "                           X11:            $(column '$16 / 1024' %.1f)"
+echo "  Wayland - X11, round by round:           $(column '($2 - $16) / 1024' %.2f)"

@@ -36,7 +36,11 @@ function(pf_add_catalogues target)
       VERBATIM)
     list(APPEND qms ${qm})
   endforeach()
-  qt_add_resources(${target} pf_catalogues PREFIX /translations BASE ${out_dir} FILES ${qms})
+  # Stored as they are: a compressed catalogue is unpacked into the heap as it loads, and the
+  # decompressor's code comes into memory with it, about 200 kB before the window's first frame
+  # for a catalogue of 4 kB. Stored, the translator reads the catalogue where it lies.
+  qt_add_resources(${target} pf_catalogues PREFIX /translations BASE ${out_dir} FILES ${qms}
+                   OPTIONS --no-compress)
 endfunction()
 
 # Messages are read where the sources call Translate(context, source, disambiguation, n), as

@@ -1,12 +1,13 @@
 // startup_launch PROGRAM [ARG...]: runs PROGRAM once with PF_STARTUP_PROBE=1 and prints
 //   <ns from exec to the first frame> <peak resident memory in KiB> <CPU time in us>
 //   <ns from exec to main> <ns to the application object> <ns to the window shown>
-// (the last three are -1 where the program printed no such mark).
+//   <peak resident memory up to the first frame in KiB>
+// (the last four are -1 where the program printed no such mark or figure).
 // The clock (CLOCK_MONOTONIC) is read just before the program is spawned; the program prints
-// its own reading of the same clock ("startup-probe <ns>" on standard error) once its first
-// frame has reached the X server, then quits. Peak resident memory and CPU time (user and
-// system, up to the program's exit) come from the child's rusage. The program's other output on
-// standard error passes through.
+// its own reading of the same clock and its peak resident memory so far ("startup-probe <ns>
+// <KiB>" on standard error) once its first frame has reached the X server, then quits. Peak
+// resident memory and CPU time (user and system, up to the program's exit) come from the
+// child's rusage. The program's other output on standard error passes through.
 // Exit status: 0 done, 1 the program failed or printed no probe, 2 wrong usage.
 #include <spawn.h>
 #include <sys/resource.h>
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
     }
     close(pipeFds[1]);
 
-    long long frame = -1;
+    long long frame = -1, framePeak = -1;
     long long marks[3] = {-1, -1, -1};  // main, qapp, shown
     const char* const markNames[3] = {"main", "qapp", "shown"};
     FILE* err = fdopen(pipeFds[0], "r");
@@ -61,8 +62,9 @@ int main(int argc, char** argv) {
     while (std::fgets(line, sizeof line, err)) {
         long long value = 0;
         char phase[16] = "";
-        if (std::sscanf(line, "startup-probe %lld", &value) == 1) {
+        if (const int read = std::sscanf(line, "startup-probe %lld %lld", &value, &framePeak); read >= 1) {
             frame = value;
+            if (read == 1) framePeak = -1;
         } else if (std::sscanf(line, "startup-mark %15s %lld", phase, &value) == 2) {
             for (int i = 0; i < 3; ++i) {
                 if (std::strcmp(phase, markNames[i]) == 0) marks[i] = value - start;
@@ -82,7 +84,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto micros = [](const timeval& t) { return static_cast<long long>(t.tv_sec) * 1000000LL + t.tv_usec; };
-    std::printf("%lld %ld %lld %lld %lld %lld\n", frame - start, usage.ru_maxrss,
-                micros(usage.ru_utime) + micros(usage.ru_stime), marks[0], marks[1], marks[2]);
+    std::printf("%lld %ld %lld %lld %lld %lld %lld\n", frame - start, usage.ru_maxrss,
+                micros(usage.ru_utime) + micros(usage.ru_stime), marks[0], marks[1], marks[2], framePeak);
     return 0;
 }

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <initializer_list>
 #include <set>
-#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -109,11 +108,18 @@ private:
 
     // A family's name, folded, without the word that names its monospaced width: the lists name
     // Noto Sans Mono CJK TC for fewer languages than Noto Sans CJK TC, and both stand for all.
+    // Split here rather than by a string stream, whose first use sets up the C++ library's
+    // locales: some 400 kB more of the window's memory for this alone.
     static std::string Key(const std::string& family) {
+        static constexpr const char* kBlanks = " \t\n\v\f\r";
+        const std::string folded = FoldName(family);
         std::string key;
-        std::istringstream words(FoldName(family));
-        for (std::string word; words >> word;)
+        for (auto start = folded.find_first_not_of(kBlanks); start != std::string::npos;) {
+            const auto end = folded.find_first_of(kBlanks, start);
+            const std::string word = folded.substr(start, end - start);
             if (word != "mono") key += (key.empty() ? "" : " ") + word;
+            start = folded.find_first_not_of(kBlanks, end);
+        }
         return key;
     }
 

@@ -4,7 +4,8 @@
 // - Mark(phase) prints "startup-mark <phase> <CLOCK_MONOTONIC in ns>" to standard error;
 // - once a top-level window has received its first paint event and that repaint has been
 //   flushed, and the window system has processed every request up to then, it prints
-//   "startup-probe <CLOCK_MONOTONIC in ns>" and quits the event loop.
+//   "startup-probe <CLOCK_MONOTONIC in ns> <peak resident memory so far, KiB>" and quits the
+//   event loop.
 // Qt only and header only, so that a plain Qt program can carry the very same markers.
 #include <QApplication>
 #include <QEvent>
@@ -57,9 +58,23 @@ private:
         return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
     }
 
+    // VmHWM of /proc/self/status: the most the process has held up to the first frame (the
+    // launcher's rusage tells it only up to the exit); -1 where the system tells none.
+    static long long PeakResidentKiB() {
+        long long kib = -1;
+        if (FILE* status = std::fopen("/proc/self/status", "r")) {
+            char line[256];
+            while (std::fgets(line, sizeof line, status))
+                if (std::sscanf(line, "VmHWM: %lld", &kib) == 1) break;
+            std::fclose(status);
+        }
+        return kib;
+    }
+
     void Report() {
         QGuiApplication::sync();  // a round trip: the server has handled the frame
-        std::fprintf(stderr, "startup-probe %lld\n", Now());
+        const long long now = Now();  // before the peak is read: the time is the frame's
+        std::fprintf(stderr, "startup-probe %lld %lld\n", now, PeakResidentKiB());
         std::fflush(stderr);
         QCoreApplication::quit();
     }
