@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "classes/FormBuilder.h"
 #include "controls/Forms.h"
 #include "l10n/Translations.h"
 #include "qt/DarkPalette.h"
@@ -109,6 +110,8 @@ std::optional<OffscreenWindow> MakeHere(const OffscreenJob& job, const std::stri
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ShowOnlyQtFailures();
     OffscreenBackend backend(program, job, desktop);
+    std::optional<CaptionText> text;
+    if (job.text) text.emplace(*job.text);
     runProgram(backend);
     if (!backend.failed && !backend.made)
         //: The report command's failure when the program ended before its window was shown.
