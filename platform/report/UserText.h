@@ -19,8 +19,8 @@ namespace pf::report {
 // A caption, not a book. A button of the window is 361 pixels wide: about 60 Latin letters or
 // 30 ideographs at its 12-pixel font, less the class and font names the labelling pass adds; the
 // rest is clipped. Characters are code points, and a letter may take several: Vietnamese or
-// Devanagari with combining marks two or three, an emoji joined by U+200D up to seven; 256 holds
-// a button's width of any of them. The report lists each button's faces with their characters
+// Devanagari with combining marks two or three, an emoji sequence joined by U+200D seven (a
+// family of four); 256 holds a button's width of any of them. The report lists each button's faces with their characters
 // and the characters no font has, for six buttons under each locale, so its size grows with the
 // text: 256 keeps it within about 13 times the sample's (19 characters). In UTF-16 that is at
 // most 512 units, and at most 512 bytes in any ANSI code page.
