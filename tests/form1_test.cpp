@@ -1,7 +1,13 @@
 // The main form as it loads from its embedded description and labels itself, per code page.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "Unit1.h"
+#include "classes/FormBuilder.h"
 #include "system/CodePage.h"
 
 namespace {
@@ -54,6 +60,108 @@ TEST_P(Form1Test, EveryButtonIsLabelledWithItsClassAndFont) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CodePages, Form1Test, ::testing::Values(1252, 949, 932),
+                         [](const auto& info) { return "cp" + std::to_string(info.param); });
+
+// The captions as the labelling pass finds them, before it labels them.
+class TCaptionProbeForm : public TForm1 {
+public:
+    using TForm1::TForm1;
+    AnsiString narrow;
+    std::vector<WideString> wide;
+
+protected:
+    void Loaded() override {
+        narrow = Button1->Caption();
+        for (TTntButton* b : {TntButton1, TntButton2, TntButton3, TntButton4, TntButton5}) wide.push_back(b->Caption());
+        TForm1::Loaded();
+    }
+};
+
+std::string Hex(std::string_view bytes) {
+    std::string hex;
+    char digits[3];
+    for (unsigned char b : bytes) {
+        std::snprintf(digits, sizeof digits, "%02x", b);
+        hex += digits;
+    }
+    return hex;
+}
+
+// The text (UTF-8) in the code page by Python's tables (tests/data/narrow_reference.py), made
+// apart from the layer's conversion.
+AnsiString ReferenceNarrow(const std::string& utf8, int codePage) {
+    const std::string command = "python3 " NARROW_REFERENCE " " + std::to_string(codePage) + " " + Hex(utf8);
+    struct Closer {
+        void operator()(std::FILE* f) const { pclose(f); }
+    };
+    std::unique_ptr<std::FILE, Closer> pipe(popen(command.c_str(), "r"));
+    if (!pipe) {
+        ADD_FAILURE() << "cannot run " << command;
+        return {};
+    }
+    std::string hex;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe.get())) hex += buffer;
+    if (hex.empty() || hex.size() % 2) ADD_FAILURE() << command << " printed '" << hex << "'";
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return AnsiString(bytes);
+}
+
+// Texts in the scripts of the code pages below and beyond them: each code page holds some
+// exactly and turns the rest into '?'.
+const char* const kTexts[] = {
+    "ภาษาไทย ๑๒๓",                                    // Thai, 874
+    "Српски језик, Русский",                          // Cyrillic, 1251
+    "Ελληνικά",                                       // Greek, 1253
+    "שָׁלוֹם עולם",                                   // Hebrew with points, 1255
+    "مرحبا بالعالم",                                  // Arabic, 1256
+    "Tiếng Vie\xCC\xA3\xCC\x82t, Tie\xCC\x81ng",      // Vietnamese, precomposed and combining, 1258
+    "हिन्दी",                                         // Devanagari: no code page's
+    "直骨画写 \xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7", // ideographs, an emoji sequence
+};
+
+// With a text in force, the six buttons carry it in place of the sample before the labelling
+// pass, the standard one converted to the code page as an independent converter converts it, and
+// the pass labels them as ever; the window's title stays.
+class Form1TextTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override { pf::SetAnsiCodePage(GetParam()); }
+    void TearDown() override { pf::SetAnsiCodePage(std::nullopt); }
+};
+
+TEST_P(Form1TextTest, TheButtonsCarryTheTextAsTheFormCarriesIt) {
+    const int codePage = GetParam();
+    const char* fonts[] = {"Tahoma", "Arial", "MS UI Gothic", "MS Sans Serif"};
+    for (const char* utf8 : kTexts) {
+        SCOPED_TRACE(utf8);
+        const WideString text = pf::Utf8ToWide(utf8);
+        const AnsiString narrow = ReferenceNarrow(utf8, codePage);
+        TApplication app(nullptr);
+        TCaptionProbeForm* form = nullptr;
+        {
+            pf::CaptionText scope(text);
+            form = pf::New<TCaptionProbeForm>(&app);
+        }
+        EXPECT_EQ(form->narrow, narrow);
+        ASSERT_EQ(form->wide.size(), 5u);
+        for (const WideString& caption : form->wide) EXPECT_EQ(caption, text);
+
+        EXPECT_EQ(form->Button1->Caption(), "TButton - " + narrow + "  (Tahoma)");
+        TTntButton* unicode[] = {form->TntButton1, form->TntButton2, form->TntButton3, form->TntButton4};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(unicode[i]->Caption(), u"TTntButton - " + text + u"  (" + pf::Utf8ToWide(fonts[i]) + u")");
+        EXPECT_EQ(form->TntButton5->Caption().substr(0, 13 + text.size()), u"TTntButton - " + text);
+        EXPECT_EQ(form->Caption(), AnsiString("Form1"));
+    }
+    // Once the text's scope is over, the form carries its sample again.
+    TApplication app(nullptr);
+    auto* form = pf::New<TCaptionProbeForm>(&app);
+    ASSERT_EQ(form->wide.size(), 5u);
+    EXPECT_EQ(form->wide[0], kSample);
+}
+
+INSTANTIATE_TEST_SUITE_P(CodePages, Form1TextTest, ::testing::Values(874, 1251, 1253, 1255, 1256, 1258),
                          [](const auto& info) { return "cp" + std::to_string(info.param); });
 
 // The main form loaded under a code page, with an application object of its own.

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "classes/FormBuilder.h"
 #include "controls/Forms.h"
 #include "l10n/Translations.h"
 #include "qt/DarkPalette.h"
@@ -108,6 +109,8 @@ std::optional<OffscreenWindow> MakeHere(const OffscreenJob& job, const std::stri
     }
     UseOffscreenPlatform();
     OffscreenBackend backend(program, job, desktop);
+    std::optional<CaptionText> text;
+    if (job.text) text.emplace(*job.text);
     runProgram(backend);
     if (!backend.failed && !backend.made)
         //: The report command's failure when the program ended before its window was shown.

@@ -18,6 +18,7 @@
 #include "cli/Job.h"
 #include "cli/Theme.h"
 #include "report/Report.h"
+#include "system/Text.h"
 
 namespace pf::cli {
 
@@ -26,6 +27,9 @@ struct OffscreenJob {
     std::optional<std::string> locale;  // nothing: the process's own; "": none set
     bool picture = false;               // its picture too
     Theme theme = Theme::Light;         // the desktop's colours it is drawn in
+    // What the six buttons carry in place of the sample (report/UserText.h reads it; the form
+    // builder sets it, classes/FormBuilder.h), or nothing: the sample.
+    std::optional<WideString> text = std::nullopt;
 };
 
 struct OffscreenWindow {

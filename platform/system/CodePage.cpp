@@ -151,17 +151,6 @@ void ReplaceWithQuestionMark(const void*, UConverterFromUnicodeArgs* args, const
     ucnv_cbFromUWriteBytes(args, "?", 1, 0, err);
 }
 
-std::optional<std::size_t> FirstMalformedUtf8(std::string_view bytes) {
-    const auto* s = reinterpret_cast<const uint8_t*>(bytes.data());
-    for (std::size_t i = 0; i < bytes.size();) {
-        std::size_t start = i;
-        UChar32 c;
-        U8_NEXT(s, i, bytes.size(), c);
-        if (c < 0) return start;
-    }
-    return std::nullopt;
-}
-
 std::optional<std::size_t> FirstUnpairedSurrogate(std::u16string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         std::size_t start = i;
@@ -355,6 +344,17 @@ std::string WideToUtf8(const WideString& text) {
         u_strToUTF8(out, capacity, &written, text.data(), length, e);
         return written;
     });
+}
+
+std::optional<std::size_t> FirstMalformedUtf8(std::string_view bytes) {
+    const auto* s = reinterpret_cast<const uint8_t*>(bytes.data());
+    for (std::size_t i = 0; i < bytes.size();) {
+        std::size_t start = i;
+        UChar32 c;
+        U8_NEXT(s, i, bytes.size(), c);
+        if (c < 0) return start;
+    }
+    return std::nullopt;
 }
 
 bool IsValidUtf8(std::string_view bytes) { return !FirstMalformedUtf8(bytes); }

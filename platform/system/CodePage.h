@@ -42,6 +42,9 @@ AnsiString Narrow(const WideString& text);
 WideString Utf8ToWide(std::string_view utf8);
 std::string WideToUtf8(const WideString& text);
 bool IsValidUtf8(std::string_view bytes);
+// The byte offset of the first sequence that is not UTF-8 (overlong forms, encoded surrogates,
+// code points beyond U+10FFFF and a sequence cut off at the end included), or nothing.
+std::optional<std::size_t> FirstMalformedUtf8(std::string_view bytes);
 bool IsValidUtf16(const WideString& text);
 
 // UTF-7 (RFC 2152) -> UTF-16; malformed input raises EConvertError.

@@ -26,6 +26,13 @@ public:
     using Exception::Exception;
 };
 
+// Text from outside the program that it does not take as a caption: not UTF-8, more than one
+// line, empty or too long. The message names the fault and the byte offset where it is.
+class ETextError : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // A form stream that cannot be read or applied. The message names the component path, the
 // property and the byte offset where the fault was found.
 class EReadError : public Exception {

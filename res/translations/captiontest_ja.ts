@@ -932,6 +932,39 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     </message>
 </context>
 <context>
+    <name>Text</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1: the file of --text-file, or &quot;standard input&quot;; %2: what is wrong with it or its text.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the text is empty</source>
+        <extracomment>The user&apos;s text (--text, --text-file) has no character.</extracomment>
+        <translation>テキストが空です</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8: byte offset %1 (0x%2) begins no character</source>
+        <extracomment>%1: the byte offset, counted from 0; %2: the byte there, two hexadecimal digits.</extracomment>
+        <translation>テキストが UTF-8 ではありません: バイトオフセット %1 (0x%2) から始まる文字はありません</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters: the next one begins at byte offset %2</source>
+        <extracomment>%1: the most characters a text may have; %2: the byte offset where the one after them begins, counted from 0.</extracomment>
+        <translation>テキストが %1 文字を超えています: 次の文字はバイトオフセット %2 から始まります</translation>
+    </message>
+    <message>
+        <source>the text is one line without control characters: %1 at byte offset %2</source>
+        <extracomment>The user&apos;s text is one line: control characters (tab, line breaks, DEL...) and line separators are refused. %1: the character, &quot;U+0009&quot;; %2: its byte offset, counted from 0.</extracomment>
+        <translation>テキストは制御文字を含まない 1 行でなければなりません: %1 (バイトオフセット %2)</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes, more than a text of %2 characters takes</source>
+        <extracomment>%1: the most bytes read; %2: the most characters a text may have.</extracomment>
+        <translation>%1 バイトを超えており、%2 文字のテキストが取りうる大きさを超えています</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>Copy report</source>

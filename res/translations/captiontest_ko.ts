@@ -931,6 +931,39 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     </message>
 </context>
 <context>
+    <name>Text</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1: the file of --text-file, or &quot;standard input&quot;; %2: what is wrong with it or its text.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the text is empty</source>
+        <extracomment>The user&apos;s text (--text, --text-file) has no character.</extracomment>
+        <translation>텍스트가 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8: byte offset %1 (0x%2) begins no character</source>
+        <extracomment>%1: the byte offset, counted from 0; %2: the byte there, two hexadecimal digits.</extracomment>
+        <translation>텍스트가 UTF-8이 아닙니다: 바이트 오프셋 %1(0x%2)에서 시작하는 문자가 없습니다</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters: the next one begins at byte offset %2</source>
+        <extracomment>%1: the most characters a text may have; %2: the byte offset where the one after them begins, counted from 0.</extracomment>
+        <translation>텍스트가 %1자를 넘습니다: 다음 문자가 바이트 오프셋 %2에서 시작합니다</translation>
+    </message>
+    <message>
+        <source>the text is one line without control characters: %1 at byte offset %2</source>
+        <extracomment>The user&apos;s text is one line: control characters (tab, line breaks, DEL...) and line separators are refused. %1: the character, &quot;U+0009&quot;; %2: its byte offset, counted from 0.</extracomment>
+        <translation>텍스트는 제어 문자가 없는 한 줄이어야 합니다: %1(바이트 오프셋 %2)</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes, more than a text of %2 characters takes</source>
+        <extracomment>%1: the most bytes read; %2: the most characters a text may have.</extracomment>
+        <translation>%1바이트를 넘어 %2자 텍스트가 차지할 수 있는 크기를 넘습니다</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>Copy report</source>

@@ -926,6 +926,39 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     </message>
 </context>
 <context>
+    <name>Text</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1: the file of --text-file, or &quot;standard input&quot;; %2: what is wrong with it or its text.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>the text is empty</source>
+        <extracomment>The user&apos;s text (--text, --text-file) has no character.</extracomment>
+        <translation>文本为空</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8: byte offset %1 (0x%2) begins no character</source>
+        <extracomment>%1: the byte offset, counted from 0; %2: the byte there, two hexadecimal digits.</extracomment>
+        <translation>文本不是 UTF-8：字节偏移 %1 (0x%2) 处不是任何字符的开头</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters: the next one begins at byte offset %2</source>
+        <extracomment>%1: the most characters a text may have; %2: the byte offset where the one after them begins, counted from 0.</extracomment>
+        <translation>文本超过 %1 个字符：下一个字符从字节偏移 %2 处开始</translation>
+    </message>
+    <message>
+        <source>the text is one line without control characters: %1 at byte offset %2</source>
+        <extracomment>The user&apos;s text is one line: control characters (tab, line breaks, DEL...) and line separators are refused. %1: the character, &quot;U+0009&quot;; %2: its byte offset, counted from 0.</extracomment>
+        <translation>文本须为不含控制字符的一行：%1（字节偏移 %2）</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes, more than a text of %2 characters takes</source>
+        <extracomment>%1: the most bytes read; %2: the most characters a text may have.</extracomment>
+        <translation>大于 %1 字节，超出了 %2 个字符的文本所能占用的大小</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>Copy report</source>

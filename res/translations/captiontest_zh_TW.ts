@@ -926,6 +926,39 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     </message>
 </context>
 <context>
+    <name>Text</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1: the file of --text-file, or &quot;standard input&quot;; %2: what is wrong with it or its text.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>the text is empty</source>
+        <extracomment>The user&apos;s text (--text, --text-file) has no character.</extracomment>
+        <translation>文字為空</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8: byte offset %1 (0x%2) begins no character</source>
+        <extracomment>%1: the byte offset, counted from 0; %2: the byte there, two hexadecimal digits.</extracomment>
+        <translation>文字不是 UTF-8：位元組偏移 %1 (0x%2) 處不是任何字元的開頭</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters: the next one begins at byte offset %2</source>
+        <extracomment>%1: the most characters a text may have; %2: the byte offset where the one after them begins, counted from 0.</extracomment>
+        <translation>文字超過 %1 個字元：下一個字元從位元組偏移 %2 處開始</translation>
+    </message>
+    <message>
+        <source>the text is one line without control characters: %1 at byte offset %2</source>
+        <extracomment>The user&apos;s text is one line: control characters (tab, line breaks, DEL...) and line separators are refused. %1: the character, &quot;U+0009&quot;; %2: its byte offset, counted from 0.</extracomment>
+        <translation>文字須為不含控制字元的一行：%1（位元組偏移 %2）</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes, more than a text of %2 characters takes</source>
+        <extracomment>%1: the most bytes read; %2: the most characters a text may have.</extracomment>
+        <translation>大於 %1 位元組，超出了 %2 個字元的文字所能佔用的大小</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>Copy report</source>
