@@ -239,6 +239,22 @@ TEST(FontReport, FollowsTheCaptionTheFontAndTheStyle) {
     EXPECT_EQ(tahoma->text(), "Caption");  // the report never touches the caption
 }
 
+// What a screen reader speaks and the report counts is the caption as the button draws it: a
+// mnemonic's '&' gone, a doubled one drawn once.
+TEST(FontReport, TheCaptionAsShownKeepsADoubledAmpersand) {
+    const struct {
+        const char* caption;
+        const char* shown;
+    } cases[] = {{"&Save", "Save"},         {"Save && exit", "Save & exit"}, {"&&&x", "&x"},
+                 {"a&&&&b", "a&&b"},        {"end&", "end&"},               {"", ""}};
+    for (const auto& c : cases) EXPECT_EQ(pf::qt::WithoutMnemonics(c.caption), c.shown) << c.caption;
+
+    ShownForm shown(1252);
+    shown.form->TntButton1->SetCaption(u"Fish && &Chips");
+    EXPECT_EQ(shown.buttons[1]->text(), "Fish && &Chips");
+    EXPECT_EQ(shown.buttons[1]->accessibleName(), "Fish & Chips");
+}
+
 // The faces of a caption as its report tells them: the report's lines but the first, on the font.
 QString Faces(const QString& text, const QFont& font) {
     QStringList lines = pf::report::Lines(pf::qt::FontReport::Analyze(text, font));

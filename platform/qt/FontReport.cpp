@@ -36,17 +36,6 @@ using namespace pf::report;
 using namespace pf::fonts;
 namespace {
 
-// A caption as a button draws it: "&x" shows x (underlined), "&&" shows one '&'.
-QString WithoutMnemonics(const QString& text) {
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
-        shown += text[i];
-    }
-    return shown;
-}
-
 QString English(const QString& family) { return QString::fromStdString(EnglishFamily(family.toStdString())); }
 
 // The scripts whose forms a face may get wrong, and the language each is written in (none for
@@ -141,6 +130,16 @@ QString WindowSystem() {
 
 }  // namespace
 
+QString WithoutMnemonics(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
 CodePageUse FontReport::NarrowOrigin(const AnsiString& text) {
     // '?' (0x3F) is never part of a double-byte character in these code pages.
     const std::string& bytes = text.bytes();
@@ -170,7 +169,7 @@ public:
         if (t == QAccessible::Description) {
             if (FontReport* report = ReportOf(button())) report->Current();
         }
-        if (t == QAccessible::Name && button()->accessibleName().isEmpty()) return QString(button()->text()).remove(QLatin1Char('&'));
+        if (t == QAccessible::Name && button()->accessibleName().isEmpty()) return WithoutMnemonics(button()->text());
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {

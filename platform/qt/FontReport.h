@@ -25,6 +25,10 @@ class QWidget;
 
 namespace pf::qt {
 
+// A caption as a button draws it: "&x" shows x (underlined), "&&" shows one '&'. Also its
+// accessible name, which a screen reader speaks as it is.
+QString WithoutMnemonics(const QString& text);
+
 class FontReport : public QObject {
 public:
     // Reports on the button from now on; a child of the button, so it goes with it. name and
