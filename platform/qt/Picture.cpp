@@ -100,9 +100,7 @@ void AddDesktop(Column& column, const report::LocaleReport& locale) {
     const auto choice = std::find_if(locale.desktop.begin(), locale.desktop.end(),
                                      [](const fonts::DesktopChoice& d) { return d.generic == QLatin1String("sans-serif"); });
     if (choice == locale.desktop.end()) return;
-    //: Heads the lines on what the system's font rules alone choose for the locale's language:
-    //: what the user's other programs draw its text in.
-    column.Text(m.Translate("Report", "other programs (the system's font rules alone):"), TextFont(13, true), 0, kInk, 10);
+    column.Text(report::OtherProgramsHeading(m), TextFont(13, true), 0, kInk, 10);
     // The sample as the first button that shows it whole (not through a code page) has it.
     const auto sample = std::find_if(locale.buttons.begin(), locale.buttons.end(),
                                      [](const report::ButtonReport& b) { return !b.narrow; });

@@ -326,6 +326,12 @@ QStringList CauseLines(const DesktopChoice& d, const Catalogue& m) {
     return lines;
 }
 
+QString OtherProgramsHeading(const Catalogue& m) {
+    //: Heads the lines on what the system's font rules alone choose for the locale's language:
+    //: what the user's other programs draw its text in.
+    return m.Translate("Report", "other programs (the system's font rules alone):");
+}
+
 QString Text(const Report& report, const Catalogue& m) {
     const Environment& e = report.environment;
     QString text = e.program + QLatin1Char(' ') + e.version + QLatin1Char('\n') + QStringLiteral("Qt ") + e.qt +
@@ -363,9 +369,7 @@ QString Text(const Report& report, const Catalogue& m) {
             for (const QString& line : Lines(b, m)) text += QStringLiteral("    ") + line + QLatin1Char('\n');
         }
         if (!l.desktop.isEmpty()) {
-            //: Heads the lines on what the system's font rules alone choose for the locale's
-            //: language: what the user's other programs draw its text in.
-            text += m.Translate("Report", "other programs (the system's font rules alone):") + QLatin1Char('\n');
+            text += OtherProgramsHeading(m) + QLatin1Char('\n');
             for (const DesktopChoice& d : l.desktop)
                 for (const QString& line : Lines(d, m)) text += QStringLiteral("    ") + line + QLatin1Char('\n');
         }

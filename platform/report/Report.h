@@ -129,6 +129,10 @@ QStringList Lines(const DesktopChoice& choice, const l10n::Catalogue& messages =
 // what to run; none when its cause was not worked out. Part of Lines() above.
 QStringList CauseLines(const DesktopChoice& choice, const l10n::Catalogue& messages = l10n::Messages());
 
+// The heading of the lines on what other programs draw a locale's language in (Lines() of its
+// DesktopChoices), in the report's text and in the window's picture alike.
+QString OtherProgramsHeading(const l10n::Catalogue& messages = l10n::Messages());
+
 // The whole report as text, as it is copied to the clipboard: program and versions, then per
 // locale the locale and code page, then per button its caption, its font and its lines.
 QString Text(const Report& report, const l10n::Catalogue& messages = l10n::Messages());
