@@ -143,7 +143,7 @@ QString WithoutMnemonics(const QString& text) {
 CodePageUse FontReport::NarrowOrigin(const AnsiString& text) {
     // '?' (0x3F) is never part of a double-byte character in these code pages.
     const std::string& bytes = text.bytes();
-    return {AnsiCodePage(), QString::fromStdString(AnsiCodePageOrigin()),
+    return {AnsiCodePage(), AnsiCodePageOrigin(),
             static_cast<int>(std::count(bytes.begin(), bytes.end(), '?'))};
 }
 
@@ -298,9 +298,8 @@ Report FontReport::OfWindow(QWidget* window, bool desktop) {
     Report report;
     report.environment = {QCoreApplication::applicationName(), QStringLiteral(PF_PROGRAM_VERSION), QString::fromLatin1(qVersion()),
                           FontconfigVersion(), FreetypeVersion(), WindowSystem(), window->devicePixelRatioF()};
-    const QString origin = QString::fromStdString(AnsiCodePageOrigin());
-    const qsizetype equals = origin.indexOf(QLatin1Char('='));
-    LocaleReport locale{equals < 0 ? QString() : origin.mid(equals + 1), origin,
+    const CodePageOrigin origin = AnsiCodePageOrigin();
+    LocaleReport locale{origin.kind == CodePageOrigin::Kind::Variable ? QString::fromStdString(origin.value) : QString(), origin,
                         QString::fromStdString(DefaultLanguage()), AnsiCodePage(), {}, {}};
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (FontReport* fonts = ReportOf(button)) locale.buttons.append(fonts->Current());

@@ -22,19 +22,22 @@ QString CodePoints(const QStringList& characters) {
     return points.join(QLatin1Char(' '));
 }
 
-namespace {
-
-// Where a code page came from, as AnsiCodePageOrigin() says it: a variable with its value, or
-// one of its two sentences.
-QString Origin(const QString& origin, const Catalogue& m) {
-    //: Where a code page came from when no locale variable is set: fills "from %2" of the code
-    //: page lines ("code page 1252, from no locale set").
-    if (origin == QLatin1String("no locale set")) return m.Translate("Report", "no locale set");
-    //: Where a code page came from when the program itself set it (its tests do): fills "from
-    //: %2" of the code page lines.
-    if (origin == QLatin1String("the program's own choice")) return m.Translate("Report", "the program's own choice");
-    return origin;
+QString Origin(const CodePageOrigin& origin, const Catalogue& m) {
+    switch (origin.kind) {
+        case CodePageOrigin::Kind::Variable: return QString::fromStdString(origin.variable + '=' + origin.value);
+        case CodePageOrigin::Kind::NoneSet:
+            //: Where a code page came from when no locale variable is set: fills "from %2" of the
+            //: code page lines ("code page 1252, from no locale set").
+            return m.Translate("Report", "no locale set");
+        case CodePageOrigin::Kind::Program:
+            //: Where a code page came from when the program itself set it (its tests do): fills
+            //: "from %2" of the code page lines.
+            return m.Translate("Report", "the program's own choice");
+    }
+    return {};
 }
+
+namespace {
 
 // A face by its English names, with the language it was made for when that is known.
 QString FaceName(const QString& family, const QString& style, const QString& language, const Catalogue& m) {
@@ -109,7 +112,7 @@ QJsonObject Json(const LanguageNote& n) {
 }
 
 QJsonObject Json(const CodePageUse& c) {
-    return QJsonObject{{"code_page", c.codePage}, {"origin", c.origin}, {"unheld", c.unheld}};
+    return QJsonObject{{"code_page", c.codePage}, {"origin", Origin(c.origin, Catalogue::English())}, {"unheld", c.unheld}};
 }
 
 QJsonObject Json(const ButtonReport& b) {
@@ -386,7 +389,7 @@ QJsonObject Json(const Report& report) {
         QJsonArray desktop;
         for (const DesktopChoice& d : l.desktop) desktop.append(Json(d));
         locales.append(QJsonObject{{"locale", OrNull(l.locale)},
-                                   {"origin", l.origin},
+                                   {"origin", Origin(l.origin, Catalogue::English())},
                                    {"language", l.language},
                                    {"code_page", l.codePage},
                                    {"buttons", buttons},

@@ -11,6 +11,7 @@
 
 #include "fonts/Choice.h"
 #include "l10n/Translations.h"
+#include "system/CodePage.h"
 
 namespace pf::report {
 
@@ -48,7 +49,7 @@ struct LanguageNote {
 // How a narrow caption reached its window.
 struct CodePageUse {
     int codePage = 0;
-    QString origin;   // where the code page came from, e.g. "LANG=ko_KR.UTF-8"
+    CodePageOrigin origin;  // where the code page came from
     int unheld = 0;   // characters the code page could not hold, each shown as '?'
 
     friend bool operator==(const CodePageUse&, const CodePageUse&) = default;
@@ -72,7 +73,7 @@ struct ButtonReport {
 // The window under one locale.
 struct LocaleReport {
     QString locale;     // the locale name, "ja_JP.UTF-8", or empty when none is set
-    QString origin;     // where the code page came from: "LANG=ja_JP.UTF-8", "no locale set"
+    CodePageOrigin origin;  // where the code page came from
     QString language;   // the language fonts are chosen for ("ja", "en"), as fontconfig has it
     int codePage = 0;   // the ANSI code page
     QList<ButtonReport> buttons;
@@ -117,6 +118,10 @@ QStringList Lines(const ButtonReport& report, const l10n::Catalogue& messages = 
 // A language note as the report says it: "漢 字 are drawn in a Chinese face under a Japanese
 // locale; their forms may not be the Japanese ones".
 QString Line(const LanguageNote& note, const l10n::Catalogue& messages = l10n::Messages());
+
+// Where a code page came from as the report says it: "LANG=ja_JP.UTF-8", "no locale set", "the
+// program's own choice"; in English, the JSON's "origin" (read back by ReadReport).
+QString Origin(const CodePageOrigin& origin, const l10n::Catalogue& messages = l10n::Messages());
 
 // "U+D55C U+AE00": where no font has the characters, the literal ones show only as boxes.
 QString CodePoints(const QStringList& characters);
