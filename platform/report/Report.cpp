@@ -316,15 +316,16 @@ QStringList CauseLines(const DesktopChoice& d, const Catalogue& m) {
         //: a face made for it.
         lines << m.Translate("Report", "%1 and %2 together put %3 first").arg(files[0], files[1], d.family);
     }
+    const QString program = QStringLiteral(PF_PROGRAM_NAME);
     if (user) {
         //: Ends the lines on a choice made by the user's own font rules, which the program never
-        //: overrides.
-        lines << m.Translate("Report", "that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is");
+        //: overrides. %1: the program's name.
+        lines << m.Translate("Report", "that is your own rule: change or remove it there; %1 --fix-fonts leaves it as it is").arg(program);
     } else {
         //: %1: a language. Ends the lines on a choice the program can put right with a rule of
-        //: the user's own; the command stays as it is.
-        lines << m.Translate("Report", "to give %1 text its own faces in other programs, run: captiontest --fix-fonts")
-                     .arg(LanguageName(d.language, m));
+        //: the user's own; %2: the program's name; the command stays as it is.
+        lines << m.Translate("Report", "to give %1 text its own faces in other programs, run: %2 --fix-fonts")
+                     .arg(LanguageName(d.language, m), program);
     }
     return lines;
 }
