@@ -202,8 +202,12 @@ QAccessibleInterface* ReportedButtons(const QString&, QObject* object) {
 
 }  // namespace
 
-FontReport::FontReport(QAbstractButton* button, QString name, QString className)
-    : QObject(button), button_(button), name_(std::move(name)), className_(std::move(className)) {
+FontReport::FontReport(QAbstractButton* button, QString name, QString className, QString formCaption)
+    : QObject(button),
+      button_(button),
+      name_(std::move(name)),
+      className_(std::move(className)),
+      formCaption_(WithoutMnemonics(formCaption)) {
     static const bool installed = (QAccessible::installFactory(ReportedButtons), true);
     (void)installed;
     button->installEventFilter(this);
@@ -338,6 +342,7 @@ void FontReport::Update() {
     report_ = Analyze(button_->text(), button_->font());
     report_.name = name_;
     report_.className = className_;
+    report_.formCaption = formCaption_;
     report_.narrow = narrow_;
     Print(report_);
     const QString text = Lines(report_).join(QLatin1Char('\n'));

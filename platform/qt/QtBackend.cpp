@@ -238,7 +238,8 @@ class ButtonWindow : public WidgetWindow<QPushButton> {
 public:
     ButtonWindow(FormWindow& form, TButton& button)
         : WidgetWindow(new QPushButton(form.client())),
-          report_(new FontReport(widget_, ToQString(Widen(button.Name())), ToQString(Widen(button.ClassName())))) {
+          report_(new FontReport(widget_, ToQString(Widen(button.Name())), ToQString(Widen(button.ClassName())),
+                                 ToQString(button.FormCaption()))) {
         widget_->setContextMenuPolicy(Qt::ActionsContextMenu);
         widget_->addAction(form.copyReport());
         widget_->addAction(form.copyPicture());

@@ -236,16 +236,17 @@ QStringList Lines(const ButtonReport& b, const Catalogue& m) {
     return lines;
 }
 
-QStringList Lines(const DesktopChoice& d, const Catalogue& m) {
+ChoiceWording Wording(const DesktopChoice& d, const Catalogue& m) {
     const QString language = LanguageName(d.language, m);
     if (d.family.isEmpty()) {
         //: %1: a language; %2: a generic family as fontconfig names it: sans-serif, serif or
         //: monospace.
-        return {m.Translate("Report", "%1 %2: no installed face has its characters").arg(language, d.generic)};
+        return {m.Translate("Report", "%1 %2: no installed face has its characters").arg(language, d.generic), {}};
     }
     //: %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face the
     //: system's font rules choose for it.
-    QStringList lines{m.Translate("Report", "%1 %2: %3").arg(language, d.generic, FaceName(d.family, d.style, d.faceLanguage, m))};
+    const QString headline = m.Translate("Report", "%1 %2: %3").arg(language, d.generic, FaceName(d.family, d.style, d.faceLanguage, m));
+    QStringList lines;
     if (d.otherLanguage) {
         const QString faceLanguage = LanguageName(d.faceLanguage, m);
         if (d.installed.isEmpty()) {
@@ -263,7 +264,12 @@ QStringList Lines(const DesktopChoice& d, const Catalogue& m) {
                               d.installed.join(m.Translate("Report", ", ")));
         }
     }
-    return lines + CauseLines(d, m);
+    return {headline, lines + CauseLines(d, m)};
+}
+
+QStringList Lines(const DesktopChoice& d, const Catalogue& m) {
+    const ChoiceWording wording = Wording(d, m);
+    return QStringList{wording.headline} + wording.notes;
 }
 
 QStringList CauseLines(const DesktopChoice& d, const Catalogue& m) {

@@ -66,6 +66,9 @@ struct ButtonReport {
     QStringList missing;    // characters no installed font has, each once, in caption order
     QList<LanguageNote> notes;
     std::optional<CodePageUse> narrow;  // set when the caption came as narrow text
+    QString formCaption;  // the caption as its form gave it, shown as the button would, before the
+                          // program changed it (this one labels each button with its class and
+                          // font): the sample alone. Not in the JSON, whose caption is as shown
 
     friend bool operator==(const ButtonReport&, const ButtonReport&) = default;
 };
@@ -126,8 +129,15 @@ QString Origin(const CodePageOrigin& origin, const l10n::Catalogue& messages = l
 // "U+D55C U+AE00": where no font has the characters, the literal ones show only as boxes.
 QString CodePoints(const QStringList& characters);
 
-// What the desktop chooses for a language and generic family: the face, and when it was made
-// for another language, a line saying so and what is installed for the language.
+// What the desktop chooses for a language and generic family: a headline naming the face (or
+// saying there is none), and when it was made for another language, notes saying so, what is
+// installed for the language and what put the face first (CauseLines()).
+struct ChoiceWording {
+    QString headline;
+    QStringList notes;  // none when the face is made for the language
+};
+ChoiceWording Wording(const DesktopChoice& choice, const l10n::Catalogue& messages = l10n::Messages());
+// The same as lines: the headline, then the notes.
 QStringList Lines(const DesktopChoice& choice, const l10n::Catalogue& messages = l10n::Messages());
 
 // The lines on what put a flagged choice's face first (its package, the rules files), ending with
