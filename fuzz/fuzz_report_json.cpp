@@ -17,6 +17,8 @@
 namespace {
 
 using namespace pf::report;
+using pf::CodePageOrigin;
+using Kind = CodePageOrigin::Kind;
 
 QStringList Chars(const char* utf8) { return QString::fromUtf8(utf8).split(QLatin1Char(' ')); }
 
@@ -24,7 +26,7 @@ QStringList Chars(const char* utf8) { return QString::fromUtf8(utf8).split(QLati
 // languages, missing characters, notes, the desktop's choices with a cause.
 Report Fixed() {
     ButtonReport standard{"Button1", "TButton", "TButton - ?? English  (Tahoma)", "Tahoma", false, "DejaVu Sans",
-                          {{"DejaVu Sans", "Book", "", "", 28, 28, {}}}, {}, {}, CodePageUse{932, "LANG=ja_JP.UTF-8", 2}};
+                          {{"DejaVu Sans", "Book", "", "", 28, 28, {}}}, {}, {}, CodePageUse{932, {Kind::Variable, "LANG", "ja_JP.UTF-8"}, 2}};
     ButtonReport gothic{"TntButton3", "TTntButton", QString::fromUtf8("TTntButton - 한글 漢字 あ  (MS UI Gothic)"),
                         "MS UI Gothic", false, "VL PGothic",
                         {{"VL PGothic", "Regular", "ja", "lists", 29, 26, Chars("漢 字 あ")},
@@ -32,11 +34,11 @@ Report Fixed() {
                         Chars("글"), {{"Hangul", Chars("한"), "zh", "ko"}}, std::nullopt};
     Report report;
     report.environment = {"captiontest", "1.1.0", "6.4.2", "2.14.1", "2.12.1", "none", 1};
-    report.locales = {{"ja_JP.UTF-8", "LANG=ja_JP.UTF-8", "ja", 932, {standard, gothic},
+    report.locales = {{"ja_JP.UTF-8", {Kind::Variable, "LANG", "ja_JP.UTF-8"}, "ja", 932, {standard, gothic},
                        {{"ja", "sans-serif", "WenQuanYi Zen Hei", "Regular", "zh", "names", true, {"VL PGothic"},
                          ChoiceCause{"/usr/share/fonts/wqy-zenhei.ttc", "fonts-wqy-zenhei",
                                      {{"/etc/fonts/conf.d/64-wqy-zenhei.conf", "fonts-wqy-zenhei", false}}}}}},
-                      {"", "no locale set", "en", 1252, {gothic}, {}}};
+                      {"", {Kind::NoneSet, {}, {}}, "en", 1252, {gothic}, {}}};
     return report;
 }
 

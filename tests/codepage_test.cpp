@@ -10,6 +10,7 @@
 #include "system/Exception.h"
 
 using namespace pf;
+using Kind = CodePageOrigin::Kind;
 
 namespace {
 
@@ -247,16 +248,16 @@ TEST_F(AnsiCodePageTest, FirstNonEmptyOfLcAllLcCtypeLangDecides) {
         const char* lcCtype;
         const char* lang;
         int codePage;
-        const char* origin;
+        CodePageOrigin origin;
     };
     const Case cases[] = {
-        {nullptr, nullptr, "ko_KR.UTF-8", 949, "LANG=ko_KR.UTF-8"},
-        {nullptr, "ja_JP.UTF-8", "ko_KR.UTF-8", 932, "LC_CTYPE=ja_JP.UTF-8"},
-        {"ru_RU.UTF-8", "ja_JP.UTF-8", "ko_KR.UTF-8", 1251, "LC_ALL=ru_RU.UTF-8"},
-        {"", "", "el_GR", 1253, "LANG=el_GR"},            // empty counts as unset
-        {"", "zh_TW", "", 950, "LC_CTYPE=zh_TW"},
-        {nullptr, nullptr, nullptr, 1252, "no locale set"},
-        {"C", "ja_JP", "ko_KR", 1252, "LC_ALL=C"},      // a set "C" still wins
+        {nullptr, nullptr, "ko_KR.UTF-8", 949, {Kind::Variable, "LANG", "ko_KR.UTF-8"}},
+        {nullptr, "ja_JP.UTF-8", "ko_KR.UTF-8", 932, {Kind::Variable, "LC_CTYPE", "ja_JP.UTF-8"}},
+        {"ru_RU.UTF-8", "ja_JP.UTF-8", "ko_KR.UTF-8", 1251, {Kind::Variable, "LC_ALL", "ru_RU.UTF-8"}},
+        {"", "", "el_GR", 1253, {Kind::Variable, "LANG", "el_GR"}},            // empty counts as unset
+        {"", "zh_TW", "", 950, {Kind::Variable, "LC_CTYPE", "zh_TW"}},
+        {nullptr, nullptr, nullptr, 1252, {Kind::NoneSet, {}, {}}},
+        {"C", "ja_JP", "ko_KR", 1252, {Kind::Variable, "LC_ALL", "C"}},      // a set "C" still wins
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -272,11 +273,11 @@ TEST_F(AnsiCodePageTest, OverrideWinsAndEnvironmentIsReadOnce) {
     Environment(nullptr, nullptr, "ko_KR.UTF-8");
     setenv("LANG", "ja_JP.UTF-8", 1);
     EXPECT_EQ(AnsiCodePage(), 949);  // cached until the override is cleared
-    EXPECT_EQ(AnsiCodePageOrigin(), "LANG=ko_KR.UTF-8");  // and so is where it came from
+    EXPECT_EQ(AnsiCodePageOrigin(), (CodePageOrigin{Kind::Variable, "LANG", "ko_KR.UTF-8"}));  // and so is where it came from
 
     SetAnsiCodePage(1251);
     EXPECT_EQ(AnsiCodePage(), 1251);
-    EXPECT_EQ(AnsiCodePageOrigin(), "the program's own choice");
+    EXPECT_EQ(AnsiCodePageOrigin(), (CodePageOrigin{Kind::Program, {}, {}}));
     EXPECT_EQ(Narrow(u"\u0410"), AnsiString("\xC0"));
     EXPECT_EQ(Widen("\xC0"), u"\u0410");
     EXPECT_THROW(SetAnsiCodePage(437), EConvertError);
@@ -284,7 +285,7 @@ TEST_F(AnsiCodePageTest, OverrideWinsAndEnvironmentIsReadOnce) {
 
     SetAnsiCodePage(std::nullopt);
     EXPECT_EQ(AnsiCodePage(), 932);
-    EXPECT_EQ(AnsiCodePageOrigin(), "LANG=ja_JP.UTF-8");
+    EXPECT_EQ(AnsiCodePageOrigin(), (CodePageOrigin{Kind::Variable, "LANG", "ja_JP.UTF-8"}));
     EXPECT_EQ(Narrow(u"\u3042"), AnsiString("\x82\xA0"));
 }
 

@@ -24,6 +24,8 @@ namespace {
 
 using language_check::WrongWith;
 using namespace pf::report;
+using pf::CodePageOrigin;
+using Kind = CodePageOrigin::Kind;
 using pf::l10n::Catalogue;
 
 const char* const kLanguages[] = {"ja", "ko", "zh_CN", "zh_TW"};
@@ -116,17 +118,17 @@ Report EveryKindOfLine() {
                      {"ideographs", Chars("漢 字"), "zh", "ja"},
                      {"ideographs", Chars("漢"), "zh-Hans", "zh-Hant"},
                      {"kana", Chars("あ"), "zh-HK", "ja"}};
-    standIn.narrow = CodePageUse{932, "LANG=ja_JP.UTF-8", 1};
+    standIn.narrow = CodePageUse{932, {Kind::Variable, "LANG", "ja_JP.UTF-8"}, 1};
     ButtonReport installed = standIn;
     installed.name = "TntButton1";
     installed.installed = true;
     installed.missing = Chars("漢 字");
-    installed.narrow = CodePageUse{1252, "no locale set", 9};
+    installed.narrow = CodePageUse{1252, {Kind::NoneSet, {}, {}}, 9};
     ButtonReport nothing;
     nothing.name = "TntButton2";
     nothing.caption = "x";
     nothing.font = "Arial";
-    nothing.narrow = CodePageUse{949, "the program's own choice", 0};
+    nothing.narrow = CodePageUse{949, {Kind::Program, {}, {}}, 0};
     const QList<DesktopChoice> desktop = {
         {"ja", "sans-serif", "", "", "", "", false, {}},
         {"ko", "serif", "Noto Serif CJK KR", "Regular", "ko", "lists", false, {}},
@@ -145,8 +147,8 @@ Report EveryKindOfLine() {
          ChoiceCause{"/home/u/.fonts/wqy.ttc", "", {}}}};
     Report report;
     report.environment = {"captiontest", "1.0.0", "6.4.2", "2.14.1", "2.12.1", "X11", 1.5};
-    report.locales = {{"ja_JP.UTF-8", "LANG=ja_JP.UTF-8", "ja", 932, {standIn, installed, nothing}, desktop},
-                      {"", "no locale set", "en", 1252, {nothing}, {}}};
+    report.locales = {{"ja_JP.UTF-8", {Kind::Variable, "LANG", "ja_JP.UTF-8"}, "ja", 932, {standIn, installed, nothing}, desktop},
+                      {"", {Kind::NoneSet, {}, {}}, "en", 1252, {nothing}, {}}};
     return report;
 }
 

@@ -30,6 +30,7 @@
 #include "Unit1.h"
 #include "qt/FixFontsMenu.h"
 #include "qt/FontReport.h"
+#include "qt/Picture.h"
 #include "qt/QtBackend.h"
 #include "system/CodePage.h"
 
@@ -237,6 +238,40 @@ TEST(FontReport, FollowsTheCaptionTheFontAndTheStyle) {
     tahoma->setStyle(nullptr);
     delete style;
     EXPECT_EQ(tahoma->text(), "Caption");  // the report never touches the caption
+}
+
+// What a screen reader speaks and the report counts is the caption as the button draws it: a
+// mnemonic's '&' gone, a doubled one drawn once.
+TEST(FontReport, TheCaptionAsShownKeepsADoubledAmpersand) {
+    const struct {
+        const char* caption;
+        const char* shown;
+    } cases[] = {{"&Save", "Save"},         {"Save && exit", "Save & exit"}, {"&&&x", "&x"},
+                 {"a&&&&b", "a&&b"},        {"end&", "end&"},               {"", ""}};
+    for (const auto& c : cases) EXPECT_EQ(pf::qt::WithoutMnemonics(c.caption), c.shown) << c.caption;
+
+    ShownForm shown(1252);
+    shown.form->TntButton1->SetCaption(u"Fish && &Chips");
+    EXPECT_EQ(shown.buttons[1]->text(), "Fish && &Chips");
+    EXPECT_EQ(shown.buttons[1]->accessibleName(), "Fish & Chips");
+}
+
+// The report keeps each caption as the form gave it, before the program labelled it; the picture
+// draws its sample from that, never from the labelled caption: whatever the caption, the same
+// tile, and another form caption, another tile.
+TEST(Picture, TheSampleIsTheCaptionTheFormGaveNotTheLabelledOne) {
+    ShownForm shown(949);
+    ShownForm::Settle();
+    pf::report::LocaleReport locale = pf::qt::FontReport::OfWindow(shown.window, false).locales.value(0);
+    ASSERT_EQ(locale.buttons.size(), 6);
+    for (const pf::report::ButtonReport& button : locale.buttons) EXPECT_EQ(button.formCaption, kSample) << button.name.toStdString();
+
+    locale.desktop = {{"ko", "sans-serif", "Noto Sans CJK KR", "Regular", "ko", "lists", false, {}}};
+    const QImage tile = pf::qt::Tile(locale, {});
+    for (pf::report::ButtonReport& button : locale.buttons) button.caption = "TTntButton - x  (Tahoma)";
+    EXPECT_EQ(pf::qt::Tile(locale, {}), tile);
+    for (pf::report::ButtonReport& button : locale.buttons) button.formCaption = "x";
+    EXPECT_NE(pf::qt::Tile(locale, {}), tile);
 }
 
 // The faces of a caption as its report tells them: the report's lines but the first, on the font.

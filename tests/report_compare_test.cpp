@@ -12,6 +12,8 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 namespace {
 
 using namespace pf::report;
+using pf::CodePageOrigin;
+using Kind = CodePageOrigin::Kind;
 
 QStringList Chars(const char* utf8) { return QString::fromUtf8(utf8).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
 
@@ -25,7 +27,7 @@ Report Before() {
     standard.font = "Tahoma";
     standard.standIn = "DejaVu Sans";
     standard.faces = {{"DejaVu Sans", "Book", "", "", 28, 28, {}}};
-    standard.narrow = CodePageUse{932, "LANG=ja_JP.UTF-8", 2};
+    standard.narrow = CodePageUse{932, {Kind::Variable, "LANG", "ja_JP.UTF-8"}, 2};
 
     ButtonReport gothic;
     gothic.name = "TntButton3";
@@ -40,7 +42,7 @@ Report Before() {
 
     Report report;
     report.environment = {"captiontest", "1.1.0", "6.4.2", "2.14.1", "2.12.1", "none", 1};
-    report.locales = {{"ja_JP.UTF-8", "LANG=ja_JP.UTF-8", "ja", 932, {standard, gothic},
+    report.locales = {{"ja_JP.UTF-8", {Kind::Variable, "LANG", "ja_JP.UTF-8"}, "ja", 932, {standard, gothic},
                        {{"ja", "sans-serif", "VL PGothic", "Regular", "ja", "lists", false, {}},
                         {"ja", "serif", "", "", "", "", false, {}},
                         {"ko", "sans-serif", "Baekmuk Gulim", "Regular", "ko", "lists", false, {}}}}};
@@ -55,7 +57,7 @@ Report After() {
     standard.caption = QString::fromUtf8("TButton - 한? English  (Tahoma)");
     standard.faces = {{"DejaVu Sans", "Book", "", "", 27, 27, {}},
                       {"WenQuanYi Zen Hei", "Regular", "zh", "lists", 1, 0, Chars("한")}};
-    standard.narrow = CodePageUse{949, "LC_ALL=ja_JP.UTF-8", 1};
+    standard.narrow = CodePageUse{949, {Kind::Variable, "LC_ALL", "ja_JP.UTF-8"}, 1};
     standard.notes = {{"Hangul", Chars("한"), "zh", "ko"}};
 
     ButtonReport& gothic = ja.buttons[1];
@@ -158,8 +160,8 @@ TEST(Compare, JsonHasEachDifferenceAsData) {
 TEST(Compare, VersionsAreContextOnly) {
     Report after = Before();
     after.environment = {"captiontest", "1.2.0", "6.5.0", "2.14.1", "2.13.0", "X11", 2};
-    after.locales[0].origin = "LC_ALL=ja_JP.UTF-8";
-    after.locales[0].buttons[0].narrow->origin = "LC_ALL=ja_JP.UTF-8";
+    after.locales[0].origin = CodePageOrigin{Kind::Variable, "LC_ALL", "ja_JP.UTF-8"};
+    after.locales[0].buttons[0].narrow->origin = {Kind::Variable, "LC_ALL", "ja_JP.UTF-8"};
     const Differences d = Compare(Before(), after);
     EXPECT_FALSE(d.Differ());
     EXPECT_EQ(Text(d).toStdString(),
@@ -185,11 +187,11 @@ TEST(Compare, VersionsAreContextOnly) {
 // said so. A locale with none set is "not set".
 TEST(Compare, PairsByNameAndSaysWhatOnlyOneSideHas) {
     Report before = Before();
-    before.locales << LocaleReport{"", "no locale set", "en", 1252, {}, {}};
+    before.locales << LocaleReport{"", {Kind::NoneSet, {}, {}}, "en", 1252, {}, {}};
     Report after = Before();
     std::swap(after.locales[0].buttons[0], after.locales[0].buttons[1]);
     after.locales[0].buttons[0].name = "TntButton9";
-    after.locales.prepend(LocaleReport{"ko_KR.UTF-8", "LANG=ko_KR.UTF-8", "ko", 949, {}, {}});
+    after.locales.prepend(LocaleReport{"ko_KR.UTF-8", {Kind::Variable, "LANG", "ko_KR.UTF-8"}, "ko", 949, {}, {}});
     after.locales[1].codePage = 936;
     after.locales[1].language = "zh-cn";
 

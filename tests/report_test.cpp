@@ -27,6 +27,8 @@ namespace {
 using namespace pf::qt;
 using namespace pf::cli;
 using namespace pf::report;
+using pf::CodePageOrigin;
+using Kind = CodePageOrigin::Kind;
 
 QStringList Chars(const char* utf8) { return QString::fromUtf8(utf8).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
 
@@ -47,7 +49,7 @@ ButtonReport EveryLine() {
                {"ideographs", Chars("漢 字"), "zh", "ja"},
                {"ideographs", Chars("漢"), "zh-Hans", "zh-Hant"},
                {"kana", Chars("あ ず ま ん が"), "zh", "ja"}};
-    b.narrow = CodePageUse{932, "LANG=ja_JP.UTF-8", 1};
+    b.narrow = CodePageUse{932, {Kind::Variable, "LANG", "ja_JP.UTF-8"}, 1};
     return b;
 }
 
@@ -144,8 +146,8 @@ Report Sample() {
                                 {{"/etc/fonts/conf.d/64-wqy-zenhei.conf", "fonts-wqy-zenhei", false},
                                  {"/home/u/.config/fontconfig/fonts.conf", "", true}}};
     const DesktopChoice none{"ja", "monospace", "", "", "", "", false, {}};
-    report.locales = {{"ja_JP.UTF-8", "LANG=ja_JP.UTF-8", "ja", 932, {standard, plain}, {chinese, none}},
-                      {"", "no locale set", "en", 1252, {plain}, {}}};
+    report.locales = {{"ja_JP.UTF-8", {Kind::Variable, "LANG", "ja_JP.UTF-8"}, "ja", 932, {standard, plain}, {chinese, none}},
+                      {"", {Kind::NoneSet, {}, {}}, "en", 1252, {plain}, {}}};
     return report;
 }
 
@@ -238,6 +240,8 @@ std::vector<Damage> Damages() {
     const QByteArray sample = SampleJson();
     const QJsonValue none(QJsonValue::Undefined);
     const std::string maxInt = "from 0 to 2147483647";
+    const std::string kOriginExpected =
+        "expected a locale variable and its value (such as LANG=ja_JP.UTF-8), \"no locale set\" or \"the program's own choice\"";
     return {
         {"empty", "", "empty, not a report"},
         {"blank", " \n\t", "empty, not a report"},
@@ -287,6 +291,13 @@ std::vector<Damage> Damages() {
          "locales[0].buttons[0].code_page: expected an object"},
         {"a code page without unheld", SampleWith("locales[0].buttons[0].code_page.unheld", none),
          "locales[0].buttons[0].code_page.unheld: missing"},
+        {"an origin of no kind the report has", SampleWith("locales[1].origin", "no locale"),
+         "locales[1].origin: " + kOriginExpected},
+        {"an origin of another variable", SampleWith("locales[0].buttons[0].code_page.origin", "PATH=/bin"),
+         "locales[0].buttons[0].code_page.origin: " + kOriginExpected},
+        {"an origin of a variable without its value", SampleWith("locales[0].origin", "LANG="),
+         "locales[0].origin: " + kOriginExpected},
+        {"an origin of a number", SampleWith("locales[0].origin", 932), "locales[0].origin: expected a string"},
         {"no desktop", SampleWith("locales[1].desktop", none), "locales[1].desktop: missing"},
         {"other_language as a number", SampleWith("locales[0].desktop[0].other_language", 1),
          "locales[0].desktop[0].other_language: expected true or false"},
@@ -332,6 +343,30 @@ TEST(ReportJson, IgnoresUnknownFieldsAndRenderings) {
     without.locales[0].desktop[0].cause.reset();
     EXPECT_EQ(ReadReport(SampleWith("locales[0].desktop[0].cause", QJsonValue(QJsonValue::Undefined))), without);
     EXPECT_EQ(ReadReport(SampleWith("locales[0].desktop[0].cause", QJsonValue())), without);
+}
+
+// Where a code page came from is data, but the JSON keeps the words it always had for each kind
+// and reads them back as the kind they were.
+TEST(ReportJson, ACodePagesOriginOfEachKindComesBackAsItWent) {
+    const struct {
+        CodePageOrigin origin;
+        const char* json;
+    } cases[] = {
+        {{Kind::Variable, "LC_CTYPE", "ko_KR.UTF-8"}, "LC_CTYPE=ko_KR.UTF-8"},
+        {{Kind::Variable, "LC_ALL", "x=y"}, "LC_ALL=x=y"},  // the first '=' ends the name
+        {{Kind::NoneSet, {}, {}}, "no locale set"},
+        {{Kind::Program, {}, {}}, "the program's own choice"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        Report report = Sample();
+        report.locales[1].origin = c.origin;
+        report.locales[0].buttons[0].narrow->origin = c.origin;
+        const QJsonObject json = Json(report);
+        EXPECT_EQ(json["locales"][1]["origin"].toString(), c.json);
+        EXPECT_EQ(json["locales"][0]["buttons"][0]["code_page"]["origin"].toString(), c.json);
+        EXPECT_EQ(ReadReport(QJsonDocument(json).toJson()), report);
+    }
 }
 
 TEST(ReportJson, ReadsFilesAndStandardInputUpToTheCap) {

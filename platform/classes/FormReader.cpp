@@ -192,9 +192,8 @@ private:
         if ((first & 0xF0) == 0xF0) {
             ++pos_;
             node.flags = first & 0x0F;
-            if ((node.flags & ~7) != 0 || (node.flags & 5) == 5)
-                Fail("bad component flags " + Hex(node.flags), node.offset);
-            if (node.flags & 2) node.childPos = SmallInteger("child position");
+            if (!ValidComponentFlags(node.flags)) Fail("bad component flags " + Hex(node.flags), node.offset);
+            if (node.flags & ComponentFlag::kChildPos) node.childPos = SmallInteger("child position");
         }
         node.className = Name("class name", false, false);
         node.name = Name("component name", false, true);

@@ -74,10 +74,24 @@ struct FormProperty {
     friend bool operator==(const FormProperty&, const FormProperty&) = default;
 };
 
+// The bits of a component's flags, as the binary stream has them in the low half of the byte
+// before its class name.
+namespace ComponentFlag {
+inline constexpr std::uint8_t kInherited = 1;
+inline constexpr std::uint8_t kChildPos = 2;  // a child position follows
+inline constexpr std::uint8_t kInline = 4;
+}  // namespace ComponentFlag
+
+// Whether flags are ones a component may have: no other bit, and not inherited and inline at once.
+constexpr bool ValidComponentFlags(std::uint8_t flags) {
+    using namespace ComponentFlag;
+    return (flags & ~(kInherited | kChildPos | kInline)) == 0 && (flags & (kInherited | kInline)) != (kInherited | kInline);
+}
+
 struct FormNode {
     std::string className;
     std::string name;
-    std::uint8_t flags = 0;  // 1 inherited, 2 child position given, 4 inline
+    std::uint8_t flags = 0;  // ComponentFlag bits
     std::int64_t childPos = 0;
     std::size_t offset = 0;  // byte offset of the component's first byte (flags or class name)
     std::vector<FormProperty> properties;

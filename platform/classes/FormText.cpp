@@ -425,7 +425,7 @@ private:
         Enter();
         FormNode node;
         const std::string keyword = Advance().text;
-        node.flags = keyword == "inherited" ? 1 : keyword == "inline" ? 4 : 0;
+        node.flags = keyword == "inherited" ? ComponentFlag::kInherited : keyword == "inline" ? ComponentFlag::kInline : 0;
         node.className = ExpectName("a component name or class name", false);
         if (AtSymbol(':')) {
             Advance();
@@ -433,7 +433,7 @@ private:
             node.className = ExpectName("a class name", false);
         }
         if (AtSymbol('[')) {
-            node.flags |= 2;
+            node.flags |= ComponentFlag::kChildPos;
             node.childPos = ExpectBracketedInteger("a child position (a 32-bit integer)");
         }
         for (;;) {
@@ -563,10 +563,10 @@ private:
 
     void Component(const FormNode& node, int level) {
         Indent(level);
-        out_ += node.flags & 1 ? "inherited " : node.flags & 4 ? "inline " : "object ";
+        out_ += node.flags & ComponentFlag::kInherited ? "inherited " : node.flags & ComponentFlag::kInline ? "inline " : "object ";
         if (!node.name.empty()) out_ += node.name + ": ";
         out_ += node.className;
-        if (node.flags & 2) out_ += " [" + std::to_string(node.childPos) + "]";
+        if (node.flags & ComponentFlag::kChildPos) out_ += " [" + std::to_string(node.childPos) + "]";
         out_ += '\n';
         Properties(node.properties, level + 1);
         for (const FormNode& child : node.children) Component(child, level + 1);

@@ -95,10 +95,10 @@ private:
 
     void WriteComponent(const FormNode& node) {
         Enter();
-        if ((node.flags & ~7) != 0 || (node.flags & 5) == 5) Fail("bad component flags");
+        if (!ValidComponentFlags(node.flags)) Fail("bad component flags");
         // A class name length of 0xF0 or more would read as flags: precede it with empty ones.
         if (node.flags != 0 || node.className.size() >= 0xF0) Fixed(0xF0 | node.flags, 1);
-        if (node.flags & 2) SmallInteger(node.childPos, "child position");
+        if (node.flags & ComponentFlag::kChildPos) SmallInteger(node.childPos, "child position");
         Name(node.className, "class name", false);
         Name(node.name, "component name", false, true);
         const std::string outer = path_;

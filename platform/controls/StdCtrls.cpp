@@ -1,5 +1,6 @@
 #include "controls/StdCtrls.h"
 
+#include "system/CodePage.h"
 #include "system/Exception.h"
 
 const TClassInfo& TButtonControl::StaticClass() {
@@ -9,9 +10,16 @@ const TClassInfo& TButtonControl::StaticClass() {
 
 const TClassInfo& TButton::StaticClass() {
     static const TClassInfo info = pf::ClassBuilder<TButton, TButtonControl>("TButton")
-                                       .Property("Caption", &TButton::SetCaption);
+                                       .Property("Caption", &TButton::SetFormCaption);
     return info;
 }
+
+void TButton::SetFormCaption(const AnsiString& caption) {
+    formCaption_ = caption;
+    SetCaption(caption);
+}
+
+WideString TButton::FormCaption() const { return pf::Widen(formCaption_); }
 
 TButton::TButton(TComponent* owner) : TButtonControl(owner) { SetBounds(0, 0, 75, 25); }
 

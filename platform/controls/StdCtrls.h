@@ -15,6 +15,15 @@ class TButton : public TButtonControl {
 public:
     explicit TButton(TComponent* owner);
 
+    // The caption its form's description gave it, as its window would show it, whatever was set
+    // since: a program may change its captions as it loads (this one labels each button).
+    virtual WideString FormCaption() const;
+
 protected:
     std::unique_ptr<pf::NativeWindow> CreateWindowHandle(pf::NativeWindow* parent) override;
+
+private:
+    void SetFormCaption(const AnsiString& caption);
+
+    AnsiString formCaption_;
 };

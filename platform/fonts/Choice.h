@@ -34,6 +34,10 @@ struct ChoiceCause {
     friend bool operator==(const ChoiceCause&, const ChoiceCause&) = default;
 };
 
+// The generic family fontconfig gives a pattern that names no family (FcDefaultSubstitute): what
+// other programs draw text in unless it asks for another.
+inline constexpr const char* kDefaultGeneric = "sans-serif";
+
 // What the system's font rules alone (the user's, never the program's) choose for a language's
 // characters of the sample in a generic family: what the user's other programs draw them in.
 struct DesktopChoice {

@@ -37,17 +37,6 @@ using namespace pf::report;
 using namespace pf::fonts;
 namespace {
 
-// A caption as a button draws it: "&x" shows x (underlined), "&&" shows one '&'.
-QString WithoutMnemonics(const QString& text) {
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
-        shown += text[i];
-    }
-    return shown;
-}
-
 QString English(const QString& family) { return QString::fromStdString(EnglishFamily(family.toStdString())); }
 
 // The scripts whose forms a face may get wrong, and the language each is written in (none for
@@ -142,10 +131,20 @@ QString WindowSystem() {
 
 }  // namespace
 
+QString WithoutMnemonics(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
 CodePageUse FontReport::NarrowOrigin(const AnsiString& text) {
     // '?' (0x3F) is never part of a double-byte character in these code pages.
     const std::string& bytes = text.bytes();
-    return {AnsiCodePage(), QString::fromStdString(AnsiCodePageOrigin()),
+    return {AnsiCodePage(), AnsiCodePageOrigin(),
             static_cast<int>(std::count(bytes.begin(), bytes.end(), '?'))};
 }
 
@@ -171,7 +170,7 @@ public:
         if (t == QAccessible::Description) {
             if (FontReport* report = ReportOf(button())) report->Current();
         }
-        if (t == QAccessible::Name && button()->accessibleName().isEmpty()) return QString(button()->text()).remove(QLatin1Char('&'));
+        if (t == QAccessible::Name && button()->accessibleName().isEmpty()) return WithoutMnemonics(button()->text());
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
@@ -204,8 +203,12 @@ QAccessibleInterface* ReportedButtons(const QString&, QObject* object) {
 
 }  // namespace
 
-FontReport::FontReport(QAbstractButton* button, QString name, QString className)
-    : QObject(button), button_(button), name_(std::move(name)), className_(std::move(className)) {
+FontReport::FontReport(QAbstractButton* button, QString name, QString className, QString formCaption)
+    : QObject(button),
+      button_(button),
+      name_(std::move(name)),
+      className_(std::move(className)),
+      formCaption_(WithoutMnemonics(formCaption)) {
     static const bool installed = (QAccessible::installFactory(ReportedButtons), true);
     (void)installed;
     button->installEventFilter(this);
@@ -300,9 +303,8 @@ Report FontReport::OfWindow(QWidget* window, bool desktop) {
     Report report;
     report.environment = {QCoreApplication::applicationName(), QStringLiteral(PF_PROGRAM_VERSION), QString::fromLatin1(qVersion()),
                           FontconfigVersion(), FreetypeVersion(), WindowSystem(), window->devicePixelRatioF()};
-    const QString origin = QString::fromStdString(AnsiCodePageOrigin());
-    const qsizetype equals = origin.indexOf(QLatin1Char('='));
-    LocaleReport locale{equals < 0 ? QString() : origin.mid(equals + 1), origin,
+    const CodePageOrigin origin = AnsiCodePageOrigin();
+    LocaleReport locale{origin.kind == CodePageOrigin::Kind::Variable ? QString::fromStdString(origin.value) : QString(), origin,
                         QString::fromStdString(DefaultLanguage()), AnsiCodePage(), {}, {}};
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (FontReport* fonts = ReportOf(button)) locale.buttons.append(fonts->Current());
@@ -341,6 +343,7 @@ void FontReport::Update() {
     report_ = Analyze(button_->text(), button_->font());
     report_.name = name_;
     report_.className = className_;
+    report_.formCaption = formCaption_;
     report_.narrow = narrow_;
     Print(report_);
     const QString text = Lines(report_).join(QLatin1Char('\n'));

@@ -25,11 +25,15 @@ class QWidget;
 
 namespace pf::qt {
 
+// A caption as a button draws it: "&x" shows x (underlined), "&&" shows one '&'. Also its
+// accessible name, which a screen reader speaks as it is.
+QString WithoutMnemonics(const QString& text);
+
 class FontReport : public QObject {
 public:
-    // Reports on the button from now on; a child of the button, so it goes with it. name and
-    // className are the component's.
-    FontReport(QAbstractButton* button, QString name, QString className);
+    // Reports on the button from now on; a child of the button, so it goes with it. name,
+    // className and formCaption are the component's.
+    FontReport(QAbstractButton* button, QString name, QString className, QString formCaption);
 
     // The button's caption has changed; narrow tells how it came if it came narrow.
     void CaptionChanged(std::optional<report::CodePageUse> narrow);
@@ -59,7 +63,7 @@ private:
     void Update();
 
     QAbstractButton* button_;
-    QString name_, className_;
+    QString name_, className_, formCaption_;
     std::optional<report::CodePageUse> narrow_;
     report::ButtonReport report_;
     bool painted_ = false;  // the button has been on screen

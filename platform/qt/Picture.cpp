@@ -93,16 +93,15 @@ private:
     int width_;
 };
 
-// What other programs draw the locale's language in: the sample in the desktop's sans-serif
-// face, then that face named, and where it was made for another language, a mark.
+// What other programs draw the locale's language in: the sample in the face of text that asks
+// for no family, then that face named, and where it was made for another language, a mark.
 void AddDesktop(Column& column, const report::LocaleReport& locale) {
     const l10n::Catalogue& m = l10n::Messages();
-    const auto choice = std::find_if(locale.desktop.begin(), locale.desktop.end(),
-                                     [](const fonts::DesktopChoice& d) { return d.generic == QLatin1String("sans-serif"); });
+    const auto choice = std::find_if(locale.desktop.begin(), locale.desktop.end(), [](const fonts::DesktopChoice& d) {
+        return d.generic == QLatin1String(fonts::kDefaultGeneric);
+    });
     if (choice == locale.desktop.end()) return;
-    //: Heads the lines on what the system's font rules alone choose for the locale's language:
-    //: what the user's other programs draw its text in.
-    column.Text(m.Translate("Report", "other programs (the system's font rules alone):"), TextFont(13, true), 0, kInk, 10);
+    column.Text(report::OtherProgramsHeading(m), TextFont(13, true), 0, kInk, 10);
     // The sample as the first button that shows it whole (not through a code page) has it.
     const auto sample = std::find_if(locale.buttons.begin(), locale.buttons.end(),
                                      [](const report::ButtonReport& b) { return !b.narrow; });
@@ -110,14 +109,11 @@ void AddDesktop(Column& column, const report::LocaleReport& locale) {
         QFont face(choice->family);
         face.setStyleName(choice->style);
         face.setPixelSize(16);
-        // The sample alone, without the label the window adds: "CLASS - " before, "  (FONT)" after.
-        QString text = sample->caption;
-        const QString before = sample->className + QStringLiteral(" - "), after = QStringLiteral("  (") + sample->font + QLatin1Char(')');
-        if (text.startsWith(before) && text.endsWith(after)) text = text.mid(before.size(), text.size() - before.size() - after.size());
-        column.Framed(text, face, choice->otherLanguage, 4);
+        column.Framed(sample->formCaption, face, choice->otherLanguage, 4);
     }
-    const QStringList lines = report::Lines(*choice);
-    for (qsizetype i = 0; i < lines.size(); ++i) column.Text(lines[i], TextFont(12, i > 0), kIndent, i > 0 ? kMark : kInk);
+    const report::ChoiceWording wording = report::Wording(*choice);
+    column.Text(wording.headline, TextFont(12), kIndent);
+    for (const QString& note : wording.notes) column.Text(note, TextFont(12, true), kIndent, kMark);
 }
 
 }  // namespace

@@ -238,7 +238,8 @@ class ButtonWindow : public WidgetWindow<QPushButton> {
 public:
     ButtonWindow(FormWindow& form, TButton& button)
         : WidgetWindow(new QPushButton(form.client())),
-          report_(new FontReport(widget_, ToQString(Widen(button.Name())), ToQString(Widen(button.ClassName())))) {
+          report_(new FontReport(widget_, ToQString(Widen(button.Name())), ToQString(Widen(button.ClassName())),
+                                 ToQString(button.FormCaption()))) {
         widget_->setContextMenuPolicy(Qt::ActionsContextMenu);
         widget_->addAction(form.copyReport());
         widget_->addAction(form.copyPicture());
@@ -262,7 +263,7 @@ public:
 private:
     void ApplyText(const QString& text) override {
         widget_->setText(text);
-        widget_->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+        widget_->setAccessibleName(WithoutMnemonics(text));
     }
     FontReport* report_;  // a child of the button
 };
@@ -323,11 +324,11 @@ QColor ToQColor(TColor color) {
     auto value = static_cast<std::uint32_t>(color);
     if ((value & 0xFF000000u) == 0xFF000000u) {
         const QPalette palette = QApplication::palette();
-        switch (value & 0xFFu) {
-            case 5: return palette.color(QPalette::Base);         // clWindow
-            case 8: return palette.color(QPalette::WindowText);   // clWindowText
-            case 15: return palette.color(QPalette::Button);      // clBtnFace
-            case 18: return palette.color(QPalette::ButtonText);  // clBtnText
+        switch (color) {
+            case TColor::clWindow: return palette.color(QPalette::Base);
+            case TColor::clWindowText: return palette.color(QPalette::WindowText);
+            case TColor::clBtnFace: return palette.color(QPalette::Button);
+            case TColor::clBtnText: return palette.color(QPalette::ButtonText);
             default: return palette.color(QPalette::Window);
         }
     }

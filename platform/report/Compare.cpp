@@ -114,7 +114,7 @@ QList<Move> Moves(const ButtonReport& before, const ButtonReport& after) {
 
 std::optional<CodePageUse> Compared(const std::optional<CodePageUse>& c) {
     if (!c) return std::nullopt;
-    return CodePageUse{c->codePage, QString(), c->unheld};  // where it came from is not compared
+    return CodePageUse{c->codePage, {}, c->unheld};  // where it came from is not compared
 }
 
 ButtonDifferences CompareButtons(const ButtonReport& before, const ButtonReport& after) {

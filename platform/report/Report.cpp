@@ -22,19 +22,22 @@ QString CodePoints(const QStringList& characters) {
     return points.join(QLatin1Char(' '));
 }
 
-namespace {
-
-// Where a code page came from, as AnsiCodePageOrigin() says it: a variable with its value, or
-// one of its two sentences.
-QString Origin(const QString& origin, const Catalogue& m) {
-    //: Where a code page came from when no locale variable is set: fills "from %2" of the code
-    //: page lines ("code page 1252, from no locale set").
-    if (origin == QLatin1String("no locale set")) return m.Translate("Report", "no locale set");
-    //: Where a code page came from when the program itself set it (its tests do): fills "from
-    //: %2" of the code page lines.
-    if (origin == QLatin1String("the program's own choice")) return m.Translate("Report", "the program's own choice");
-    return origin;
+QString Origin(const CodePageOrigin& origin, const Catalogue& m) {
+    switch (origin.kind) {
+        case CodePageOrigin::Kind::Variable: return QString::fromStdString(origin.variable + '=' + origin.value);
+        case CodePageOrigin::Kind::NoneSet:
+            //: Where a code page came from when no locale variable is set: fills "from %2" of the
+            //: code page lines ("code page 1252, from no locale set").
+            return m.Translate("Report", "no locale set");
+        case CodePageOrigin::Kind::Program:
+            //: Where a code page came from when the program itself set it (its tests do): fills
+            //: "from %2" of the code page lines.
+            return m.Translate("Report", "the program's own choice");
+    }
+    return {};
 }
+
+namespace {
 
 // A face by its English names, with the language it was made for when that is known.
 QString FaceName(const QString& family, const QString& style, const QString& language, const Catalogue& m) {
@@ -109,7 +112,7 @@ QJsonObject Json(const LanguageNote& n) {
 }
 
 QJsonObject Json(const CodePageUse& c) {
-    return QJsonObject{{"code_page", c.codePage}, {"origin", c.origin}, {"unheld", c.unheld}};
+    return QJsonObject{{"code_page", c.codePage}, {"origin", Origin(c.origin, Catalogue::English())}, {"unheld", c.unheld}};
 }
 
 QJsonObject Json(const ButtonReport& b) {
@@ -233,16 +236,17 @@ QStringList Lines(const ButtonReport& b, const Catalogue& m) {
     return lines;
 }
 
-QStringList Lines(const DesktopChoice& d, const Catalogue& m) {
+ChoiceWording Wording(const DesktopChoice& d, const Catalogue& m) {
     const QString language = LanguageName(d.language, m);
     if (d.family.isEmpty()) {
         //: %1: a language; %2: a generic family as fontconfig names it: sans-serif, serif or
         //: monospace.
-        return {m.Translate("Report", "%1 %2: no installed face has its characters").arg(language, d.generic)};
+        return {m.Translate("Report", "%1 %2: no installed face has its characters").arg(language, d.generic), {}};
     }
     //: %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face the
     //: system's font rules choose for it.
-    QStringList lines{m.Translate("Report", "%1 %2: %3").arg(language, d.generic, FaceName(d.family, d.style, d.faceLanguage, m))};
+    const QString headline = m.Translate("Report", "%1 %2: %3").arg(language, d.generic, FaceName(d.family, d.style, d.faceLanguage, m));
+    QStringList lines;
     if (d.otherLanguage) {
         const QString faceLanguage = LanguageName(d.faceLanguage, m);
         if (d.installed.isEmpty()) {
@@ -260,7 +264,12 @@ QStringList Lines(const DesktopChoice& d, const Catalogue& m) {
                               d.installed.join(m.Translate("Report", ", ")));
         }
     }
-    return lines + CauseLines(d, m);
+    return {headline, lines + CauseLines(d, m)};
+}
+
+QStringList Lines(const DesktopChoice& d, const Catalogue& m) {
+    const ChoiceWording wording = Wording(d, m);
+    return QStringList{wording.headline} + wording.notes;
 }
 
 QStringList CauseLines(const DesktopChoice& d, const Catalogue& m) {
@@ -313,17 +322,24 @@ QStringList CauseLines(const DesktopChoice& d, const Catalogue& m) {
         //: a face made for it.
         lines << m.Translate("Report", "%1 and %2 together put %3 first").arg(files[0], files[1], d.family);
     }
+    const QString program = QStringLiteral(PF_PROGRAM_NAME);
     if (user) {
         //: Ends the lines on a choice made by the user's own font rules, which the program never
-        //: overrides.
-        lines << m.Translate("Report", "that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is");
+        //: overrides. %1: the program's name.
+        lines << m.Translate("Report", "that is your own rule: change or remove it there; %1 --fix-fonts leaves it as it is").arg(program);
     } else {
         //: %1: a language. Ends the lines on a choice the program can put right with a rule of
-        //: the user's own; the command stays as it is.
-        lines << m.Translate("Report", "to give %1 text its own faces in other programs, run: captiontest --fix-fonts")
-                     .arg(LanguageName(d.language, m));
+        //: the user's own; %2: the program's name; the command stays as it is.
+        lines << m.Translate("Report", "to give %1 text its own faces in other programs, run: %2 --fix-fonts")
+                     .arg(LanguageName(d.language, m), program);
     }
     return lines;
+}
+
+QString OtherProgramsHeading(const Catalogue& m) {
+    //: Heads the lines on what the system's font rules alone choose for the locale's language:
+    //: what the user's other programs draw its text in.
+    return m.Translate("Report", "other programs (the system's font rules alone):");
 }
 
 QString Text(const Report& report, const Catalogue& m) {
@@ -363,9 +379,7 @@ QString Text(const Report& report, const Catalogue& m) {
             for (const QString& line : Lines(b, m)) text += QStringLiteral("    ") + line + QLatin1Char('\n');
         }
         if (!l.desktop.isEmpty()) {
-            //: Heads the lines on what the system's font rules alone choose for the locale's
-            //: language: what the user's other programs draw its text in.
-            text += m.Translate("Report", "other programs (the system's font rules alone):") + QLatin1Char('\n');
+            text += OtherProgramsHeading(m) + QLatin1Char('\n');
             for (const DesktopChoice& d : l.desktop)
                 for (const QString& line : Lines(d, m)) text += QStringLiteral("    ") + line + QLatin1Char('\n');
         }
@@ -382,7 +396,7 @@ QJsonObject Json(const Report& report) {
         QJsonArray desktop;
         for (const DesktopChoice& d : l.desktop) desktop.append(Json(d));
         locales.append(QJsonObject{{"locale", OrNull(l.locale)},
-                                   {"origin", l.origin},
+                                   {"origin", Origin(l.origin, Catalogue::English())},
                                    {"language", l.language},
                                    {"code_page", l.codePage},
                                    {"buttons", buttons},

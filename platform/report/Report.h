@@ -12,6 +12,7 @@
 
 #include "fonts/Choice.h"
 #include "l10n/Translations.h"
+#include "system/CodePage.h"
 
 namespace pf::report {
 
@@ -49,7 +50,7 @@ struct LanguageNote {
 // How a narrow caption reached its window.
 struct CodePageUse {
     int codePage = 0;
-    QString origin;   // where the code page came from, e.g. "LANG=ko_KR.UTF-8"
+    CodePageOrigin origin;  // where the code page came from
     int unheld = 0;   // characters the code page could not hold, each shown as '?'
 
     friend bool operator==(const CodePageUse&, const CodePageUse&) = default;
@@ -66,6 +67,9 @@ struct ButtonReport {
     QStringList missing;    // characters no installed font has, each once, in caption order
     QList<LanguageNote> notes;
     std::optional<CodePageUse> narrow;  // set when the caption came as narrow text
+    QString formCaption;  // the caption as its form gave it, shown as the button would, before the
+                          // program changed it (this one labels each button with its class and
+                          // font): the sample alone. Not in the JSON, whose caption is as shown
 
     friend bool operator==(const ButtonReport&, const ButtonReport&) = default;
 };
@@ -73,7 +77,7 @@ struct ButtonReport {
 // The window under one locale.
 struct LocaleReport {
     QString locale;     // the locale name, "ja_JP.UTF-8", or empty when none is set
-    QString origin;     // where the code page came from: "LANG=ja_JP.UTF-8", "no locale set"
+    CodePageOrigin origin;  // where the code page came from
     QString language;   // the language fonts are chosen for ("ja", "en"), as fontconfig has it
     int codePage = 0;   // the ANSI code page
     QList<ButtonReport> buttons;
@@ -119,16 +123,31 @@ QStringList Lines(const ButtonReport& report, const l10n::Catalogue& messages = 
 // locale; their forms may not be the Japanese ones".
 QString Line(const LanguageNote& note, const l10n::Catalogue& messages = l10n::Messages());
 
+// Where a code page came from as the report says it: "LANG=ja_JP.UTF-8", "no locale set", "the
+// program's own choice"; in English, the JSON's "origin" (read back by ReadReport).
+QString Origin(const CodePageOrigin& origin, const l10n::Catalogue& messages = l10n::Messages());
+
 // "U+D55C U+AE00": where no font has the characters, the literal ones show only as boxes.
 QString CodePoints(const QStringList& characters);
 
-// What the desktop chooses for a language and generic family: the face, and when it was made
-// for another language, a line saying so and what is installed for the language.
+// What the desktop chooses for a language and generic family: a headline naming the face (or
+// saying there is none), and when it was made for another language, notes saying so, what is
+// installed for the language and what put the face first (CauseLines()).
+struct ChoiceWording {
+    QString headline;
+    QStringList notes;  // none when the face is made for the language
+};
+ChoiceWording Wording(const DesktopChoice& choice, const l10n::Catalogue& messages = l10n::Messages());
+// The same as lines: the headline, then the notes.
 QStringList Lines(const DesktopChoice& choice, const l10n::Catalogue& messages = l10n::Messages());
 
 // The lines on what put a flagged choice's face first (its package, the rules files), ending with
 // what to run; none when its cause was not worked out. Part of Lines() above.
 QStringList CauseLines(const DesktopChoice& choice, const l10n::Catalogue& messages = l10n::Messages());
+
+// The heading of the lines on what other programs draw a locale's language in (Lines() of its
+// DesktopChoices), in the report's text and in the window's picture alike.
+QString OtherProgramsHeading(const l10n::Catalogue& messages = l10n::Messages());
 
 // The whole report as text, as it is copied to the clipboard: program and versions, then per
 // locale the locale and code page, then per button its caption, its font and its lines.

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -91,6 +92,24 @@ private:
     QString path_;
 };
 
+// An origin as Origin() words it in English: a locale variable with its value, or one of the
+// sentences of the other kinds.
+CodePageOrigin ReadOrigin(const Field& o) {
+    const QString text = o.String();
+    for (const auto kind : {CodePageOrigin::Kind::NoneSet, CodePageOrigin::Kind::Program})
+        if (text == Origin({kind, {}, {}}, l10n::Catalogue::English())) return {kind, {}, {}};
+    const qsizetype equals = text.indexOf(QLatin1Char('='));
+    const std::string variable = text.left(equals).toStdString(), value = text.mid(equals + 1).toStdString();
+    const bool known = std::find(std::begin(kLocaleVariables), std::end(kLocaleVariables), variable) != std::end(kLocaleVariables);
+    if (equals < 0 || !known || value.empty()) {
+        Fail(QStringLiteral("%1: expected a locale variable and its value (such as LANG=ja_JP.UTF-8), "
+                            "\"%2\" or \"%3\"")
+                 .arg(o.Path(), Origin({CodePageOrigin::Kind::NoneSet, {}, {}}, l10n::Catalogue::English()),
+                      Origin({CodePageOrigin::Kind::Program, {}, {}}, l10n::Catalogue::English())));
+    }
+    return {CodePageOrigin::Kind::Variable, variable, value};
+}
+
 FaceUse ReadFace(const Field& f) {
     return FaceUse{f["family"].String(),
                    f["style"].String(),
@@ -119,7 +138,7 @@ ButtonReport ReadButton(const Field& b) {
     b["language_notes"].Each([&](const Field& n) { button.notes << ReadNote(n); });
     const Field narrow = b["code_page"];
     if (!narrow.IsNull()) {
-        button.narrow = CodePageUse{narrow["code_page"].Integer(0, 65535), narrow["origin"].String(),
+        button.narrow = CodePageUse{narrow["code_page"].Integer(0, 65535), ReadOrigin(narrow["origin"]),
                                     narrow["unheld"].Integer(0, INT_MAX)};
     }
     return button;
@@ -155,7 +174,7 @@ LocaleReport ReadLocale(const Field& l) {
     locale.locale = name.StringOrNull();
     if (!name.IsNull() && !IsLocaleName(locale.locale))
         Fail(QStringLiteral("%1: not a locale name (such as ja_JP.UTF-8 or C)").arg(name.Path()));
-    locale.origin = l["origin"].String();
+    locale.origin = ReadOrigin(l["origin"]);
     locale.language = l["language"].String();
     locale.codePage = l["code_page"].Integer(0, 65535);
     l["buttons"].Each([&](const Field& b) { locale.buttons << ReadButton(b); });

@@ -208,15 +208,15 @@ constexpr LanguageCodePage kLanguageCodePages[] = {
 
 struct LocaleChoice {
     int codePage;
-    std::string origin;
+    CodePageOrigin origin;
 };
 
 LocaleChoice CodePageFromEnvironment() {
-    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    for (const char* variable : kLocaleVariables) {
         const char* value = std::getenv(variable);
-        if (value && *value) return {CodePageForLocale(value), std::string(variable) + "=" + value};
+        if (value && *value) return {CodePageForLocale(value), {CodePageOrigin::Kind::Variable, variable, value}};
     }
-    return {CodePageForLocale(""), "no locale set"};
+    return {CodePageForLocale(""), {CodePageOrigin::Kind::NoneSet, {}, {}}};
 }
 
 // The locale's code page and where it came from, read from the environment on first use and
@@ -231,7 +231,7 @@ public:
         codePage_ = choice.codePage;
     }
     int CodePage() const { return codePage_.load(); }
-    std::string Origin() const {
+    CodePageOrigin Origin() const {
         std::lock_guard lock(mutex_);
         return origin_;
     }
@@ -239,7 +239,7 @@ public:
 private:
     std::atomic<int> codePage_{0};
     mutable std::mutex mutex_;
-    std::string origin_;
+    CodePageOrigin origin_;
 };
 
 LocaleCodePage& Locale() {
@@ -274,8 +274,8 @@ int AnsiCodePage() {
     return codePage != 0 ? codePage : Locale().CodePage();
 }
 
-std::string AnsiCodePageOrigin() {
-    return overrideCodePage.load() != 0 ? "the program's own choice" : Locale().Origin();
+CodePageOrigin AnsiCodePageOrigin() {
+    return overrideCodePage.load() != 0 ? CodePageOrigin{CodePageOrigin::Kind::Program, {}, {}} : Locale().Origin();
 }
 
 void SetAnsiCodePage(std::optional<int> codePage) {

@@ -23,9 +23,25 @@ int CodePageForLocale(std::string_view locale);
 // The ANSI code page of the process: an override if one is set, otherwise the code page of
 // the first non-empty of LC_ALL, LC_CTYPE, LANG (read once).
 int AnsiCodePage();
-// Where AnsiCodePage() comes from, for messages: the variable that decided it with its value
-// ("LANG=ko_KR.UTF-8"), "no locale set", or "the program's own choice" under an override.
-std::string AnsiCodePageOrigin();
+// The locale variables that choose the code page, the first set (and not empty) deciding.
+inline constexpr const char* kLocaleVariables[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+
+// Where a code page came from, as data: those who word it (the report) do so in their own
+// language.
+struct CodePageOrigin {
+    enum class Kind {
+        Variable,  // a locale variable: variable and value say which and what
+        NoneSet,   // none of them is set: the "C" locale's code page
+        Program,   // the program's own choice, an override (SetAnsiCodePage)
+    };
+    Kind kind = Kind::NoneSet;
+    std::string variable;  // for Variable: one of kLocaleVariables
+    std::string value;     // for Variable: its value, "ko_KR.UTF-8"
+
+    friend bool operator==(const CodePageOrigin&, const CodePageOrigin&) = default;
+};
+// Where AnsiCodePage() comes from.
+CodePageOrigin AnsiCodePageOrigin();
 // Tests and tools choose the code page explicitly; std::nullopt returns to the locale's.
 void SetAnsiCodePage(std::optional<int> codePage);
 

@@ -6,12 +6,20 @@
 const TClassInfo& TTntButton::StaticClass() {
     static const TClassInfo info =
         pf::ClassBuilder<TTntButton, TButton>("TTntButton")
-            .Property("Caption", static_cast<void (TTntButton::*)(const WideString&)>(&TTntButton::SetCaption))
+            .Property("Caption", &TTntButton::SetFormCaption)
             .Property<pf::FormValue>("Caption_UTF7", [](TTntButton& button, const pf::FormValue& value) {
-                button.SetCaption(pf::DecodeUtf7(pf::ToNarrow(value).bytes()));
+                button.SetFormCaption(pf::DecodeUtf7(pf::ToNarrow(value).bytes()));
             });
     return info;
 }
+
+void TTntButton::SetFormCaption(const WideString& caption) {
+    formCaption_ = caption;
+    hasFormCaption_ = true;
+    SetCaption(caption);
+}
+
+WideString TTntButton::FormCaption() const { return hasFormCaption_ ? formCaption_ : TButton::FormCaption(); }
 
 WideString TTntButton::Caption() const {
     return hasWideCaption_ ? wideCaption_ : pf::Widen(TButton::Caption());

@@ -19,12 +19,17 @@ public:
 
     WideString Caption() const;
     void SetCaption(const WideString& caption);
+    WideString FormCaption() const override;
 
 protected:
     void CaptionChanged() override;
     void UpdateWindowText() override;
 
 private:
+    void SetFormCaption(const WideString& caption);
+
+    WideString formCaption_;
+    bool hasFormCaption_ = false;
     WideString wideCaption_;
     bool hasWideCaption_ = false;
     bool writingWide_ = false;

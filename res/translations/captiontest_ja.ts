@@ -882,14 +882,14 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <translation>%1と %2 の組み合わせで %3 が優先されています</translation>
     </message>
     <message>
-        <source>that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is</source>
-        <extracomment>Ends the lines on a choice made by the user&apos;s own font rules, which the program never overrides.</extracomment>
-        <translation>これはユーザー独自の設定です。変更や削除はそのファイルで行ってください。captiontest --fix-fonts はこの設定を変更しません</translation>
+        <source>that is your own rule: change or remove it there; %1 --fix-fonts leaves it as it is</source>
+        <extracomment>Ends the lines on a choice made by the user&apos;s own font rules, which the program never overrides. %1: the program&apos;s name.</extracomment>
+        <translation>これはユーザー独自の設定です。変更や削除はそのファイルで行ってください。%1 --fix-fonts はこの設定を変更しません</translation>
     </message>
     <message>
-        <source>to give %1 text its own faces in other programs, run: captiontest --fix-fonts</source>
-        <extracomment>%1: a language. Ends the lines on a choice the program can put right with a rule of the user&apos;s own; the command stays as it is.</extracomment>
-        <translation>ほかのプログラムで%1のテキストを%1用の書体で描画するには、次を実行してください: captiontest --fix-fonts</translation>
+        <source>to give %1 text its own faces in other programs, run: %2 --fix-fonts</source>
+        <extracomment>%1: a language. Ends the lines on a choice the program can put right with a rule of the user&apos;s own; %2: the program&apos;s name; the command stays as it is.</extracomment>
+        <translation>ほかのプログラムで%1のテキストを%1用の書体で描画するには、次を実行してください: %2 --fix-fonts</translation>
     </message>
     <message>
         <source>%1: larger than %2 MiB, more than is read of a font configuration file</source>

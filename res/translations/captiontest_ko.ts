@@ -881,14 +881,14 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <translation>%3 서체를 함께 맨 앞에 두는 규칙 파일: %1, %2</translation>
     </message>
     <message>
-        <source>that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is</source>
-        <extracomment>Ends the lines on a choice made by the user&apos;s own font rules, which the program never overrides.</extracomment>
-        <translation>직접 만든 규칙입니다. 그 파일에서 고치거나 지우십시오. captiontest --fix-fonts는 이 규칙을 건드리지 않습니다</translation>
+        <source>that is your own rule: change or remove it there; %1 --fix-fonts leaves it as it is</source>
+        <extracomment>Ends the lines on a choice made by the user&apos;s own font rules, which the program never overrides. %1: the program&apos;s name.</extracomment>
+        <translation>직접 만든 규칙입니다. 그 파일에서 고치거나 지우십시오. %1 --fix-fonts는 이 규칙을 건드리지 않습니다</translation>
     </message>
     <message>
-        <source>to give %1 text its own faces in other programs, run: captiontest --fix-fonts</source>
-        <extracomment>%1: a language. Ends the lines on a choice the program can put right with a rule of the user&apos;s own; the command stays as it is.</extracomment>
-        <translation>다른 프로그램이 %1 텍스트를 %1용 서체로 그리게 하려면 다음을 실행하십시오: captiontest --fix-fonts</translation>
+        <source>to give %1 text its own faces in other programs, run: %2 --fix-fonts</source>
+        <extracomment>%1: a language. Ends the lines on a choice the program can put right with a rule of the user&apos;s own; %2: the program&apos;s name; the command stays as it is.</extracomment>
+        <translation>다른 프로그램이 %1 텍스트를 %1용 서체로 그리게 하려면 다음을 실행하십시오: %2 --fix-fonts</translation>
     </message>
     <message>
         <source>%1: larger than %2 MiB, more than is read of a font configuration file</source>

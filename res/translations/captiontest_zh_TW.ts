@@ -876,14 +876,14 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <translation>%1 與 %2 共同將 %3 排在首位</translation>
     </message>
     <message>
-        <source>that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is</source>
-        <extracomment>Ends the lines on a choice made by the user&apos;s own font rules, which the program never overrides.</extracomment>
-        <translation>這是您自己的規則：請直接在該檔案中修改或移除；captiontest --fix-fonts 不會更動它</translation>
+        <source>that is your own rule: change or remove it there; %1 --fix-fonts leaves it as it is</source>
+        <extracomment>Ends the lines on a choice made by the user&apos;s own font rules, which the program never overrides. %1: the program&apos;s name.</extracomment>
+        <translation>這是您自己的規則：請直接在該檔案中修改或移除；%1 --fix-fonts 不會更動它</translation>
     </message>
     <message>
-        <source>to give %1 text its own faces in other programs, run: captiontest --fix-fonts</source>
-        <extracomment>%1: a language. Ends the lines on a choice the program can put right with a rule of the user&apos;s own; the command stays as it is.</extracomment>
-        <translation>若要讓其他程式以%1字型繪製%1文字，請執行：captiontest --fix-fonts</translation>
+        <source>to give %1 text its own faces in other programs, run: %2 --fix-fonts</source>
+        <extracomment>%1: a language. Ends the lines on a choice the program can put right with a rule of the user&apos;s own; %2: the program&apos;s name; the command stays as it is.</extracomment>
+        <translation>若要讓其他程式以%1字型繪製%1文字，請執行：%2 --fix-fonts</translation>
     </message>
     <message>
         <source>%1: larger than %2 MiB, more than is read of a font configuration file</source>
