@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 
 #include "report/Compare.h"
+#include "report/ReportJson.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 

@@ -1,4 +1,5 @@
 #include "report/Compare.h"
+#include "report/ReportJson.h"
 
 #include <QHash>
 #include <QJsonArray>

@@ -85,75 +85,6 @@ QString Line(const LanguageNote& note, const Catalogue& m) {
     return m.Translate("Report", "%1 are drawn in a %2 face, not a %3 one", nullptr, n).arg(characters, faceLanguage, wanted);
 }
 
-namespace {
-
-QJsonArray Strings(const QStringList& list) { return QJsonArray::fromStringList(list); }
-
-}  // namespace
-
-QJsonValue OrNull(const QString& text) { return text.isEmpty() ? QJsonValue() : QJsonValue(text); }
-
-QJsonObject Json(const FaceUse& f) {
-    return QJsonObject{{"family", f.family},
-                       {"style", f.style},
-                       {"language", OrNull(f.language)},
-                       {"language_source", OrNull(f.languageSource)},
-                       {"glyphs", f.glyphs},
-                       {"ascii_glyphs", f.asciiGlyphs},
-                       {"characters", Strings(f.characters)}};
-}
-
-QJsonObject Json(const LanguageNote& n) {
-    return QJsonObject{{"script", n.script},
-                       {"characters", Strings(n.characters)},
-                       {"face_language", n.faceLanguage},
-                       {"wanted_language", n.wantedLanguage},
-                       {"text", Line(n, Catalogue::English())}};
-}
-
-QJsonObject Json(const CodePageUse& c) {
-    return QJsonObject{{"code_page", c.codePage}, {"origin", Origin(c.origin, Catalogue::English())}, {"unheld", c.unheld}};
-}
-
-QJsonObject Json(const ButtonReport& b) {
-    QJsonArray faces;
-    for (const FaceUse& f : b.faces) faces.append(Json(f));
-    QJsonArray notes;
-    for (const LanguageNote& n : b.notes) notes.append(Json(n));
-    return QJsonObject{{"name", b.name},
-                       {"class", b.className},
-                       {"caption", b.caption},
-                       {"font", b.font},
-                       {"installed", b.installed},
-                       {"stand_in", OrNull(b.standIn)},
-                       {"faces", faces},
-                       {"missing", Strings(b.missing)},
-                       {"language_notes", notes},
-                       {"code_page", b.narrow ? QJsonValue(Json(*b.narrow)) : QJsonValue()},
-                       {"lines", Strings(Lines(b, Catalogue::English()))}};
-}
-
-QJsonObject Json(const DesktopChoice& d) {
-    return QJsonObject{{"language", d.language},
-                       {"generic", d.generic},
-                       {"family", OrNull(d.family)},
-                       {"style", OrNull(d.style)},
-                       {"face_language", OrNull(d.faceLanguage)},
-                       {"language_source", OrNull(d.languageSource)},
-                       {"other_language", d.otherLanguage},
-                       {"installed", Strings(d.installed)},
-                       {"cause", d.cause ? QJsonValue(Json(*d.cause)) : QJsonValue()},
-                       {"lines", Strings(Lines(d, Catalogue::English()))}};
-}
-
-QJsonObject Json(const ChoiceCause& c) {
-    QJsonArray files;
-    for (const RulesFile& f : c.files)
-        files.append(QJsonObject{{"file", f.file}, {"package", OrNull(f.package)}, {"user", f.user}});
-    return QJsonObject{{"face_file", c.faceFile}, {"face_package", OrNull(c.facePackage)}, {"files", files},
-                       {"searched", c.searched}, {"stopped", c.stopped}};
-}
-
 bool Report::Missing() const {
     for (const LocaleReport& locale : locales)
         for (const ButtonReport& button : locale.buttons)
@@ -385,29 +316,6 @@ QString Text(const Report& report, const Catalogue& m) {
         }
     }
     return text;
-}
-
-QJsonObject Json(const Report& report) {
-    const Environment& e = report.environment;
-    QJsonArray locales;
-    for (const LocaleReport& l : report.locales) {
-        QJsonArray buttons;
-        for (const ButtonReport& b : l.buttons) buttons.append(Json(b));
-        QJsonArray desktop;
-        for (const DesktopChoice& d : l.desktop) desktop.append(Json(d));
-        locales.append(QJsonObject{{"locale", OrNull(l.locale)},
-                                   {"origin", Origin(l.origin, Catalogue::English())},
-                                   {"language", l.language},
-                                   {"code_page", l.codePage},
-                                   {"buttons", buttons},
-                                   {"desktop", desktop}});
-    }
-    return QJsonObject{{"format_version", Report::kFormatVersion},
-                       {"program", e.program},       {"version", e.version},
-                       {"qt", e.qt},                 {"fontconfig", e.fontconfig},
-                       {"freetype", e.freetype},     {"window_system", e.windowSystem},
-                       {"scale", e.scale},           {"missing_characters", report.Missing()},
-                       {"locales", locales}};
 }
 
 }  // namespace pf::report

@@ -2,8 +2,6 @@
 // What draws the window's captions, as plain data, and its renderings. The data is worked out
 // once (FontReport.h); the tooltip, the accessible description, the printed reports, the text
 // on the clipboard and the text or JSON of the report command only render it.
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -152,20 +150,5 @@ QString OtherProgramsHeading(const l10n::Catalogue& messages = l10n::Messages())
 // The whole report as text, as it is copied to the clipboard: program and versions, then per
 // locale the locale and code page, then per button its caption, its font and its lines.
 QString Text(const Report& report, const l10n::Catalogue& messages = l10n::Messages());
-
-// The same as one JSON document (read back by ReadReport, ReportJson.h). Names and layout are
-// documented in the manual page and stay stable; a change of layout changes kFormatVersion. Its
-// texts ("lines", a note's "text") are English whatever the user's language, so that reports
-// compare across machines.
-QJsonObject Json(const Report& report);
-// Its parts, as the report's JSON has them.
-QJsonObject Json(const ButtonReport& button);
-QJsonObject Json(const FaceUse& face);
-QJsonObject Json(const LanguageNote& note);
-QJsonObject Json(const CodePageUse& codePage);
-QJsonObject Json(const DesktopChoice& choice);
-QJsonObject Json(const ChoiceCause& cause);
-// A name as the JSON writes it, the report's and the comparison's: null when there is none.
-QJsonValue OrNull(const QString& text);
 
 }  // namespace pf::report

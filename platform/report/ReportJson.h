@@ -1,6 +1,6 @@
 #pragma once
-// The report's JSON (Json() in Report.h) read back, strictly: a report made in another process,
-// or a file written earlier and given back to compare against. Everything read is outside
+// The report's JSON, written and read back side by side. The reader is strict: what it reads is
+// a report made in another process, or a file written earlier and given back to compare against. Everything read is outside
 // input, so nothing is taken on trust: the size is capped, the nesting is capped (Qt's JSON
 // parser refuses documents nested deeper than 1024), the format version must be one this
 // program writes, and every field the report is made of must be there with its type. Fields
@@ -12,11 +12,29 @@
 // and its byte offset, or the field's path, e.g.
 //   locales[2].buttons[0].faces[1].glyphs: expected a number
 #include <QByteArray>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 
 #include "report/Report.h"
 
 namespace pf::report {
+
+// The same as one JSON document (read back by ReadReport below). Names and layout are
+// documented in the manual page and stay stable; a change of layout changes kFormatVersion. Its
+// texts ("lines", a note's "text") are English whatever the user's language, so that reports
+// compare across machines.
+QJsonObject Json(const Report& report);
+// Its parts, as the report's JSON has them.
+QJsonObject Json(const ButtonReport& button);
+QJsonObject Json(const FaceUse& face);
+QJsonObject Json(const LanguageNote& note);
+QJsonObject Json(const CodePageUse& codePage);
+QJsonObject Json(const DesktopChoice& choice);
+QJsonObject Json(const ChoiceCause& cause);
+// A name as the JSON writes it, the report's and the comparison's: null when there is none.
+QJsonValue OrNull(const QString& text);
+
 
 // The largest report read: a report of every locale the program knows takes some tens of
 // kilobytes.
