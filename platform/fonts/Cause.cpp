@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fonts/Desktop.h"
+#include "fonts/Configuration.h"
 #include "fonts/FaceLanguage.h"
 #include "fonts/Faces.h"
 #include "fonts/Packages.h"
@@ -123,6 +124,16 @@ void FindCauses(FcConfig* config, const QList<FlaggedChoice>& flagged, const Sam
         for (const QString& file : *found[i]) cause.files << RulesFile{file, packages.value(file), UserRulesFile(file)};
         flagged[i].choice->cause = cause;
     }
+}
+
+QList<QList<DesktopChoice>> ChoicesWithCauses(const std::vector<std::string>& languages, const Sample& sample) {
+    const Owned<FcConfig> config(LoadConfiguration());
+    QList<FlaggedFace> faces;
+    QList<QList<DesktopChoice>> choices = DesktopChoices(config.get(), languages, sample, &faces);
+    QList<FlaggedChoice> flagged;
+    for (const FlaggedFace& face : faces) flagged.append({&choices[face.language][face.generic], face.faceFile});
+    if (!flagged.isEmpty()) FindCauses(config.get(), flagged, sample);
+    return choices;
 }
 
 }  // namespace pf::fonts

@@ -16,6 +16,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <string>
+#include <vector>
+
 #include "fonts/Choice.h"
 #include "fonts/Sample.h"
 
@@ -29,5 +32,9 @@ struct FlaggedChoice {
 // Sets the cause of each choice, made with config for the sample; left unset for one whose
 // configuration cannot be built again from its files.
 void FindCauses(FcConfig* config, const QList<FlaggedChoice>& flagged, const Sample& sample);
+
+// The desktop's choices for each language (DesktopChoices, Desktop.h) in the system's rules, each
+// flagged one with its cause; nothing of causes is worked out when no choice is flagged.
+QList<QList<DesktopChoice>> ChoicesWithCauses(const std::vector<std::string>& languages, const Sample& sample);
 
 }  // namespace pf::fonts

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "fonts/Cause.h"
 #include "fonts/Configuration.h"
 #include "fonts/FaceLanguage.h"
 #include "fonts/Faces.h"
@@ -108,9 +107,10 @@ std::string FirstFamily(FcConfig* config, const std::string& language, const cha
     return font ? EnglishFamily(StringOf(font.get(), FC_FAMILY)) : std::string();
 }
 
-// The choice for a language in a generic family; a flagged one is added to flagged, when given.
+// The choice for a language in a generic family, and the font file of its face when it is
+// flagged (empty when it is not).
 DesktopChoice Choose(FcConfig* config, const std::string& language, const char* generic, FcCharSet* characters,
-                     QList<FlaggedChoice>* flagged) {
+                     QString* flaggedFile) {
     DesktopChoice choice;
     choice.language = QString::fromStdString(language);
     choice.generic = QLatin1String(generic);
@@ -126,31 +126,9 @@ DesktopChoice Choose(FcConfig* config, const std::string& language, const char* 
     if (choice.otherLanguage) {
         const MadeForLanguage made = MadeFor(config, language, characters);
         choice.installed = made.families;
-        if (flagged && made.drawing)
-            flagged->append({{}, QString::fromStdString(StringOf(font.get(), FC_FILE))});
+        if (made.drawing) *flaggedFile = QString::fromStdString(StringOf(font.get(), FC_FILE));
     }
     return choice;
-}
-
-// The choices for each language, with the causes of the flagged ones when asked for.
-QList<QList<DesktopChoice>> Choices(FcConfig* config, const std::vector<std::string>& languages, const Sample& sample,
-                                    bool causes) {
-    QList<QList<DesktopChoice>> choices;
-    QList<FlaggedChoice> flagged;
-    QList<std::pair<qsizetype, qsizetype>> where;  // of each flagged choice: language, generic
-    for (const std::string& language : languages) {
-        QList<DesktopChoice>& these = choices.emplace_back();
-        if (!config) continue;
-        const CharSet characters = SampleCharacters(sample, language);
-        for (const char* generic : {"sans-serif", "serif", "monospace"}) {
-            const qsizetype before = flagged.size();
-            these.append(Choose(config, language, generic, characters.get(), causes ? &flagged : nullptr));
-            if (flagged.size() > before) where.append({choices.size() - 1, these.size() - 1});
-        }
-    }
-    for (qsizetype i = 0; i < flagged.size(); ++i) flagged[i].choice = &choices[where[i].first][where[i].second];
-    if (!flagged.isEmpty()) FindCauses(config, flagged, sample);
-    return choices;
 }
 
 }  // namespace
@@ -158,13 +136,20 @@ QList<QList<DesktopChoice>> Choices(FcConfig* config, const std::vector<std::str
 AsUnderNoLocale::AsUnderNoLocale() { ++asUnderNoLocale; }
 AsUnderNoLocale::~AsUnderNoLocale() { --asUnderNoLocale; }
 
-QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& languages, const Sample& sample) {
-    const Owned<FcConfig> config(LoadConfiguration());
-    return Choices(config.get(), languages, sample, true);
-}
-
-QList<QList<DesktopChoice>> DesktopChoices(FcConfig* config, const std::vector<std::string>& languages, const Sample& sample) {
-    return Choices(config, languages, sample, false);
+QList<QList<DesktopChoice>> DesktopChoices(FcConfig* config, const std::vector<std::string>& languages, const Sample& sample,
+                                           QList<FlaggedFace>* flagged) {
+    QList<QList<DesktopChoice>> choices;
+    for (const std::string& language : languages) {
+        QList<DesktopChoice>& these = choices.emplace_back();
+        if (!config) continue;
+        const CharSet characters = SampleCharacters(sample, language);
+        for (const char* generic : {"sans-serif", "serif", "monospace"}) {
+            QString file;
+            these.append(Choose(config, language, generic, characters.get(), &file));
+            if (flagged && !file.isEmpty()) flagged->append({choices.size() - 1, these.size() - 1, file});
+        }
+    }
+    return choices;
 }
 
 std::string ChosenFamily(FcConfig* config, const std::string& language, const std::string& generic, const Sample& sample) {

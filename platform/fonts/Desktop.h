@@ -25,14 +25,20 @@
 
 namespace pf::fonts {
 
-// The choices for each language as fontconfig names it ("ja", "zh-tw", "en"): sans-serif,
-// serif and monospace, in that order, per language. A choice of a face made for another
-// language, where faces made for the language with its characters are installed, comes with its
-// cause (Cause.h); nothing of that is worked out when no choice is such.
-QList<QList<DesktopChoice>> DesktopChoices(const std::vector<std::string>& languages, const Sample& sample);
-// The same in a configuration the caller built and keeps (one with rules left out or added),
-// without causes.
-QList<QList<DesktopChoice>> DesktopChoices(FcConfig* config, const std::vector<std::string>& languages, const Sample& sample);
+// A choice of a face made for another language, where faces made for the language with its
+// characters are installed: one a cause search can explain (Cause.h). Where it is in the
+// choices, and its face's font file.
+struct FlaggedFace {
+    qsizetype language = 0, generic = 0;
+    QString faceFile;
+};
+
+// The choices for each language as fontconfig names it ("ja", "zh-tw", "en") in a configuration
+// the caller built and keeps: sans-serif, serif and monospace, in that order, per language; each
+// flagged one added to flagged, when given. ChoicesWithCauses (Cause.h) makes them in the
+// system's rules, with what put each flagged face first.
+QList<QList<DesktopChoice>> DesktopChoices(FcConfig* config, const std::vector<std::string>& languages, const Sample& sample,
+                                           QList<FlaggedFace>* flagged = nullptr);
 
 // While one lives, choices are made as under no locale: each query names "und" after the
 // language asked for, and fontconfig adds no language of the process's locale to a query that

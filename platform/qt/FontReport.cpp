@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "fontfix/FontFix.h"
+#include "fonts/Cause.h"
 #include "fonts/Desktop.h"
 #include "fonts/FaceLanguage.h"
 #include "fonts/Faces.h"
@@ -311,7 +312,7 @@ Report FontReport::OfWindow(QWidget* window, bool desktop) {
     }
     // What other programs draw the locale's language in: only asked for with the whole report.
     if (desktop) {
-        locale.desktop = DesktopChoices({DefaultLanguage()}, ProgramSample()).value(0);
+        locale.desktop = ChoicesWithCauses({DefaultLanguage()}, ProgramSample()).value(0);
         fontfix::JudgeAsTheFix(locale.desktop, ProgramSample());
     }
     report.locales.append(locale);
