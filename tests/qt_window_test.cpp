@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +27,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <cstdlib>
@@ -506,18 +508,24 @@ pf::qt::FixFontsMenu* FixFontsMenuOf(const ShownForm& shown) {
     return menu;
 }
 
-// Notes the text of each box that comes up, and answers it: Yes when `yes`, else Cancel.
+// Notes the text of each box that comes up, and answers it: a question Yes when `yes`, else
+// Cancel; what came of it (its lines in a text box of their own), OK.
 class AnsweredBoxes {
 public:
     AnsweredBoxes() {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            texts << box->text();
-            if (QAbstractButton* b = box->button(yes ? QMessageBox::Yes : QMessageBox::Cancel)) {
-                b->click();
-            } else {
-                box->accept();
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                texts << box->text();
+                if (QAbstractButton* b = box->button(yes ? QMessageBox::Yes : QMessageBox::Cancel)) {
+                    b->click();
+                } else {
+                    box->accept();
+                }
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                auto* lines = dialog->findChild<QTextEdit*>();
+                texts << (lines ? lines->toPlainText() : QString());
+                dialog->accept();
             }
         });
         timer_.start(10);

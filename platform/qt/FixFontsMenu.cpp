@@ -2,14 +2,26 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStringList>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 #include "fontfix/Outcome.h"
 #include "l10n/Translations.h"
@@ -25,6 +37,43 @@ QString Joined(const QStringList& lines) { return lines.join(QLatin1Char('\n'));
 QString RemoveQuestion(const QString& file) {
     //: The question before the window removes its font rule. %1: the file.
     return M().Translate("Window", "Remove %1, the rule written to fix fonts for other programs?").arg(file);
+}
+
+// Lines for the user to read, in a box of a message box's look. A message box grows with its
+// text, and an undo's lines (every choice, with its cause) run taller than many screens, its
+// button below the edge: they scroll here instead, at most two thirds of the screen high, and
+// can be selected and copied.
+void ShowLines(QWidget* parent, const QString& title, const QString& lines, QStyle::StandardPixmap kind) {
+    QDialog box(parent);
+    box.setWindowTitle(title);
+    auto* icon = new QLabel(&box);
+    icon->setPixmap(box.style()->standardIcon(kind, nullptr, &box).pixmap(box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box)));
+    auto* text = new QTextEdit(&box);
+    text->setReadOnly(true);
+    text->setPlainText(lines);
+    text->setFrameShape(QFrame::NoFrame);
+    text->viewport()->setAutoFillBackground(false);
+    // As wide as the command's lines on a terminal, and as high as they are wrapped to it.
+    const int width = text->fontMetrics().averageCharWidth() * 80;
+    text->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    text->setLineWrapColumnOrWidth(width);
+    QTextDocument wrapped;
+    wrapped.setDefaultFont(text->font());
+    wrapped.setPlainText(lines);
+    wrapped.setTextWidth(width);
+    const int screen = box.screen()->availableGeometry().height();
+    text->setMinimumSize(width + text->verticalScrollBar()->sizeHint().width(),
+                         std::min(int(std::ceil(wrapped.size().height())), screen * 2 / 3));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    auto* row = new QHBoxLayout;
+    row->addWidget(icon, 0, Qt::AlignTop);
+    row->addWidget(text, 1);
+    auto* layout = new QVBoxLayout(&box);
+    layout->addLayout(row);
+    layout->addWidget(buttons);
+    buttons->button(QDialogButtonBox::Ok)->setFocus();
+    box.exec();
 }
 
 }  // namespace
@@ -121,11 +170,8 @@ void FixFontsMenu::Show(const QString& title, const fontfix::Outcome& outcome) {
     QStringList lines = outcome.lines;
     if (!outcome.problem.isEmpty()) lines << outcome.problem;
     using Status = fontfix::Outcome::Status;
-    if (outcome.status == Status::NotAllFixed || outcome.status == Status::Failed) {
-        QMessageBox::warning(window_, title, Joined(lines));
-    } else {
-        QMessageBox::information(window_, title, Joined(lines));
-    }
+    const bool warn = outcome.status == Status::NotAllFixed || outcome.status == Status::Failed;
+    ShowLines(window_, title, Joined(lines), warn ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation);
     if (outcome.now) {
         Update(*outcome.now);
     } else {
