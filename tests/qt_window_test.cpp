@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDialog>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
@@ -598,18 +598,21 @@ TEST(FixFonts, TheMenuAsksThenWritesTheRuleAndUndoesIt) {
 
 // What the window says after its fix and after its undo is what the command prints after its
 // own on the same setup, every line (the cause lines of each choice too): the command, started
-// under the window's name, runs first and leaves the user's directory as it found it.
+// under the window's name, runs first, and its undo leaves the user's directory without the file.
 TEST(FixFonts, TheWindowSaysWhatTheCommandPrints) {
     const TakeoverWithUserDirectory config;
-    ASSERT_TRUE(config.isValid());
-    const QString program = config.path() + "/" + QCoreApplication::applicationName();
+    QTemporaryDir bin;
+    ASSERT_TRUE(config.isValid() && bin.isValid());
+    const QString program = bin.path() + "/" + QCoreApplication::applicationName();
     ASSERT_TRUE(QFile::link(CAPTIONTEST, program));
     const auto printed = [&](const QString& option) {
         QProcess command;
         command.start(program, {option});
         EXPECT_TRUE(command.waitForFinished(60000));
         EXPECT_EQ(command.exitCode(), 0) << command.readAllStandardError().toStdString();
-        return QString::fromUtf8(command.readAllStandardOutput()).chopped(1);  // its last newline
+        QString out = QString::fromUtf8(command.readAllStandardOutput());
+        if (out.endsWith('\n')) out.chop(1);  // what ends the command's last line
+        return out;
     };
     const QString fixed = printed("--fix-fonts");
     const QString undone = printed("--undo-fix-fonts");

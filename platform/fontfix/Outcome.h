@@ -8,9 +8,9 @@
 
 #include <optional>
 
+#include "fontfix/FontFix.h"
 #include "fonts/Choice.h"
 #include "fonts/Sample.h"
-#include "fontfix/FontFix.h"
 
 namespace pf::fontfix {
 

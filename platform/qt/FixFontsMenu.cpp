@@ -47,7 +47,8 @@ void ShowLines(QWidget* parent, const QString& title, const QString& lines, QSty
     QDialog box(parent);
     box.setWindowTitle(title);
     auto* icon = new QLabel(&box);
-    icon->setPixmap(box.style()->standardIcon(kind, nullptr, &box).pixmap(box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box)));
+    const int iconSize = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    icon->setPixmap(box.style()->standardIcon(kind, nullptr, &box).pixmap(iconSize));
     auto* text = new QTextEdit(&box);
     text->setReadOnly(true);
     text->setPlainText(lines);
