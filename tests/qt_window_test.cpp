@@ -7,6 +7,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QHelpEvent>
 #include <QMainWindow>
@@ -23,6 +27,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <cstdlib>
@@ -471,25 +476,77 @@ TEST(EventLoop, AnExceptionInAHandlerShowsOneErrorBoxAndTheLoopGoesOn) {
 
 }  // namespace
 
-// The context menu's font fix, on a setup where WenQuanYi Zen Hei takes Japanese and Korean over
-// and the user's directory is read: nothing is written until its question is answered, then
-// the rule is, and its undo removes it. fc-match, which the program does not control, judges
-// what other programs get.
-TEST(FixFonts, TheMenuAsksThenWritesTheRuleAndUndoesIt) {
-    QTemporaryDir config;
-    ASSERT_TRUE(config.isValid());
-    const QByteArray fonts = qgetenv("FONTCONFIG_FILE");
-    qputenv("FONTCONFIG_FILE", (QFileInfo(PF_TEST_FONTS_CONF).absolutePath() + "/takeover-user.conf").toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    struct Restore {
-        QByteArray fonts;
-        ~Restore() {
-            qputenv("FONTCONFIG_FILE", fonts);
-            qunsetenv("XDG_CONFIG_HOME");
-        }
-    } restore{fonts};
+namespace {
+
+// The setup of the context menu's font fix: WenQuanYi Zen Hei takes Japanese and Korean over, and
+// the user's directory, a temporary one, is read; as it was afterwards.
+class TakeoverWithUserDirectory {
+public:
+    TakeoverWithUserDirectory() : fonts_(qgetenv("FONTCONFIG_FILE")) {
+        qputenv("FONTCONFIG_FILE", (QFileInfo(PF_TEST_FONTS_CONF).absolutePath() + "/takeover-user.conf").toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+    }
+    ~TakeoverWithUserDirectory() {
+        qputenv("FONTCONFIG_FILE", fonts_);
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    bool isValid() const { return config_.isValid(); }
+    QString path() const { return config_.path(); }
     // The same name whatever the program is called.
-    const QString file = config.path() + "/fontconfig/conf.d/90-captiontest-fix-fonts.conf";
+    QString file() const { return config_.path() + "/fontconfig/conf.d/90-captiontest-fix-fonts.conf"; }
+
+private:
+    QTemporaryDir config_;
+    QByteArray fonts_;
+};
+
+// The font fix's actions of a shown window.
+pf::qt::FixFontsMenu* FixFontsMenuOf(const ShownForm& shown) {
+    pf::qt::FixFontsMenu* menu = nullptr;
+    for (QObject* child : shown.window->children())
+        if (auto* m = dynamic_cast<pf::qt::FixFontsMenu*>(child)) menu = m;
+    return menu;
+}
+
+// Notes the text of each box that comes up, and answers it: a question Yes when `yes`, else
+// Cancel; what came of it (its lines in a text box of their own), OK.
+class AnsweredBoxes {
+public:
+    AnsweredBoxes() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                texts << box->text();
+                if (QAbstractButton* b = box->button(yes ? QMessageBox::Yes : QMessageBox::Cancel)) {
+                    b->click();
+                } else {
+                    box->accept();
+                }
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                auto* lines = dialog->findChild<QTextEdit*>();
+                texts << (lines ? lines->toPlainText() : QString());
+                dialog->accept();
+            }
+        });
+        timer_.start(10);
+    }
+
+    QStringList texts;
+    bool yes = false;
+
+private:
+    QTimer timer_;
+};
+
+}  // namespace
+
+// The context menu's font fix: nothing is written until its question is answered, then the rule
+// is, and its undo removes it. fc-match, which the program does not control, judges what other
+// programs get.
+TEST(FixFonts, TheMenuAsksThenWritesTheRuleAndUndoesIt) {
+    const TakeoverWithUserDirectory config;
+    ASSERT_TRUE(config.isValid());
+    const QString file = config.file();
     const auto japanese = [] {
         QProcess match;
         match.start("fc-match", {"-f", "%{family[0]}", "sans-serif:lang=ja"});
@@ -499,9 +556,7 @@ TEST(FixFonts, TheMenuAsksThenWritesTheRuleAndUndoesIt) {
     ASSERT_EQ(japanese(), "WenQuanYi Zen Hei");
 
     ShownForm shown(1252);
-    pf::qt::FixFontsMenu* menu = nullptr;
-    for (QObject* child : shown.window->children())
-        if (auto* m = dynamic_cast<pf::qt::FixFontsMenu*>(child)) menu = m;
+    pf::qt::FixFontsMenu* menu = FixFontsMenuOf(shown);
     ASSERT_NE(menu, nullptr);
     for (QPushButton* button : shown.buttons) {
         EXPECT_TRUE(button->actions().contains(menu->fix()));
@@ -511,22 +566,8 @@ TEST(FixFonts, TheMenuAsksThenWritesTheRuleAndUndoesIt) {
     EXPECT_TRUE(menu->fix()->isVisible());
     EXPECT_FALSE(menu->undo()->isVisible());
 
-    // Each box that comes up is noted, and answered: Yes when `yes`, else Cancel.
-    QStringList boxes;
-    bool yes = false;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        boxes << box->text();
-        if (QAbstractButton* b = box->button(yes ? QMessageBox::Yes : QMessageBox::Cancel)) {
-            b->click();
-        } else {
-            box->accept();
-        }
-    });
-    answer.start(10);
-
+    AnsweredBoxes answered;
+    QStringList& boxes = answered.texts;
     menu->fix()->trigger();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QString::fromUtf8("Japanese sans-serif: WenQuanYi Zen Hei → Noto Sans CJK JP")))
@@ -535,7 +576,7 @@ TEST(FixFonts, TheMenuAsksThenWritesTheRuleAndUndoesIt) {
     EXPECT_FALSE(QFileInfo::exists(file));
     EXPECT_EQ(japanese(), "WenQuanYi Zen Hei");
 
-    yes = true;
+    answered.yes = true;
     boxes.clear();
     menu->fix()->trigger();
     ASSERT_EQ(boxes.size(), 2);
@@ -553,4 +594,38 @@ TEST(FixFonts, TheMenuAsksThenWritesTheRuleAndUndoesIt) {
     EXPECT_EQ(japanese(), "WenQuanYi Zen Hei");
     EXPECT_TRUE(menu->fix()->isVisible());
     EXPECT_FALSE(menu->undo()->isVisible());
+}
+
+// What the window says after its fix and after its undo is what the command prints after its
+// own on the same setup, every line (the cause lines of each choice too): the command, started
+// under the window's name, runs first, and its undo leaves the user's directory without the file.
+TEST(FixFonts, TheWindowSaysWhatTheCommandPrints) {
+    const TakeoverWithUserDirectory config;
+    QTemporaryDir bin;
+    ASSERT_TRUE(config.isValid() && bin.isValid());
+    const QString program = bin.path() + "/" + QCoreApplication::applicationName();
+    ASSERT_TRUE(QFile::link(CAPTIONTEST, program));
+    const auto printed = [&](const QString& option) {
+        QProcess command;
+        command.start(program, {option});
+        EXPECT_TRUE(command.waitForFinished(60000));
+        EXPECT_EQ(command.exitCode(), 0) << command.readAllStandardError().toStdString();
+        QString out = QString::fromUtf8(command.readAllStandardOutput());
+        if (out.endsWith('\n')) out.chop(1);  // what ends the command's last line
+        return out;
+    };
+    const QString fixed = printed("--fix-fonts");
+    const QString undone = printed("--undo-fix-fonts");
+    ASSERT_FALSE(QFileInfo::exists(config.file()));
+
+    ShownForm shown(1252);
+    pf::qt::FixFontsMenu* menu = FixFontsMenuOf(shown);
+    ASSERT_NE(menu, nullptr);
+    AnsweredBoxes answered;
+    answered.yes = true;
+    menu->fix()->trigger();
+    menu->undo()->trigger();
+    ASSERT_EQ(answered.texts.size(), 4);  // each asks, then says what came of it
+    EXPECT_EQ(answered.texts[1], fixed);
+    EXPECT_EQ(answered.texts[3], undone);
 }

@@ -1,16 +1,29 @@
 #include "qt/FixFontsMenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStringList>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
-#include "fontfix/FontFix.h"
+#include "fontfix/Outcome.h"
 #include "l10n/Translations.h"
 #include "qt/ProgramSample.h"
 
@@ -20,6 +33,49 @@ namespace {
 const l10n::Catalogue& M() { return l10n::Messages(); }
 
 QString Joined(const QStringList& lines) { return lines.join(QLatin1Char('\n')); }
+
+QString RemoveQuestion(const QString& file) {
+    //: The question before the window removes its font rule. %1: the file.
+    return M().Translate("Window", "Remove %1, the rule written to fix fonts for other programs?").arg(file);
+}
+
+// Lines for the user to read, in a box of a message box's look. A message box grows with its
+// text, and an undo's lines (every choice, with its cause) run taller than many screens, its
+// button below the edge: they scroll here instead, at most two thirds of the screen high, and
+// can be selected and copied.
+void ShowLines(QWidget* parent, const QString& title, const QString& lines, QStyle::StandardPixmap kind) {
+    QDialog box(parent);
+    box.setWindowTitle(title);
+    auto* icon = new QLabel(&box);
+    const int iconSize = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    icon->setPixmap(box.style()->standardIcon(kind, nullptr, &box).pixmap(iconSize));
+    auto* text = new QTextEdit(&box);
+    text->setReadOnly(true);
+    text->setPlainText(lines);
+    text->setFrameShape(QFrame::NoFrame);
+    text->viewport()->setAutoFillBackground(false);
+    // As wide as the command's lines on a terminal, and as high as they are wrapped to it.
+    const int width = text->fontMetrics().averageCharWidth() * 80;
+    text->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    text->setLineWrapColumnOrWidth(width);
+    QTextDocument wrapped;
+    wrapped.setDefaultFont(text->font());
+    wrapped.setPlainText(lines);
+    wrapped.setTextWidth(width);
+    const int screen = box.screen()->availableGeometry().height();
+    text->setMinimumSize(width + text->verticalScrollBar()->sizeHint().width(),
+                         std::min(int(std::ceil(wrapped.size().height())), screen * 2 / 3));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    auto* row = new QHBoxLayout;
+    row->addWidget(icon, 0, Qt::AlignTop);
+    row->addWidget(text, 1);
+    auto* layout = new QVBoxLayout(&box);
+    layout->addLayout(row);
+    layout->addWidget(buttons);
+    buttons->button(QDialogButtonBox::Ok)->setFocus();
+    box.exec();
+}
 
 }  // namespace
 
@@ -80,73 +136,48 @@ bool FixFontsMenu::eventFilter(QObject* watched, QEvent* event) {
 void FixFontsMenu::Fix() {
     //: The title of the window's confirmation and result boxes of the font fix.
     const QString title = M().Translate("Window", "Fix Fonts for Other Programs");
+    fontfix::Outcome outcome;
     try {
         const fontfix::Plan plan = fontfix::MakePlan(ProgramSample());
-        QStringList lines;
-        for (const fontfix::Fix& fix : plan.fixes) lines << fontfix::Line(fix);
-        if (!plan.rules.isEmpty() && !plan.unread.isEmpty()) lines << plan.unread;
-        if (plan.rules.isEmpty() || !plan.unread.isEmpty()) {
-            QMessageBox::information(window_, title, Joined(lines));
-            return;
+        if (fontfix::Changes(plan)) {
+            //: The question before the window writes the font rule. %1: what changes, a line per
+            //: language and generic family ("Japanese sans-serif: A → B"); %2: the file.
+            const QString question = plan.rules.isEmpty() ? RemoveQuestion(plan.file)
+                                                          : M().Translate("Window", "Other programs would draw text as follows:\n\n%1\n\n"
+                                                                                    "A rule of your own goes to %2. Write it?")
+                                                                .arg(Joined(fontfix::PlanLines(plan)), plan.file);
+            if (!Agreed(title, question)) return;
         }
-        //: The question before the window writes the font rule. %1: what changes, a line per
-        //: language and generic family ("Japanese sans-serif: A → B"); %2: the file.
-        const QString question = M().Translate("Window", "Other programs would draw text as follows:\n\n%1\n\n"
-                                                         "A rule of your own goes to %2. Write it?")
-                                     .arg(Joined(lines), plan.file);
-        if (QMessageBox::question(window_, title, question, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes) !=
-            QMessageBox::Yes) {
-            return;
-        }
-        const fontfix::Written written = fontfix::Write(plan);
-        lines.clear();
-        bool fixed = written.read;
-        for (const fontfix::Fix& fix : written.fixes) {
-            lines << fontfix::Line(fix);
-            fixed = fixed && fix.Fixed();
-        }
-        if (!written.read) {
-            //: In the window, after writing the font rule. %1: the file.
-            lines = QStringList{M().Translate("FixFonts", "the system's font configuration does not read %1: other programs do not see its rules")
-                                    .arg(plan.file)};
-        }
-        //: In the window, after writing the font rule. %1: the file.
-        lines << QString() << M().Translate("Window", "Written to %1; \"Undo Font Fix…\" in this menu removes it.").arg(plan.file);
-        if (fixed) {
-            QMessageBox::information(window_, title, Joined(lines));
-        } else {
-            QMessageBox::warning(window_, title, Joined(lines));
-        }
-        Update(written.choices);
-        return;
+        outcome = fontfix::CarryOut(plan, QCoreApplication::applicationName());
     } catch (const fontfix::FixError& e) {
-        QMessageBox::warning(window_, title, QString::fromUtf8(e.what()));
+        outcome = fontfix::Failure(e);
     }
-    Update();
+    Show(title, outcome);
 }
 
 void FixFontsMenu::Undo() {
     //: The title of the window's confirmation and result boxes of undoing the font fix.
     const QString title = M().Translate("Window", "Undo Font Fix");
-    const QString file = fontfix::UserRuleFile();
-    //: The question before the window removes its font rule. %1: the file.
-    if (QMessageBox::question(window_, title, M().Translate("Window", "Remove %1, the rule written to fix fonts for other programs?").arg(file),
-                              QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes) != QMessageBox::Yes) {
-        return;
+    if (Agreed(title, RemoveQuestion(fontfix::UserRuleFile())))
+        Show(title, fontfix::UndoFix(ProgramSample(), QCoreApplication::applicationName()));
+}
+
+bool FixFontsMenu::Agreed(const QString& title, const QString& question) {
+    return QMessageBox::question(window_, title, question, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes) ==
+           QMessageBox::Yes;
+}
+
+void FixFontsMenu::Show(const QString& title, const fontfix::Outcome& outcome) {
+    QStringList lines = outcome.lines;
+    if (!outcome.problem.isEmpty()) lines << outcome.problem;
+    using Status = fontfix::Outcome::Status;
+    const bool warn = outcome.status == Status::NotAllFixed || outcome.status == Status::Failed;
+    ShowLines(window_, title, Joined(lines), warn ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation);
+    if (outcome.now) {
+        Update(*outcome.now);
+    } else {
+        Update();
     }
-    try {
-        fontfix::Undo();
-        QStringList lines{M().Translate("FixFonts", "Removed %1.").arg(file), QString()};
-        lines << M().Translate("FixFonts", "Other programs now choose:");
-        const QList<fonts::DesktopChoice> now = fontfix::ChoicesNow(ProgramSample());
-        for (const fonts::DesktopChoice& choice : now) lines << report::Lines(choice).value(0);
-        QMessageBox::information(window_, title, Joined(lines));
-        Update(now);
-        return;
-    } catch (const fontfix::FixError& e) {
-        QMessageBox::warning(window_, title, QString::fromUtf8(e.what()));
-    }
-    Update();
 }
 
 }  // namespace pf::qt

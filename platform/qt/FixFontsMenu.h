@@ -2,8 +2,8 @@
 // The font rule from the window: each button's context menu offers "Fix Fonts for Other
 // Programs…" where other programs draw some language in a face made for another, and "Undo Font
 // Fix…" where the program's rule file is there. Each asks first, showing what changes and the
-// file, then shows what came of it. The work is fontfix's (fontfix/FontFix.h); this only asks
-// and shows.
+// file, then shows what came of it: the lines the command prints (fontfix/Outcome.h). The work
+// is fontfix's (fontfix/FontFix.h); this only asks and shows.
 #include <QList>
 #include <QObject>
 
@@ -11,6 +11,10 @@
 
 class QAction;
 class QWidget;
+
+namespace pf::fontfix {
+struct Outcome;
+}
 
 namespace pf::qt {
 
@@ -37,6 +41,10 @@ private:
     void UpdateUndo();
     void Fix();
     void Undo();
+    bool Agreed(const QString& title, const QString& question);
+    // What came of a fix or an undo, as the command prints it; then each action shown where it
+    // applies now.
+    void Show(const QString& title, const fontfix::Outcome& outcome);
 
     QWidget* window_;
     QAction* fix_;

@@ -576,9 +576,7 @@ usage errors and a rule that cannot be written.</source>
     </message>
     <message>
         <source>the system&apos;s font configuration does not read %1: other programs do not see its rules</source>
-        <extracomment>After --fix-fonts wrote its file, the system&apos;s font configuration does not read it. %1: the file.
-----------
-In the window, after writing the font rule. %1: the file.</extracomment>
+        <extracomment>After --fix-fonts wrote its file, the system&apos;s font configuration does not read it. %1: the file.</extracomment>
         <translation>システムのフォント設定は %1 を読み込みません。ほかのプログラムにはこの設定が反映されません</translation>
     </message>
     <message>
@@ -998,11 +996,6 @@ A rule of your own goes to %2. Write it?</source>
 %1
 
 ユーザー独自の設定を %2 に書き込みます。よろしいですか？</translation>
-    </message>
-    <message>
-        <source>Written to %1; &quot;Undo Font Fix…&quot; in this menu removes it.</source>
-        <extracomment>In the window, after writing the font rule. %1: the file.</extracomment>
-        <translation>%1 に書き込みました。このメニューの「フォントの修正を元に戻す…」で削除できます。</translation>
     </message>
     <message>
         <source>Undo Font Fix</source>

@@ -575,9 +575,7 @@ usage errors and a rule that cannot be written.</source>
     </message>
     <message>
         <source>the system&apos;s font configuration does not read %1: other programs do not see its rules</source>
-        <extracomment>After --fix-fonts wrote its file, the system&apos;s font configuration does not read it. %1: the file.
-----------
-In the window, after writing the font rule. %1: the file.</extracomment>
+        <extracomment>After --fix-fonts wrote its file, the system&apos;s font configuration does not read it. %1: the file.</extracomment>
         <translation>시스템 글꼴 설정이 %1 파일을 읽지 않습니다. 다른 프로그램에는 이 파일의 규칙이 적용되지 않습니다</translation>
     </message>
     <message>
@@ -997,11 +995,6 @@ A rule of your own goes to %2. Write it?</source>
 %1
 
 사용자 글꼴 규칙을 %2에 씁니다. 쓰시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Written to %1; &quot;Undo Font Fix…&quot; in this menu removes it.</source>
-        <extracomment>In the window, after writing the font rule. %1: the file.</extracomment>
-        <translation>%1에 썼습니다. 이 메뉴의 &quot;글꼴 고치기 되돌리기…&quot;로 제거할 수 있습니다.</translation>
     </message>
     <message>
         <source>Undo Font Fix</source>

@@ -570,9 +570,7 @@ usage errors and a rule that cannot be written.</source>
     </message>
     <message>
         <source>the system&apos;s font configuration does not read %1: other programs do not see its rules</source>
-        <extracomment>After --fix-fonts wrote its file, the system&apos;s font configuration does not read it. %1: the file.
-----------
-In the window, after writing the font rule. %1: the file.</extracomment>
+        <extracomment>After --fix-fonts wrote its file, the system&apos;s font configuration does not read it. %1: the file.</extracomment>
         <translation>系统的字体配置不会读取 %1：其中的规则对其他程序无效</translation>
     </message>
     <message>
@@ -992,11 +990,6 @@ A rule of your own goes to %2. Write it?</source>
 %1
 
 将在 %2 中写入一条您自己的规则。是否写入？</translation>
-    </message>
-    <message>
-        <source>Written to %1; &quot;Undo Font Fix…&quot; in this menu removes it.</source>
-        <extracomment>In the window, after writing the font rule. %1: the file.</extracomment>
-        <translation>已写入 %1；可通过此菜单中的“撤销字体修正…”删除。</translation>
     </message>
     <message>
         <source>Undo Font Fix</source>

@@ -570,9 +570,7 @@ usage errors and a rule that cannot be written.</source>
     </message>
     <message>
         <source>the system&apos;s font configuration does not read %1: other programs do not see its rules</source>
-        <extracomment>After --fix-fonts wrote its file, the system&apos;s font configuration does not read it. %1: the file.
-----------
-In the window, after writing the font rule. %1: the file.</extracomment>
+        <extracomment>After --fix-fonts wrote its file, the system&apos;s font configuration does not read it. %1: the file.</extracomment>
         <translation>系統的字型設定不會讀取 %1：其他程式不會套用其中的規則</translation>
     </message>
     <message>
@@ -992,11 +990,6 @@ A rule of your own goes to %2. Write it?</source>
 %1
 
 將在 %2 寫入您自己的規則。要寫入嗎？</translation>
-    </message>
-    <message>
-        <source>Written to %1; &quot;Undo Font Fix…&quot; in this menu removes it.</source>
-        <extracomment>In the window, after writing the font rule. %1: the file.</extracomment>
-        <translation>已寫入 %1；可透過此選單中的「復原字型修正…」移除。</translation>
     </message>
     <message>
         <source>Undo Font Fix</source>

@@ -1,0 +1,138 @@
+#include "fontfix/Outcome.h"
+
+#include <algorithm>
+
+#include <sys/stat.h>
+
+#include "fonts/Desktop.h"
+#include "l10n/Translations.h"
+#include "report/Report.h"
+
+namespace pf::fontfix {
+namespace {
+
+using Status = Outcome::Status;
+
+const l10n::Catalogue& M() { return l10n::Messages(); }
+
+// Whether a file of the program's name is there: by the bytes of its name, never following a link.
+bool Exists(const UserRulePlace& place) {
+    struct stat st {};
+    return ::lstat(place.file.constData(), &st) == 0;
+}
+
+Status FixedOr(bool fixed) { return fixed ? Status::Fixed : Status::NotAllFixed; }
+
+}  // namespace
+
+Outcome Failure(const FixError& error) { return {Status::Failed, {}, QString::fromUtf8(error.what()), std::nullopt}; }
+
+QStringList PlanLines(const Plan& plan) {
+    QStringList lines;
+    for (const Fix& fix : plan.fixes) lines << Line(fix);
+    for (const fonts::DesktopChoice& choice : plan.changed) {
+        //: --fix-fonts leaves a language's rules out. %1: a language; %2: a generic family
+        //: (sans-serif, serif, monospace); %3: the face other programs draw it in.
+        lines << M().Translate("FixFonts", "%1 %2 would no longer be drawn in %3: no rule for %1 is written")
+                     .arg(report::LanguageName(choice.language), choice.generic, choice.family);
+    }
+    return lines;
+}
+
+bool Changes(const Plan& plan) {
+    return plan.rules.isEmpty() ? Exists(plan.place) : plan.unread.isEmpty();
+}
+
+Outcome CarryOut(const Plan& plan, const QString& program) {
+    Outcome outcome{Status::NotAllFixed, PlanLines(plan), {}, std::nullopt};
+    if (!plan.rules.isEmpty() && !plan.unread.isEmpty()) {
+        // Rules fontconfig would never read: none written, and the lines say what they would
+        // have done, then why not.
+        outcome.lines << plan.unread;
+        return outcome;
+    }
+    if (plan.fixes.isEmpty() && !Exists(plan.place)) {
+        //: --fix-fonts when every language's text is already drawn in a face made for that
+        //: language, and the program has no file of rules to drop.
+        return {Status::NothingToFix,
+                {M().Translate("FixFonts", "Nothing to fix: other programs draw each language's text in a face made for it.")},
+                {},
+                std::nullopt};
+    }
+    const Written written = Write(plan);
+    outcome.now = written.choices;
+    // What every program chooses now, read from disk; what the rules would do when the system
+    // does not read them.
+    if (written.read) {
+        outcome.lines.clear();
+        for (const Fix& fix : written.fixes) outcome.lines << Line(fix);
+    }
+    if (plan.rules.isEmpty()) {
+        //: --fix-fonts removed its file, whose rules nothing needs any more. %1: the file.
+        if (written.removed) outcome.lines << M().Translate("FixFonts", "Removed %1: no rule is needed any more.").arg(plan.file);
+        outcome.status = plan.Complete() ? Status::NothingToFix : Status::NotAllFixed;
+        return outcome;
+    }
+    //: --fix-fonts wrote its file. %1: the file.
+    outcome.lines << M().Translate("FixFonts", "Written: %1").arg(plan.file);
+    //: How to undo --fix-fonts. %1: the command that does it.
+    outcome.lines << M().Translate("FixFonts", "To undo: %1").arg(program + QStringLiteral(" --undo-fix-fonts"));
+    if (!written.read) {
+        //: After --fix-fonts wrote its file, the system's font configuration does not read it.
+        //: %1: the file.
+        outcome.problem = M().Translate("FixFonts", "the system's font configuration does not read %1: other programs do not see its rules")
+                              .arg(plan.file);
+        return outcome;
+    }
+    outcome.status = FixedOr(std::all_of(written.fixes.begin(), written.fixes.end(), [](const Fix& f) { return f.Fixed(); }));
+    return outcome;
+}
+
+Outcome FixFonts(const fonts::Sample& sample, const QString& program, bool dryRun) {
+    try {
+        const Plan plan = MakePlan(sample);
+        if (!dryRun) return CarryOut(plan, program);
+        Outcome outcome{FixedOr(plan.Complete()), PlanLines(plan), {}, std::nullopt};
+        if (!plan.rules.isEmpty() && !plan.unread.isEmpty()) {
+            outcome.status = Status::NotAllFixed;
+            outcome.lines << plan.unread;
+            return outcome;
+        }
+        if (plan.rules.isEmpty()) {
+            if (plan.Complete()) outcome.status = Status::NothingToFix;
+            //: --fix-fonts --dry-run when no rule is needed. %1: the program's file of rules.
+            outcome.lines << M().Translate("FixFonts", "No rule to write; %1 would be removed if it exists").arg(plan.file);
+        } else {
+            //: --fix-fonts --dry-run, before the rules it would write. %1: the file.
+            outcome.lines << M().Translate("FixFonts", "Would write %1:").arg(plan.file)
+                          << QString::fromUtf8(UserRuleXml(plan.rules)).trimmed();
+        }
+        //: --fix-fonts --dry-run, its last line: it has written no file.
+        outcome.lines << M().Translate("FixFonts", "Nothing written (--dry-run).");
+        return outcome;
+    } catch (const FixError& e) {
+        return Failure(e);
+    }
+}
+
+Outcome UndoFix(const fonts::Sample& sample, const QString& program) {
+    try {
+        Outcome outcome{Status::Undone, {}, {}, std::nullopt};
+        if (!Undo()) {
+            //: --undo-fix-fonts when the program's file is not there. %1: the program's name.
+            outcome.lines << M().Translate("FixFonts", "Nothing to undo: %1 has written no font rule.").arg(program);
+        } else {
+            //: --undo-fix-fonts removed the program's file. %1: the file.
+            outcome.lines << M().Translate("FixFonts", "Removed %1.").arg(UserRuleFile());
+        }
+        //: Before the choices other programs make after --undo-fix-fonts.
+        outcome.lines << M().Translate("FixFonts", "Other programs now choose:");
+        outcome.now = ChoicesNow(sample);
+        for (const fonts::DesktopChoice& choice : *outcome.now) outcome.lines << report::Lines(choice);
+        return outcome;
+    } catch (const FixError& e) {
+        return Failure(e);
+    }
+}
+
+}  // namespace pf::fontfix
