@@ -7,7 +7,11 @@
 #include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace pf::fonts {
@@ -22,20 +26,27 @@ using Object = std::unique_ptr<T, Unref<T>>;
 using Description = std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)>;
 using Iter = std::unique_ptr<PangoLayoutIter, decltype(&pango_layout_iter_free)>;
 
-void* Open(FcConfig* config) {
-    // The font map a GTK program draws with, on the configuration given rather than the
-    // process's current one (which may hold the program's own rules).
-    PangoFontMap* map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
-    if (map && PANGO_IS_FC_FONT_MAP(map)) {
+// The font map a GTK program draws with, on the configuration given rather than the process's
+// current one (which may hold the program's own rules): one for each configuration, language and
+// family, kept to the end of the process. What a text gets depends on what its font map laid out
+// before: Pango looks emoji up in one set of faces whatever the family, and an emoji no face has
+// went to the face of the family laid out before; a map of its own for each family and language
+// keeps the runs of each text those of a program that draws it alone (the tests lay out their
+// texts one after another and compare each with pango-view's). None is ever cleared or destroyed:
+// Pango (1.50) sorts the faces for a map on a thread of its own, which still uses the map after
+// the layout that asked has its answer, and crashes when the map is cleared or gone by then.
+PangoFontMap* FontMap(FcConfig* config, const std::string& language, const std::string& family) {
+    static std::map<std::tuple<FcConfig*, std::string, std::string>, PangoFontMap*> maps;
+    PangoFontMap*& map = maps[{config, language, family}];
+    if (!map) {
+        map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+        if (!map || !PANGO_IS_FC_FONT_MAP(map)) {
+            map = nullptr;  // nothing that could be drawn with is kept
+            throw std::runtime_error("Pango has no fontconfig font map");
+        }
         pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
-        return map;
     }
-    if (map) g_object_unref(map);
-    return nullptr;
-}
-
-void Close(void* map) {
-    if (map) g_object_unref(static_cast<PangoFontMap*>(map));
+    return map;
 }
 
 QString StringOf(FcPattern* pattern, const char* object) {
@@ -75,7 +86,7 @@ PangoRun RunOf(const PangoGlyphItem& glyphs, const std::vector<qsizetype>& utf16
     return run;
 }
 
-bool Runs(void* map, const QString& text, const char* language, const char* family, QList<PangoRun>* runs,
+bool Runs(FcConfig* config, const QString& text, const char* language, const char* family, QList<PangoRun>* runs,
           QString* error) {
     try {
         const QByteArray utf8 = text.toUtf8();
@@ -85,11 +96,7 @@ bool Runs(void* map, const QString& text, const char* language, const char* fami
             if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1;  // a lead byte: one or two units
             utf16At[std::size_t(i) + 1] = units;
         }
-        // What a text gets depends on what the font map laid out before it (a character no face has
-        // goes to a face an earlier text left at hand): each text is laid out as by a program that
-        // draws it alone, with the faces and rules kept but nothing of earlier texts.
-        pango_fc_font_map_cache_clear(PANGO_FC_FONT_MAP(map));
-        const Object<PangoContext> context(pango_font_map_create_context(static_cast<PangoFontMap*>(map)));
+        const Object<PangoContext> context(pango_font_map_create_context(FontMap(config, language, family)));
         pango_context_set_language(context.get(), pango_language_from_string(language));
         const Description description(pango_font_description_new(), pango_font_description_free);
         pango_font_description_set_family(description.get(), family);
@@ -114,7 +121,7 @@ bool Runs(void* map, const QString& text, const char* language, const char* fami
     return false;
 }
 
-constexpr PangoRunsModule kModule = {Open, Close, Runs};
+constexpr PangoRunsModule kModule = {Runs};
 
 }  // namespace
 }  // namespace pf::fonts

@@ -21,14 +21,10 @@ struct PangoRun {
 };
 
 struct PangoRunsModule {
-    // A font map on config (which it keeps a reference to), to lay out texts with; null when
-    // none can be made.
-    void* (*open)(FcConfig* config);
-    void (*close)(void* fontMap);
     // The runs of a text laid out as one Pango layout of the family (a generic one or a face's)
-    // at 12 points in the language (a Pango language or a locale name, as Pango reads one),
-    // in the order of the text; false with *error set when Pango cannot lay it out.
-    bool (*runs)(void* fontMap, const QString& text, const char* language, const char* family,
+    // at 12 points in the language (a Pango language or a locale name, as Pango reads one), on
+    // config, in the order of the text; false with *error set when Pango cannot lay it out.
+    bool (*runs)(FcConfig* config, const QString& text, const char* language, const char* family,
                  QList<PangoRun>* runs, QString* error);
 };
 

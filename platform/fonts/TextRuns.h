@@ -38,8 +38,9 @@ struct TextRun {
     friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 
-// One Pango font map, kept for as many texts as are asked for: fonts once opened stay open.
-// One thread's.
+// Pango's font maps on a configuration, one for each language and family, made when first asked
+// for and kept (with a reference to the configuration) to the end of the process: fonts once
+// opened stay open, and no text's runs depend on another family's. One thread's.
 class TextRuns {
 public:
     // On the system's rules (above).
@@ -65,7 +66,6 @@ private:
     FcConfig* config_ = nullptr;
     bool owned_ = false;  // config_ was built here
     const PangoRunsModule* module_ = nullptr;
-    void* fontMap_ = nullptr;
 };
 
 }  // namespace pf::fonts
