@@ -189,4 +189,11 @@ TEST(TextRuns, RefusesWhatPangoCannotTake) {
     }
 }
 
+// The process's own configuration, which the names of faces come from, goes at the end. Not
+// with FcFini: the configuration Pango keeps (fonts/TextRuns.h) still holds fontconfig's caches.
+class ReleaseCurrentConfiguration : public testing::Environment {
+    void TearDown() override { FcConfigSetCurrent(nullptr); }
+};
+const auto* const kRelease = testing::AddGlobalTestEnvironment(new ReleaseCurrentConfiguration);
+
 }  // namespace

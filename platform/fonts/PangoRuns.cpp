@@ -2,16 +2,17 @@
 // when runs are asked for (docs/performance.md, "Pango out of the window's start-up").
 #include "fonts/PangoRuns.h"
 
-#include <pango/pangocairo.h>
+#include <pango/pangoft2.h>
 #include <pango/pangofc-font.h>
 #include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <map>
 #include <memory>
-#include <stdexcept>
+#include <mutex>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace pf::fonts {
@@ -26,28 +27,62 @@ using Object = std::unique_ptr<T, Unref<T>>;
 using Description = std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)>;
 using Iter = std::unique_ptr<PangoLayoutIter, decltype(&pango_layout_iter_free)>;
 
-// The font map a GTK program draws with, on the configuration given rather than the process's
-// current one (which may hold the program's own rules): one for each configuration, language and
-// family, kept to the end of the process. What a text gets depends on what its font map laid out
-// before: Pango looks emoji up in one set of faces whatever the family, and an emoji no face has
-// went to the face of the family laid out before; a map of its own for each family and language
-// keeps the runs of each text those of a program that draws it alone (the tests lay out their
-// texts one after another and compare each with pango-view's). None is ever cleared or destroyed:
-// Pango (1.50) sorts the faces for a map on a thread of its own, which still uses the map after
-// the layout that asked has its answer, and crashes when the map is cleared or gone by then.
-PangoFontMap* FontMap(FcConfig* config, const std::string& language, const std::string& family) {
-    static std::map<std::tuple<FcConfig*, std::string, std::string>, PangoFontMap*> maps;
-    PangoFontMap*& map = maps[{config, language, family}];
-    if (!map) {
-        map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
-        if (!map || !PANGO_IS_FC_FONT_MAP(map)) {
-            map = nullptr;  // nothing that could be drawn with is kept
-            throw std::runtime_error("Pango has no fontconfig font map");
+// Font maps that choose faces as a GTK program's do (PangoFT2's: the same fontconfig font map as
+// PangoCairo's, without cairo, whose own caches hold fontconfig's patterns to the end of the
+// process), on the configuration given rather than the process's current one (which may hold
+// the program's own rules): one for each language and family. What a
+// text gets depends on what its font map laid out before: Pango looks emoji up in one set of
+// faces whatever the family, and an emoji no face has went to the face of the family laid out
+// before; a map of its own for each family and language keeps the runs of each text those of a
+// program that draws it alone (the tests lay out their texts one after another and compare each
+// with pango-view's). No map is cleared: Pango (1.50) sorts faces on a thread of its own, which
+// releases what it sorted for a map after the layout that asked has its answer, and clearing
+// the map meanwhile crashes.
+class FontMaps {
+public:
+    explicit FontMaps(FcConfig* config) : config_(config) {}
+
+    ~FontMaps() {
+        std::unique_lock lock(mutex_);
+        for (auto& [key, map] : maps_) {
+            // Data of an object goes last in its finalisation, after Pango's own; a weak
+            // reference would be told before.
+            g_object_set_data_full(G_OBJECT(map), "pf-finalized", this, Finalized);
+            ++alive_;
+            lock.unlock();
+            g_object_unref(map);  // finalised here, or by Pango's thread once it lets go
+            lock.lock();
         }
-        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
+        finalized_.wait(lock, [&] { return alive_ == 0; });
     }
-    return map;
-}
+
+    PangoFontMap* Get(const std::string& language, const std::string& family) {
+        PangoFontMap*& map = maps_[{language, family}];
+        if (!map) {
+            map = pango_ft2_font_map_new();
+            pango_ft2_font_map_set_resolution(PANGO_FT2_FONT_MAP(map), 96, 96);  // as pango-view and GTK's
+            pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config_);
+        }
+        return map;
+    }
+
+private:
+    static void Finalized(gpointer self) {
+        auto* maps = static_cast<FontMaps*>(self);
+        const std::lock_guard lock(maps->mutex_);
+        if (--maps->alive_ == 0) maps->finalized_.notify_all();
+    }
+
+    FcConfig* config_;
+    std::map<std::pair<std::string, std::string>, PangoFontMap*> maps_;
+    std::mutex mutex_;
+    std::condition_variable finalized_;
+    int alive_ = 0;  // maps let go of and not yet finalised
+};
+
+void* Open(FcConfig* config) { return new FontMaps(config); }
+
+void Close(void* maps) { delete static_cast<FontMaps*>(maps); }
 
 QString StringOf(FcPattern* pattern, const char* object) {
     FcChar8* text = nullptr;
@@ -86,7 +121,7 @@ PangoRun RunOf(const PangoGlyphItem& glyphs, const std::vector<qsizetype>& utf16
     return run;
 }
 
-bool Runs(FcConfig* config, const QString& text, const char* language, const char* family, QList<PangoRun>* runs,
+bool Runs(void* maps, const QString& text, const char* language, const char* family, QList<PangoRun>* runs,
           QString* error) {
     try {
         const QByteArray utf8 = text.toUtf8();
@@ -96,7 +131,8 @@ bool Runs(FcConfig* config, const QString& text, const char* language, const cha
             if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1;  // a lead byte: one or two units
             utf16At[std::size_t(i) + 1] = units;
         }
-        const Object<PangoContext> context(pango_font_map_create_context(FontMap(config, language, family)));
+        PangoFontMap* map = static_cast<FontMaps*>(maps)->Get(language, family);
+        const Object<PangoContext> context(pango_font_map_create_context(map));
         pango_context_set_language(context.get(), pango_language_from_string(language));
         const Description description(pango_font_description_new(), pango_font_description_free);
         pango_font_description_set_family(description.get(), family);
@@ -121,7 +157,7 @@ bool Runs(FcConfig* config, const QString& text, const char* language, const cha
     return false;
 }
 
-constexpr PangoRunsModule kModule = {Runs};
+constexpr PangoRunsModule kModule = {Open, Close, Runs};
 
 }  // namespace
 }  // namespace pf::fonts

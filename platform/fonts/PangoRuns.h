@@ -21,10 +21,15 @@ struct PangoRun {
 };
 
 struct PangoRunsModule {
+    // Font maps on config (each keeps a reference to it), to lay out texts with.
+    void* (*open)(FcConfig* config);
+    // Lets go of them, and returns once Pango has finalised every one (its fontconfig thread
+    // holds a map while it still sorts faces for it), so that nothing of them runs after.
+    void (*close)(void* maps);
     // The runs of a text laid out as one Pango layout of the family (a generic one or a face's)
-    // at 12 points in the language (a Pango language or a locale name, as Pango reads one), on
-    // config, in the order of the text; false with *error set when Pango cannot lay it out.
-    bool (*runs)(FcConfig* config, const QString& text, const char* language, const char* family,
+    // at 12 points in the language (a Pango language or a locale name, as Pango reads one), in
+    // the order of the text; false with *error set when Pango cannot lay it out.
+    bool (*runs)(void* maps, const QString& text, const char* language, const char* family,
                  QList<PangoRun>* runs, QString* error);
 };
 

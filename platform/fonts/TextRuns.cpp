@@ -61,14 +61,15 @@ TextRuns::TextRuns(FcConfig* config, bool owned) : config_(config), owned_(owned
     try {
         if (!config_) throw Exception("text runs: the system's font configuration cannot be loaded");
         module_ = &Module();
+        fontMaps_ = module_->open(config_);
     } catch (...) {
         if (owned_ && config_) FcConfigDestroy(config_);
         throw;
     }
 }
 
-// Pango's font maps keep their own reference to the configuration.
 TextRuns::~TextRuns() {
+    module_->close(fontMaps_);
     if (owned_) FcConfigDestroy(config_);
 }
 
@@ -82,7 +83,7 @@ QList<TextRun> TextRuns::Of(const QString& text, const QString& language, const 
     QList<PangoRun> found;
     QString error;
     const QByteArray pangoLanguage = language.isEmpty() ? QByteArrayLiteral("C") : language.toLatin1();
-    if (!module_->runs(config_, text, pangoLanguage.constData(), family.toUtf8().constData(), &found, &error))
+    if (!module_->runs(fontMaps_, text, pangoLanguage.constData(), family.toUtf8().constData(), &found, &error))
         throw Exception(Narrow(QStringLiteral("text runs: Pango cannot lay out the text: %1").arg(error)));
     QList<TextRun> runs;
     for (PangoRun& run : found) {

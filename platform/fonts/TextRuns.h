@@ -39,8 +39,10 @@ struct TextRun {
 };
 
 // Pango's font maps on a configuration, one for each language and family, made when first asked
-// for and kept (with a reference to the configuration) to the end of the process: fonts once
-// opened stay open, and no text's runs depend on another family's. One thread's.
+// for and kept while this lives: fonts once opened stay open, and no text's runs depend on
+// another family's. Pango (1.50) keeps its reference to the configuration after its maps are
+// gone, so a process that has asked for runs does not release fontconfig (ReleaseSystemRules),
+// whose caches that configuration still holds. One thread's.
 class TextRuns {
 public:
     // On the system's rules (above).
@@ -66,6 +68,7 @@ private:
     FcConfig* config_ = nullptr;
     bool owned_ = false;  // config_ was built here
     const PangoRunsModule* module_ = nullptr;
+    void* fontMaps_ = nullptr;
 };
 
 }  // namespace pf::fonts
