@@ -30,14 +30,13 @@ using Iter = std::unique_ptr<PangoLayoutIter, decltype(&pango_layout_iter_free)>
 // Font maps that choose faces as a GTK program's do (PangoFT2's: the same fontconfig font map as
 // PangoCairo's, without cairo, whose own caches hold fontconfig's patterns to the end of the
 // process), on the configuration given rather than the process's current one (which may hold
-// the program's own rules): one for each language and family. What a
-// text gets depends on what its font map laid out before: Pango looks emoji up in one set of
-// faces whatever the family, and an emoji no face has went to the face of the family laid out
-// before; a map of its own for each family and language keeps the runs of each text those of a
-// program that draws it alone (the tests lay out their texts one after another and compare each
-// with pango-view's). No map is cleared: Pango (1.50) sorts faces on a thread of its own, which
-// releases what it sorted for a map after the layout that asked has its answer, and clearing
-// the map meanwhile crashes.
+// the program's own rules): one for each language and family. What a text gets depends on what
+// its font map laid out before: Pango looks emoji up in one set of faces whatever the family,
+// and an emoji no face has went to the face of the family laid out before; a map of its own for
+// each family and language keeps the runs of each text those of a program that draws it alone
+// (the tests lay out their texts one after another and compare each with pango-view's). No map
+// is cleared: Pango (1.50) sorts faces on a thread of its own, which releases what it sorted for
+// a map after the layout that asked has its answer, and clearing the map meanwhile crashes.
 class FontMaps {
 public:
     explicit FontMaps(FcConfig* config) : config_(config) {}
