@@ -95,13 +95,15 @@ struct Drawn {
     QString language;
 };
 
-Drawn PangoView(const QString& text, const QString& family) {
+// pango-view's layout of a text in a family, under this process's locale or in a language given.
+Drawn PangoView(const QString& text, const QString& family, const QString& language = {}) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("layout.json"));
     QProcess view;
-    view.start(QStringLiteral("pango-view"),
-               {QStringLiteral("--serialize-to=") + file, QStringLiteral("-q"), QStringLiteral("--text=") + text,
-                QStringLiteral("--font=") + family + QStringLiteral(" 12")});
+    QStringList arguments = {QStringLiteral("--serialize-to=") + file, QStringLiteral("-q"),
+                             QStringLiteral("--text=") + text, QStringLiteral("--font=") + family + QStringLiteral(" 12")};
+    if (!language.isEmpty()) arguments << QStringLiteral("--language=") + language;
+    view.start(QStringLiteral("pango-view"), arguments);
     if (!view.waitForFinished(60000) || view.exitStatus() != QProcess::NormalExit || view.exitCode() != 0) {
         ADD_FAILURE() << "pango-view failed: " << view.readAllStandardError().toStdString();
         return {};
@@ -157,6 +159,28 @@ TEST(TextRuns, AgreeWithPangoViewRunForRun) {
             ASSERT_EQ(drawn.language, expected);
             QList<DrawnRun> ours;
             for (const TextRun& run : runs.Of(text, Language(), QLatin1String(family))) ours.append(Ours(run));
+            EXPECT_EQ(ours, drawn.runs);
+        }
+    }
+}
+
+// The languages as the report names them for its locales (fontconfig's), in place of the
+// locale's own: what pango-view draws given that language, under the same locale.
+TEST(TextRuns, AgreeWithPangoViewInTheReportsLanguages) {
+    const QString territory = Locale().left(Locale().indexOf(QLatin1Char('.')));
+    const QString language = territory.startsWith(QLatin1String("zh"))
+                                 ? territory.toLower().replace(QLatin1Char('_'), QLatin1Char('-'))
+                                 : territory.left(2);
+    if (Language().isEmpty()) GTEST_SKIP() << "the C locale has no language to name";
+    const pf::fonts::TextRuns runs;
+    for (const auto& c : kTexts) {
+        for (const char* family : kFamilies) {
+            const QString text = QString::fromUtf8(c.text);
+            SCOPED_TRACE(std::string(c.name) + ", " + family + ", " + language.toStdString());
+            const Drawn drawn = PangoView(text, QLatin1String(family), language);
+            ASSERT_EQ(drawn.language, language);
+            QList<DrawnRun> ours;
+            for (const TextRun& run : runs.Of(text, language, QLatin1String(family))) ours.append(Ours(run));
             EXPECT_EQ(ours, drawn.runs);
         }
     }
