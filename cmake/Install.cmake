@@ -13,12 +13,14 @@ add_custom_target(app_icon_png ALL DEPENDS ${icon_png})
 
 install(TARGETS captiontest RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A stripped install (as the package's) also drops the compilers' version strings, as Debian's
-# own packages do.
+# own packages do, from the executable and the Pango module (platform/fonts).
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/captiontest\"
-                    COMMAND_ERROR_IS_FATAL ANY)
+    foreach(file ${CMAKE_INSTALL_BINDIR}/captiontest ${PF_PANGO_MODULE_DIR}/captiontest-pango.so)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
   endif()")
 install(FILES res/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${icon_png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)

@@ -3,9 +3,11 @@
 #
 #   install-deps.sh run    what building and running need (lupdate and lrelease for the
 #                          message catalogues; Qt's own translations, which the program does
-#                          without), and fonts only where no installed face covers the sample
+#                          without; Pango, which the report asks how other programs draw a
+#                          text), and fonts only where no installed face covers the sample
 #                          (a Latin sans-serif face, Hangul, kana, ideographs)
-#   install-deps.sh test   the same, and the test tools; never a font package: the tests bring
+#   install-deps.sh test   the same, and the test tools (pango-view, the Pango program the
+#                          text runs are checked against); never a font package: the tests bring
 #                          their own fonts (tests/fonts)
 set -euo pipefail
 what=${1:-run}
@@ -15,6 +17,7 @@ packages=(
   qt6-base-dev libqt6opengl6-dev libgl-dev qt6-qpa-plugins qt6-wayland qt6-gtk-platformtheme
   qt6-l10n-tools qt6-translations-l10n
   libicu-dev libfontconfig-dev fontconfig libx11-dev x11-utils
+  libpango1.0-dev
 )
 case $what in
   run) ;;
@@ -24,6 +27,7 @@ case $what in
       xvfb xauth dpkg-dev xdotool xclip wl-clipboard locales xsettingsd valgrind
       desktop-file-utils appstream file lintian man-db libxml2-utils
       weston dbus-bin dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 strace util-linux
+      pango1.0-tools
     ) ;;
   *) echo "install-deps.sh: unknown set '$what' (run or test)" >&2; exit 2 ;;
 esac

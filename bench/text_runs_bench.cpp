@@ -1,0 +1,51 @@
+// Other programs' runs of a text (fonts/TextRuns.h): one text's runs in sans-serif under ja_JP
+// (Pango's layout of it on the font map, cleared of earlier texts, and the program's names for
+// each run's face) for the sample and for texts of 10, 100 and 1,000 characters cut from copies
+// of it; and the first text of a process, which also loads the configuration and makes the font
+// map. FONTCONFIG_FILE chooses the fonts, as for the program.
+#include <benchmark/benchmark.h>
+
+#include <QString>
+
+#include "Statistics.h"
+#include "fonts/TextRuns.h"
+
+namespace {
+
+const QString kSample = QStringLiteral("한글 English 漢字 あずまんが");
+
+// Range 0: the characters of the text (the sample's 20 give the sample itself).
+void BM_TextRuns(benchmark::State& state) {
+    const auto length = qsizetype(state.range(0));
+    QString text;
+    while (text.size() < length) text += kSample;
+    text.truncate(length);
+    const pf::fonts::TextRuns runs;
+    qsizetype found = 0;
+    for (auto _ : state) {
+        const QList<pf::fonts::TextRun> these =
+            runs.Of(text, QStringLiteral("ja_JP.UTF-8"), QStringLiteral("sans-serif"));
+        found = these.size();
+        benchmark::DoNotOptimize(these.data());
+    }
+    state.counters["runs"] = double(found);
+    state.counters["per_character"] =
+        benchmark::Counter(double(length), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TextRuns)->ArgName("chars")->Arg(20)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)
+    ->Apply(WithStatistics);
+
+// The first text of a report's process: the system's configuration loaded, the font map made on
+// it and the sample laid out. Each iteration's map is kept to the end of the process, as the
+// program keeps its one, so the iterations are few.
+void BM_TextRunsFirst(benchmark::State& state) {
+    for (auto _ : state) {
+        const pf::fonts::TextRuns runs;
+        benchmark::DoNotOptimize(runs.Of(kSample, QStringLiteral("ja_JP.UTF-8"), QStringLiteral("sans-serif")).data());
+    }
+}
+BENCHMARK(BM_TextRunsFirst)->Iterations(10)->Unit(benchmark::kMicrosecond)->Apply(WithStatistics);
+
+}  // namespace
+
+BENCHMARK_MAIN();

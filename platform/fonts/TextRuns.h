@@ -1,0 +1,74 @@
+#pragma once
+// How the user's other programs draw a text: as a Pango program does, which splits it into runs
+// (by script and direction, each run with a language, one face a run: where the face that draws
+// a run's first characters lacks the next ones, the run ends and the face that has them draws
+// the next) and draws each run in its face. A run's language is the program's locale's where
+// that language is written in the run's script, else Pango's own guess for the script ("ja"
+// for kana, "ko" for Hangul, "xx" for ideographs it cannot tell); the C locale's "c", whose
+// scripts Pango does not know, goes to every run.
+//
+// The faces are chosen with the system's rules alone (FONTCONFIG_FILE when set, otherwise
+// fontconfig's default configuration with the user's own rules in it), never with the
+// program's. As for the choices of Desktop.h, fontconfig adds the language of the process's
+// locale to each of Pango's queries: the runs are what programs under the locale of this process
+// draw, and a report of another locale asks for them in a process of that locale.
+//
+// Pango is loaded only when runs are first asked for, from a module of the program's own (the
+// window never loads it); a module that cannot be loaded is an Exception naming it.
+#include <fontconfig/fontconfig.h>
+
+#include <QList>
+#include <QString>
+
+namespace pf::fonts {
+
+struct PangoRunsModule;
+
+struct TextRun {
+    QString text;          // its characters
+    qsizetype start = 0;   // where they begin in the text, in UTF-16 code units
+    QString script;        // the script Pango gave it, by ICU's long name: "Han", "Hangul", "Common"
+    QString language;      // the language Pango gave it: "ja-jp", "ko", "en", "xx"; empty for none
+    QString family, style;  // the face that draws it, by its English names; empty when no font is installed
+    QString file;          // that face's font file
+    QString faceLanguage;  // the language the face was made for, as FaceLanguage::Kind(); empty when unknown
+    QString languageSource;  // what told it, as SourceName()
+    QList<char32_t> missing;  // the characters of the run no face has (drawn as hex boxes), once each
+
+    friend bool operator==(const TextRun&, const TextRun&) = default;
+};
+
+// Pango's font maps on a configuration, one for each language and family, made when first asked
+// for and kept while this lives: fonts once opened stay open, and no text's runs depend on
+// another family's. Pango (1.50) keeps its reference to the configuration after its maps are
+// gone, so a process that has asked for runs does not release fontconfig (ReleaseSystemRules),
+// whose caches that configuration still holds. One thread's.
+class TextRuns {
+public:
+    // On the system's rules (above).
+    TextRuns();
+    // On a configuration the caller built and keeps (one with rules left out or added).
+    explicit TextRuns(FcConfig* config);
+    ~TextRuns();
+    TextRuns(const TextRuns&) = delete;
+    TextRuns& operator=(const TextRuns&) = delete;
+
+    // The runs of a text in a family (a generic one: "sans-serif", "serif", "monospace"; or a
+    // face's) in a language, in the order of the text, the runs of right-to-left text included.
+    // The language is a locale's as Pango reads it ("ja_JP.UTF-8" gives "ja-jp", as a program
+    // under that locale has it) or a language tag ("ja", "zh-tw", as fontconfig names them);
+    // empty is the C locale's, which has none. Any valid Unicode text is laid out; a text with a
+    // lone surrogate or a NUL character (which Pango cannot take) is an Exception naming its
+    // offset.
+    QList<TextRun> Of(const QString& text, const QString& language, const QString& family) const;
+
+private:
+    TextRuns(FcConfig* config, bool owned);
+
+    FcConfig* config_ = nullptr;
+    bool owned_ = false;  // config_ was built here
+    const PangoRunsModule* module_ = nullptr;
+    void* fontMaps_ = nullptr;
+};
+
+}  // namespace pf::fonts
