@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include "fonts/Configuration.h"
 #include "fonts/FaceLanguage.h"
 #include "fonts/Faces.h"
 #include "fonts/PangoRuns.h"
@@ -53,25 +54,18 @@ QString ScriptName(const QString& code) {
 
 }  // namespace
 
-TextRuns::TextRuns() : TextRuns(LoadConfiguration(), true) {}
+TextRuns::TextRuns() : TextRuns(Owned<FcConfig>(LoadConfiguration()), nullptr) {}
 
-TextRuns::TextRuns(FcConfig* config) : TextRuns(config, false) {}
+TextRuns::TextRuns(FcConfig* config) : TextRuns(nullptr, config) {}
 
-TextRuns::TextRuns(FcConfig* config, bool owned) : config_(config), owned_(owned) {
-    try {
-        if (!config_) throw Exception("text runs: the system's font configuration cannot be loaded");
-        module_ = &Module();
-        fontMaps_ = module_->open(config_);
-    } catch (...) {
-        if (owned_ && config_) FcConfigDestroy(config_);
-        throw;
-    }
+TextRuns::TextRuns(Owned<FcConfig> owned, FcConfig* config)
+    : owned_(std::move(owned)), config_(owned_ ? owned_.get() : config) {
+    if (!config_) throw Exception("text runs: the system's font configuration cannot be loaded");
+    module_ = &Module();
+    fontMaps_ = module_->open(config_);
 }
 
-TextRuns::~TextRuns() {
-    module_->close(fontMaps_);
-    if (owned_) FcConfigDestroy(config_);
-}
+TextRuns::~TextRuns() { module_->close(fontMaps_); }
 
 QList<TextRun> TextRuns::Of(const QString& text, const QString& language, const QString& family) const {
     if (const qsizetype at = Unusable(text); at >= 0) {

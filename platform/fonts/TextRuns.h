@@ -20,6 +20,8 @@
 #include <QList>
 #include <QString>
 
+#include "fonts/Owned.h"
+
 namespace pf::fonts {
 
 struct PangoRunsModule;
@@ -63,10 +65,10 @@ public:
     QList<TextRun> Of(const QString& text, const QString& language, const QString& family) const;
 
 private:
-    TextRuns(FcConfig* config, bool owned);
+    TextRuns(Owned<FcConfig> owned, FcConfig* config);
 
+    Owned<FcConfig> owned_;  // the configuration when it was built here
     FcConfig* config_ = nullptr;
-    bool owned_ = false;  // config_ was built here
     const PangoRunsModule* module_ = nullptr;
     void* fontMaps_ = nullptr;
 };
