@@ -2,25 +2,26 @@
 
 #include <QList>
 
-#include <unicode/uscript.h>
+#include <QChar>
 
 #include <algorithm>
 
 namespace pf::fonts {
 
 Sample::Sample(const QString& text) {
+    // Qt's script property, not ICU's: the window's text layout has read Qt's tables already, and
+    // ICU's would be brought into memory for this alone after the window's first frame.
     for (const char32_t c : text.toUcs4()) {
-        UErrorCode status = U_ZERO_ERROR;
         std::vector<char32_t>* into = nullptr;
-        switch (uscript_getScript(UChar32(c), &status)) {
-            case USCRIPT_HAN: into = &ideographs_; break;
-            case USCRIPT_HIRAGANA:
-            case USCRIPT_KATAKANA: into = &kana_; break;
-            case USCRIPT_HANGUL: into = &hangul_; break;
-            case USCRIPT_LATIN: into = &latin_; break;
+        switch (QChar::script(c)) {
+            case QChar::Script_Han: into = &ideographs_; break;
+            case QChar::Script_Hiragana:
+            case QChar::Script_Katakana: into = &kana_; break;
+            case QChar::Script_Hangul: into = &hangul_; break;
+            case QChar::Script_Latin: into = &latin_; break;
             default: break;
         }
-        if (U_SUCCESS(status) && into && std::find(into->begin(), into->end(), c) == into->end()) into->push_back(c);
+        if (into && std::find(into->begin(), into->end(), c) == into->end()) into->push_back(c);
     }
 }
 

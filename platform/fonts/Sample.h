@@ -1,7 +1,7 @@
 #pragma once
 // The text a choice of face must draw, as its caller gives it (the program's sample; a user's
 // own text would come the same way): for each language, the characters of it written in that
-// language's scripts, by each character's script as ICU has it. A face is chosen for a language
+// language's scripts, by each character's script as Qt has it. A face is chosen for a language
 // only when it has all of them.
 #include <QString>
 
