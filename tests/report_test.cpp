@@ -60,6 +60,7 @@ TEST(Report, LinesSayEveryPartInWords) {
               "WenQuanYi Zen Hei Regular (Chinese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\n"
               "Noto Sans CJK JP Regular (Japanese): 2 glyphs: 漢 and 1 ASCII\n"
               "no installed font has 1 character: \U00013000 (U+13000)\n"
+              "Egyptian_Hieroglyphs script: U+13000 EGYPTIAN HIEROGLYPH A001\n"
               "한 글 are drawn in a Chinese face, not a Korean one\n"
               "漢 字 are drawn in a Chinese face under a Japanese locale; their forms may not be the Japanese ones\n"
               "漢 is drawn in a Simplified Chinese face under a Traditional Chinese locale; its form may not be the "

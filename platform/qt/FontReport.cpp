@@ -300,7 +300,7 @@ ButtonReport FontReport::Analyze(const QString& text, const QFont& font) {
     return report;
 }
 
-Report FontReport::OfWindow(QWidget* window, bool desktop) {
+Report FontReport::OfWindow(QWidget* window, bool desktop, const Sample* sample) {
     Report report;
     report.environment = {QCoreApplication::applicationName(), QStringLiteral(PF_PROGRAM_VERSION), QString::fromLatin1(qVersion()),
                           FontconfigVersion(), FreetypeVersion(), WindowSystem(), window->devicePixelRatioF()};
@@ -312,8 +312,9 @@ Report FontReport::OfWindow(QWidget* window, bool desktop) {
     }
     // What other programs draw the locale's language in: only asked for with the whole report.
     if (desktop) {
-        locale.desktop = ChoicesWithCauses({DefaultLanguage()}, ProgramSample()).value(0);
-        fontfix::JudgeAsTheFix(locale.desktop, ProgramSample());
+        const Sample& text = sample ? *sample : ProgramSample();
+        locale.desktop = ChoicesWithCauses({DefaultLanguage()}, text).value(0);
+        fontfix::JudgeAsTheFix(locale.desktop, text);
     }
     report.locales.append(locale);
     return report;
