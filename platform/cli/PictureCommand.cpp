@@ -60,8 +60,7 @@ QString CheckTheme(const std::string& value) {
 
 QString Usage() {
     //: %1: the program's name. The options and their forms stay as they are.
-    return l10n::Messages().Translate("Command", "  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both]\n"
-                                                 "                        [--text TEXT | --text-file FILE]");
+    return l10n::Messages().Translate("Command", "  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]");
 }
 
 QString Help() {

@@ -203,11 +203,9 @@ usage errors and a rule that cannot be written.</source>
         <translation>ロケール未設定の状態でレポートを作成できませんでした: %1</translation>
     </message>
     <message>
-        <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both]
-                        [--text TEXT | --text-file FILE]</source>
+        <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]</source>
         <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>  または: %1 --picture FILE [--locale NAME]... [--theme light|dark|both]
-                        [--text TEXT | --text-file FILE]</translation>
+        <translation>  または: %1 --picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]</translation>
     </message>
     <message>
         <source>      --picture FILE draw the window under each locale (as with --locale; the

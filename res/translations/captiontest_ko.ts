@@ -202,11 +202,9 @@ usage errors and a rule that cannot be written.</source>
         <translation>로캘을 설정하지 않은 상태에서 보고서를 만들지 못했습니다: %1</translation>
     </message>
     <message>
-        <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both]
-                        [--text TEXT | --text-file FILE]</source>
+        <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]</source>
         <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>  또는: %1 --picture 파일 [--locale 이름]... [--theme light|dark|both]
-                        [--text 텍스트 | --text-file 파일]</translation>
+        <translation>  또는: %1 --picture 파일 [--locale 이름]... [--theme light|dark|both] [--text 텍스트 | --text-file 파일]</translation>
     </message>
     <message>
         <source>      --picture FILE draw the window under each locale (as with --locale; the

@@ -200,11 +200,9 @@ usage errors and a rule that cannot be written.</source>
         <translation>无法在未设置区域设置的情况下生成报告：%1</translation>
     </message>
     <message>
-        <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both]
-                        [--text TEXT | --text-file FILE]</source>
+        <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]</source>
         <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>  或：%1 --picture 文件 [--locale 名称]... [--theme light|dark|both]
-                        [--text 文本 | --text-file 文件]</translation>
+        <translation>  或：%1 --picture 文件 [--locale 名称]... [--theme light|dark|both] [--text 文本 | --text-file 文件]</translation>
     </message>
     <message>
         <source>      --picture FILE draw the window under each locale (as with --locale; the

@@ -200,11 +200,9 @@ usage errors and a rule that cannot be written.</source>
         <translation>無法在未設定地區設定的情況下產生報告：%1</translation>
     </message>
     <message>
-        <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both]
-                        [--text TEXT | --text-file FILE]</source>
+        <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]</source>
         <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>  或：%1 --picture 檔案 [--locale 名稱]... [--theme light|dark|both]
-                        [--text 文字 | --text-file 檔案]</translation>
+        <translation>  或：%1 --picture 檔案 [--locale 名稱]... [--theme light|dark|both] [--text 文字 | --text-file 檔案]</translation>
     </message>
     <message>
         <source>      --picture FILE draw the window under each locale (as with --locale; the
