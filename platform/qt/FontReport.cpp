@@ -282,11 +282,18 @@ ButtonReport FontReport::Analyze(const QString& text, const QFont& font) {
         if (ascii && !missing) continue;
         bool drawn = false;
         bool shaped = false;
+        // A character's glyphs are those of its cluster: one of an emoji sequence that a face
+        // draws in part (U+200D, say) is its own only when the face has it. Marks and format
+        // characters may be drawn composed with their base, in a glyph of the base's.
+        const uint c = character.toUcs4().value(0);
+        const QChar::Category category = QChar::category(char32_t(c));
+        const bool ownGlyph = category != QChar::Mark_NonSpacing && category != QChar::Mark_SpacingCombining &&
+                              category != QChar::Mark_Enclosing && category != QChar::Other_Format;
         for (const QGlyphRun& run : line.glyphRuns(int(i), int(n))) {
             const QList<quint32> glyphs = run.glyphIndexes();
             shaped = shaped || !glyphs.isEmpty();
             const qsizetype glyphsDrawn = Drawn(run);
-            if (glyphsDrawn == 0) continue;
+            if (glyphsDrawn == 0 || (ownGlyph && !run.rawFont().supportsCharacter(c))) continue;
             FaceUse& f = face(run.rawFont());
             if (!ascii) {
                 f.asciiGlyphs -= glyphsDrawn;
