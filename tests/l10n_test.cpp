@@ -162,7 +162,10 @@ QStringList Sentences(const QString& text) {
         const QString line = lines[i].trimmed();
         const bool named = line.startsWith(QLatin1String("captiontest ")) || line.startsWith(QLatin1String("Qt ")) ||
                            line.contains(QRegularExpression(QStringLiteral("^\\w+: (T(Tnt)?Button - |x$)")));
-        if (!line.isEmpty() && !named) sentences << line;
+        // Characters' names and their scripts' stay as the Unicode standard has them, in every
+        // language.
+        static const QRegularExpression names(QStringLiteral("^[A-Z][A-Za-z_]* (?=.*U\\+)|U\\+[0-9A-F]{4,6} [A-Z0-9][A-Z0-9 <>-]*"));
+        if (!line.isEmpty() && !named) sentences << QString(line).remove(names);
     }
     return sentences;
 }

@@ -296,8 +296,10 @@ TEST(FontReport, CountsTheGlyphsOfTheCaptionAsShown) {
     // A character no installed font has is named once, not counted for the face that tried it;
     // one outside the BMP is one character, not two halves.
     EXPECT_EQ(Faces(QString::fromUtf8("a\U00013000b\U00013000"), font),
-              "DejaVu Sans Book: 2 glyphs, all ASCII\nno installed font has 1 character: \U00013000 (U+13000)");
-    EXPECT_EQ(Faces(QString::fromUtf8("\U00013000"), font), "no installed font has 1 character: \U00013000 (U+13000)");
+              "DejaVu Sans Book: 2 glyphs, all ASCII\nno installed font has 1 character: \U00013000 (U+13000)\n"
+              "Egyptian_Hieroglyphs script: U+13000 EGYPTIAN HIEROGLYPH A001");
+    EXPECT_EQ(Faces(QString::fromUtf8("\U00013000"), font),
+              "no installed font has 1 character: \U00013000 (U+13000)\nEgyptian_Hieroglyphs script: U+13000 EGYPTIAN HIEROGLYPH A001");
 }
 
 // Ctrl+C, whichever control has the focus, and each button's context menu put the whole

@@ -60,6 +60,7 @@ TEST(Report, LinesSayEveryPartInWords) {
               "WenQuanYi Zen Hei Regular (Chinese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\n"
               "Noto Sans CJK JP Regular (Japanese): 2 glyphs: 漢 and 1 ASCII\n"
               "no installed font has 1 character: \U00013000 (U+13000)\n"
+              "Egyptian_Hieroglyphs script: U+13000 EGYPTIAN HIEROGLYPH A001\n"
               "한 글 are drawn in a Chinese face, not a Korean one\n"
               "漢 字 are drawn in a Chinese face under a Japanese locale; their forms may not be the Japanese ones\n"
               "漢 is drawn in a Simplified Chinese face under a Traditional Chinese locale; its form may not be the "
@@ -314,6 +315,17 @@ std::vector<Damage> Damages() {
         {"a cause of a face of the language", SampleWith("locales[0].desktop[1].cause", Json(Sample()).value("locales")[0]["desktop"][0]["cause"]),
          "locales[0].desktop[1].cause: a cause of a face made for the language asked for"},
         {"larger than the cap", QByteArray(kMaxReportBytes + 1, ' '), "larger than 16 MiB, which no report is"},
+        // the user's text, to the rules it was given by, in English
+        {"a text of a number", SampleWith("text", 7), "text: expected a string"},
+        {"an empty text", SampleWith("text", ""), "text: the text is empty"},
+        {"a text of two lines", SampleWith("text", "ab\ncd"),
+         "text: the text is one line without control characters: U+000A at byte offset 2"},
+        {"a text with U+0085", SampleWith("text", QString::fromUtf8("\u00e9\u0085")),
+         "text: the text is one line without control characters: U+0085 at byte offset 2"},
+        {"a text over the bound", SampleWith("text", QString(257, QLatin1Char('x'))),
+         "text: the text is longer than 256 characters: the next one begins at byte offset 256"},
+        {"a text with a lone surrogate", "{\"text\": \"a\\ud800b\", " + sample.mid(1),
+         "text: not Unicode text: it holds a lone surrogate"},
     };
 }
 
@@ -343,6 +355,40 @@ TEST(ReportJson, IgnoresUnknownFieldsAndRenderings) {
     without.locales[0].desktop[0].cause.reset();
     EXPECT_EQ(ReadReport(SampleWith("locales[0].desktop[0].cause", QJsonValue(QJsonValue::Undefined))), without);
     EXPECT_EQ(ReadReport(SampleWith("locales[0].desktop[0].cause", QJsonValue())), without);
+}
+
+// A report of the user's text says so in its JSON and its text and reads back with it; one of the
+// sample (a report made before texts could be given, too) has no text field and none comes back.
+TEST(ReportJson, TheUsersTextComesBackAsItWent) {
+    EXPECT_FALSE(Json(Sample()).contains("text"));
+    EXPECT_FALSE(ReadReport(SampleJson()).text.has_value());
+    for (const char* utf8 : {"\u0645\u0631\u062D\u0628\u0627 \u05E9\u05DC\u05D5\u05DD", "Vie\u0323\u0302t",
+                             "\U0001F468\u200D\U0001F469\u200D\U0001F467", "\u76F4\u9AA8\u753B\u5199"}) {
+        Report report = Sample();
+        report.text = QString::fromUtf8(utf8);
+        const QJsonObject json = Json(report);
+        EXPECT_EQ(json.value("text").toString(), QString::fromUtf8(utf8));
+        EXPECT_EQ(ReadReport(QJsonDocument(json).toJson()), report) << utf8;
+        EXPECT_TRUE(Text(report).contains("\ntext: your own, in place of the sample: " + QString::fromUtf8(utf8) + "\n"));
+    }
+}
+
+// What no font has, by script with ICU's names, beside the characters; only where some are.
+TEST(ReportJson, NamesTheMissingCharactersByScript) {
+    ButtonReport button;
+    button.missing = QString::fromUtf8("\u0E44 \u76F4 \u0E17 \U0001F600").split(' ');
+    const QJsonArray groups = Json(button).value("missing_by_script").toArray();
+    const QJsonArray expected{
+        QJsonObject{{"script", "Thai"},
+                    {"characters", QJsonArray{QJsonObject{{"code_point", "U+0E44"}, {"name", "THAI CHARACTER SARA AI MAIMALAI"}},
+                                              QJsonObject{{"code_point", "U+0E17"}, {"name", "THAI CHARACTER THO THAHAN"}}}}},
+        QJsonObject{{"script", "Han"},
+                    {"characters", QJsonArray{QJsonObject{{"code_point", "U+76F4"}, {"name", "CJK UNIFIED IDEOGRAPH-76F4"}}}}},
+        QJsonObject{{"script", "Common"},
+                    {"characters", QJsonArray{QJsonObject{{"code_point", "U+1F600"}, {"name", "GRINNING FACE"}}}}}};
+    EXPECT_EQ(groups, expected);
+    EXPECT_TRUE(Lines(button).contains("Thai script: U+0E44 THAI CHARACTER SARA AI MAIMALAI, U+0E17 THAI CHARACTER THO THAHAN"));
+    EXPECT_FALSE(Json(ButtonReport{}).contains("missing_by_script"));
 }
 
 // Where a code page came from is data, but the JSON keeps the words it always had for each kind
@@ -449,6 +495,19 @@ const CommandCase kCommands[] = {
     {{"--undo-fix-fonts", "--dry-run"}, "usage", false, {}, "--undo-fix-fonts does not go with --dry-run"},
     {{"--picture", "out.png", "--dry-run"}, "usage", false, {}, "--dry-run goes with --fix-fonts"},
     {{"--report", "--theme", "dark"}, "usage", false, {}, "--theme goes with --picture"},
+    // the user's text, one way
+    {{"--report", "--text", "x", "--text-file", "t.txt"}, "usage", false, {},
+     "--text and --text-file do not go together: give the text one way"},
+    {{"--picture", "-", "--text-file=-", "--text=x"}, "usage", false, {},
+     "--text and --text-file do not go together: give the text one way"},
+    {{"--report", "--compare", "before.json", "--text", "x"}, "usage", false, {},
+     "--text does not go with --compare, which reports with the file's text"},
+    {{"--report", "--compare", "before.json", "--text-file", "t.txt"}, "usage", false, {},
+     "--text-file does not go with --compare, which reports with the file's text"},
+    {{"--report", "--text-file="}, "usage", false, {}, "option '--text-file' needs a file name"},
+    {{"--text", "x"}, "usage", false, {}, "--text goes with --report"},
+    {{"--report", "--text", "x"}, "report", false, {}, ""},
+    {{"--picture", "-", "--text", "x"}, "picture", false, {}, "", std::nullopt, "-"},
 };
 
 CommandLine Parsed(std::vector<const char*> arguments, const std::vector<const Job*>& jobs = Jobs()) {

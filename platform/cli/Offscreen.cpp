@@ -56,7 +56,11 @@ public:
         // size it has on a screen large enough.
         TForm& form = *Application->MainForm();
         form.SetBounds(form.Left(), form.Top(), form.Width(), form.Height());
-        made = OffscreenWindow{FontReport::OfWindow(window, desktop_), {}};
+        // Other programs are asked about the characters of the text the buttons carry.
+        std::optional<fonts::Sample> sample;
+        if (job_.text) sample.emplace(QString::fromStdU16String(*job_.text));
+        made = OffscreenWindow{FontReport::OfWindow(window, desktop_, sample ? &*sample : nullptr), {}};
+        if (job_.text) made->report.text = QString::fromStdU16String(*job_.text);
         if (job_.picture) made->picture = window->grab().toImage();
     }
     void ShowError(const AnsiString& title, const AnsiString& message) override {
@@ -330,7 +334,10 @@ void UseOffscreenPlatform() {
 report::Report Merged(const std::vector<OffscreenWindow>& windows, std::size_t step) {
     Report merged;
     for (std::size_t i = 0; i < windows.size(); i += std::max<std::size_t>(step, 1)) {
-        if (merged.locales.isEmpty()) merged.environment = windows[i].report.environment;
+        if (merged.locales.isEmpty()) {
+            merged.environment = windows[i].report.environment;
+            merged.text = windows[i].report.text;
+        }
         merged.locales += windows[i].report.locales;
     }
     return merged;

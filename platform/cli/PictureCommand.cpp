@@ -60,7 +60,7 @@ QString CheckTheme(const std::string& value) {
 
 QString Usage() {
     //: %1: the program's name. The options and their forms stay as they are.
-    return l10n::Messages().Translate("Command", "  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both]");
+    return l10n::Messages().Translate("Command", "  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]");
 }
 
 QString Help() {
@@ -69,7 +69,8 @@ QString Help() {
     return l10n::Messages().Translate("Command", "      --picture FILE draw the window under each locale (as with --locale; the\n"
                                                           "                       current one without) into one PNG, FILE ('-': standard\n"
                                                           "                       output): each window with what draws each line and how\n"
-                                                          "                       other programs draw the sample; needs no display\n"
+                                                          "                       other programs draw the sample (or the text of --text\n"
+                                                          "                       or --text-file); needs no display\n"
                                                           "      --theme THEME  draw it in the desktop's light colours, dark ones, or\n"
                                                           "                       both (light, dark or both; default: light)");
 }
@@ -90,21 +91,23 @@ QString Refuse(const Action&, const std::string& option) {
 }
 
 int Run(const Given& given, const std::string& program, const ProgramRunner& runProgram) {
-    return RunPicture(PictureOptions::Of(given), program, runProgram);
+    PictureOptions options = PictureOptions::Of(given);
+    if (!UserText(given, program, options.text)) return 2;
+    return RunPicture(options, program, runProgram);
 }
 
 }  // namespace
 
 const Job& PictureJob() {
     static const Job job{
-        .actions = {{.option = {"picture", true, CheckFile}, .takes = {"theme", "locale"}, .run = Run}},
+        .actions = {{.option = {"picture", true, CheckFile}, .takes = {"theme", "locale", "text", "text-file"}, .run = Run}},
         .options = {{"theme", true, CheckTheme}},
         .usage = Usage,
         .help = Help,
         .status = Status,
         .alone = Alone,
         .refuse = Refuse,
-        .check = TooManyLocales,
+        .check = CheckLocalesAndText,
     };
     return job;
 }
@@ -125,7 +128,7 @@ int RunPicture(const PictureOptions& command, const std::string& program, const 
     std::vector<std::optional<std::string>> locales(command.locales.begin(), command.locales.end());
     if (locales.empty()) locales.emplace_back();
     for (const std::optional<std::string>& locale : locales)
-        for (Theme theme : command.themes) jobs.push_back({locale, true, theme});
+        for (Theme theme : command.themes) jobs.push_back({locale, true, theme, command.text});
     const std::optional<std::vector<OffscreenWindow>> windows = MakeOffscreen(jobs, program, runProgram);
     if (!windows) return 2;
     const report::Report report = Merged(*windows, command.themes.size());

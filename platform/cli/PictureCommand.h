@@ -4,12 +4,14 @@
 // report's: 0 when every character of every caption has a font, 1 when some character has none,
 // 2 for a picture that could not be made or written (and then no file is left behind).
 //
-// Declares --picture FILE with --theme, and reads the report's --locale.
+// Declares --picture FILE with --theme, and reads the report's --locale, --text and --text-file.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/Job.h"
 #include "cli/Theme.h"
+#include "system/Text.h"
 
 namespace pf::cli {
 
@@ -20,6 +22,7 @@ struct PictureOptions {
     std::string picture;               // the file, "-" for standard output
     std::vector<std::string> locales;  // as the report's Locales() gives them
     std::vector<Theme> themes{Theme::Light};  // in the order they are drawn
+    std::optional<WideString> text;    // as the report's UserText() gives it; none: the sample
 
     static PictureOptions Of(const Given& given);
 };

@@ -6,6 +6,7 @@
 #include "cli/Offscreen.h"
 #include "report/Compare.h"
 #include "report/ReportJson.h"
+#include "report/UserText.h"
 #include "system/Exception.h"
 
 namespace pf::cli {
@@ -29,7 +30,9 @@ int CompareWith(const ReportOptions& command, const std::string& program,
     }
     std::vector<std::string> locales;
     for (const report::LocaleReport& l : before.locales) locales.push_back(l.locale.toStdString());
-    const std::optional<Report> after = MakeReport(locales, program, runProgram);
+    std::optional<WideString> text;
+    if (before.text) text = before.text->toStdU16String();
+    const std::optional<Report> after = MakeReport(locales, text, program, runProgram);
     if (!after) return 2;
     const report::Differences differences = report::Compare(before, *after);
     Print(command.json ? QJsonDocument(Json(differences)).toJson(QJsonDocument::Indented) : Text(differences).toUtf8());
@@ -40,6 +43,12 @@ QString CheckLocale(const std::string& value) {
     if (value == "all" || report::IsLocaleName(QString::fromLocal8Bit(value.c_str()))) return {};
     //: %1: what was given as a locale name.
     return l10n::Messages().Translate("Command", "'%1' is not a locale name (such as ja_JP.UTF-8, or all)").arg(QString::fromLocal8Bit(value.c_str()));
+}
+
+QString CheckTextFile(const std::string& value) {
+    //: %1: an option, "--text-file".
+    if (value.empty()) return l10n::Messages().Translate("Command", "option '%1' needs a file name").arg(QLatin1String("--text-file"));
+    return {};
 }
 
 QString CheckCompare(const std::string& value) {
@@ -53,7 +62,7 @@ QString CheckCompare(const std::string& value) {
 QString Usage() {
     //: %1: the program's name. The options and their forms stay as they are.
     return l10n::Messages().Translate("Command", "Usage: %1\n"
-                                                 "  or:  %1 --report [--json] [--locale NAME]...\n"
+                                                 "  or:  %1 --report [--json] [--locale NAME]... [--text TEXT | --text-file FILE]\n"
                                                  "  or:  %1 --report [--json] --compare FILE");
 }
 
@@ -68,7 +77,10 @@ QString Help() {
                                                    "                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW\n"
                                                    "      --compare FILE make the report again under the locales of FILE, a report\n"
                                                    "                       written earlier by --report --json ('-': standard\n"
-                                                   "                       input), and print what differs\n"
+                                                   "                       input), and print what differs; with FILE's own text\n"
+                                                   "      --text TEXT    put TEXT on the buttons in place of the sample: UTF-8,\n"
+                                                   "                       one line, at most 256 characters\n"
+                                                   "      --text-file FILE  the same with the text of FILE ('-': standard input)\n"
                                                    "      --json         print the report, or what differs, as one JSON document\n"
                                                    "      --help         display this help and exit\n"
                                                    "      --version      output version information and exit");
@@ -99,19 +111,30 @@ QString Check(const Given& given) {
         //: earlier report.
         return l10n::Messages().Translate("Command", "--locale does not go with --compare, which reports under the file's locales");
     }
-    return TooManyLocales(given);
+    for (const char* text : {"text", "text-file"}) {
+        if (given.Has("compare") && given.Has(text)) {
+            //: A usage error: %1, --text or --text-file, was given with --compare, which makes
+            //: its report with the earlier report's own text.
+            return l10n::Messages().Translate("Command", "%1 does not go with --compare, which reports with the file's text")
+                .arg(QLatin1String("--") + QLatin1String(text));
+        }
+    }
+    return CheckLocalesAndText(given);
 }
 
 int Run(const Given& given, const std::string& program, const ProgramRunner& runProgram) {
-    return RunReport(ReportOptions::Of(given), program, runProgram);
+    ReportOptions options = ReportOptions::Of(given);
+    if (!UserText(given, program, options.text)) return 2;
+    return RunReport(options, program, runProgram);
 }
 
 }  // namespace
 
 const Job& ReportJob() {
     static const Job job{
-        .actions = {{.option = {"report"}, .takes = {"json", "compare", "locale"}, .run = Run}},
-        .options = {{"json"}, {"compare", true, CheckCompare}, {"locale", true, CheckLocale}},
+        .actions = {{.option = {"report"}, .takes = {"json", "compare", "locale", "text", "text-file"}, .run = Run}},
+        .options = {{"json"}, {"compare", true, CheckCompare}, {"locale", true, CheckLocale}, {"text", true},
+                    {"text-file", true, CheckTextFile}},
         .usage = Usage,
         .help = Help,
         .status = Status,
@@ -158,10 +181,36 @@ QString TooManyLocales(const Given& given) {
     return l10n::Messages().Translate("Command", "more than %n locale(s)", nullptr, most);
 }
 
-std::optional<Report> MakeReport(const std::vector<std::string>& locales, const std::string& program,
-                                 const ProgramRunner& runProgram) {
+QString CheckLocalesAndText(const Given& given) {
+    if (given.Has("text") && given.Has("text-file")) {
+        //: A usage error: the user's text was given both ways at once.
+        return l10n::Messages().Translate("Command", "--text and --text-file do not go together: give the text one way");
+    }
+    return TooManyLocales(given);
+}
+
+bool UserText(const Given& given, const std::string& program, std::optional<WideString>& text) {
+    text.reset();
+    try {
+        if (given.Has("text")) {
+            const std::string argument = given.Last("text");
+            text = report::ReadUserText(argument, report::TextSource::Argument);
+        } else if (given.Has("text-file")) {
+            text = report::ReadUserTextFile(given.Last("text-file"));
+        }
+    } catch (const ETextError& e) {
+        // The argument's messages name its byte offset; the file's begin with the file.
+        Complain(program, (given.Has("text") ? QStringLiteral("--text: ") : QString()) + QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}
+
+std::optional<Report> MakeReport(const std::vector<std::string>& locales, const std::optional<WideString>& text,
+                                 const std::string& program, const ProgramRunner& runProgram) {
     std::vector<OffscreenJob> jobs;
-    for (const std::string& locale : locales) jobs.push_back({locale});
+    for (const std::string& locale : locales) jobs.push_back({locale, false, Theme::Light, text});
+    if (jobs.empty()) jobs.push_back({std::nullopt, false, Theme::Light, text});  // the process's own locale
     const std::optional<std::vector<OffscreenWindow>> windows = MakeOffscreen(jobs, program, runProgram);
     if (!windows) return std::nullopt;
     return Merged(*windows);
@@ -169,7 +218,7 @@ std::optional<Report> MakeReport(const std::vector<std::string>& locales, const 
 
 int RunReport(const ReportOptions& command, const std::string& program, const ProgramRunner& runProgram) {
     if (command.compare) return CompareWith(command, program, runProgram);
-    const std::optional<Report> report = MakeReport(command.locales, program, runProgram);
+    const std::optional<Report> report = MakeReport(command.locales, command.text, program, runProgram);
     if (!report) return 2;
     Print(command.json ? QJsonDocument(Json(*report)).toJson(QJsonDocument::Indented) : Text(*report).toUtf8());
     return report->Missing() ? 1 : 0;

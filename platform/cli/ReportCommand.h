@@ -9,7 +9,8 @@
 // as diff's: 0 when nothing differs, 1 when something does, 2 for trouble (a file that is not a
 // report included).
 //
-// Declares --report with --json, --compare and --locale, which the picture reads too.
+// Declares --report with --json, --compare, --locale, --text and --text-file; the picture reads
+// the last three too.
 #include <QString>
 
 #include <optional>
@@ -18,6 +19,7 @@
 
 #include "cli/Job.h"
 #include "report/Report.h"
+#include "system/Text.h"
 
 namespace pf::cli {
 
@@ -28,6 +30,7 @@ struct ReportOptions {
     bool json = false;
     std::vector<std::string> locales;    // as Locales() gives them
     std::optional<std::string> compare;  // the file of --compare, "-" for standard input
+    std::optional<WideString> text;      // of --text or --text-file (UserText below); none: the sample
 
     static ReportOptions Of(const Given& given);
 };
@@ -38,12 +41,20 @@ std::vector<std::string> Locales(const Given& given);
 const std::vector<std::string>& AllReportLocales();
 // The usage error of more locales than one report is made under; empty when there are not.
 QString TooManyLocales(const Given& given);
+// The usage error of what the picture reads of the report's options too: more locales than one
+// report is made under, or both --text and --text-file; empty when there is none.
+QString CheckLocalesAndText(const Given& given);
+
+// The text of --text or --text-file (report/UserText.h) into text, none when neither is given;
+// false when it cannot be read, which standard error then says in one line naming the place
+// ("--text: ...", or the file or standard input).
+bool UserText(const Given& given, const std::string& program, std::optional<WideString>& text);
 
 // The report under the locales given (the current one when none is), in this process or, for
-// several, in a process each, with the desktop's choices; nothing when it cannot be made, which
-// standard error then says.
-std::optional<report::Report> MakeReport(const std::vector<std::string>& locales, const std::string& program,
-                                         const ProgramRunner& runProgram);
+// several, in a process each, with the desktop's choices; the buttons carry the text when there
+// is one. Nothing when it cannot be made, which standard error then says.
+std::optional<report::Report> MakeReport(const std::vector<std::string>& locales, const std::optional<WideString>& text,
+                                         const std::string& program, const ProgramRunner& runProgram);
 
 // --report, with or without --compare.
 int RunReport(const ReportOptions& command, const std::string& program, const ProgramRunner& runProgram);

@@ -282,11 +282,18 @@ ButtonReport FontReport::Analyze(const QString& text, const QFont& font) {
         if (ascii && !missing) continue;
         bool drawn = false;
         bool shaped = false;
+        // A character's glyphs are those of its cluster: one of an emoji sequence that a face
+        // draws in part (U+200D, say) is its own only when the face has it. Marks and format
+        // characters may be drawn composed with their base, in a glyph of the base's.
+        const uint c = character.toUcs4().value(0);
+        const QChar::Category category = QChar::category(char32_t(c));
+        const bool ownGlyph = category != QChar::Mark_NonSpacing && category != QChar::Mark_SpacingCombining &&
+                              category != QChar::Mark_Enclosing && category != QChar::Other_Format;
         for (const QGlyphRun& run : line.glyphRuns(int(i), int(n))) {
             const QList<quint32> glyphs = run.glyphIndexes();
             shaped = shaped || !glyphs.isEmpty();
             const qsizetype glyphsDrawn = Drawn(run);
-            if (glyphsDrawn == 0) continue;
+            if (glyphsDrawn == 0 || (ownGlyph && !run.rawFont().supportsCharacter(c))) continue;
             FaceUse& f = face(run.rawFont());
             if (!ascii) {
                 f.asciiGlyphs -= glyphsDrawn;
@@ -300,7 +307,7 @@ ButtonReport FontReport::Analyze(const QString& text, const QFont& font) {
     return report;
 }
 
-Report FontReport::OfWindow(QWidget* window, bool desktop) {
+Report FontReport::OfWindow(QWidget* window, bool desktop, const Sample* sample) {
     Report report;
     report.environment = {QCoreApplication::applicationName(), QStringLiteral(PF_PROGRAM_VERSION), QString::fromLatin1(qVersion()),
                           FontconfigVersion(), FreetypeVersion(), WindowSystem(), window->devicePixelRatioF()};
@@ -312,8 +319,9 @@ Report FontReport::OfWindow(QWidget* window, bool desktop) {
     }
     // What other programs draw the locale's language in: only asked for with the whole report.
     if (desktop) {
-        locale.desktop = ChoicesWithCauses({DefaultLanguage()}, ProgramSample()).value(0);
-        fontfix::JudgeAsTheFix(locale.desktop, ProgramSample());
+        const Sample& text = sample ? *sample : ProgramSample();
+        locale.desktop = ChoicesWithCauses({DefaultLanguage()}, text).value(0);
+        fontfix::JudgeAsTheFix(locale.desktop, text);
     }
     report.locales.append(locale);
     return report;

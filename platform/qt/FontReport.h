@@ -16,6 +16,7 @@
 
 #include <optional>
 
+#include "fonts/Sample.h"
 #include "report/Report.h"
 #include "system/Text.h"
 
@@ -52,8 +53,9 @@ public:
 
     // The report of a form window: the program and the versions, the window system, the locale,
     // each of its buttons' reports in order, and unless told not to, what other programs draw
-    // the locale's language in (fonts/Desktop.h).
-    static report::Report OfWindow(QWidget* window, bool desktop = true);
+    // the locale's language in (fonts/Desktop.h), chosen and judged as the font fix judges them
+    // for the sample given (a user's own text), the program's when none is.
+    static report::Report OfWindow(QWidget* window, bool desktop = true, const fonts::Sample* sample = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -13,13 +13,21 @@ using l10n::Catalogue;
 
 QString Joined(const QStringList& characters) { return characters.join(QLatin1Char(' ')); }
 
+QString CodePoint(char32_t c) { return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper(); }
+
 }  // namespace
 
 QString CodePoints(const QStringList& characters) {
     QStringList points;
     for (const QString& character : characters)
-        points << QStringLiteral("U+%1").arg(character.toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
+        points << CodePoint(character.toUcs4().value(0));
     return points.join(QLatin1Char(' '));
+}
+
+QList<ScriptCharacters> ByScript(const QStringList& characters) {
+    QList<char32_t> points;
+    for (const QString& character : characters) points << character.toUcs4().value(0);
+    return NamedByScript(points);
 }
 
 QString Origin(const CodePageOrigin& origin, const Catalogue& m) {
@@ -156,6 +164,16 @@ QStringList Lines(const ButtonReport& b, const Catalogue& m) {
         //: separated by spaces (shown as boxes); %2: their code points, "U+6F22 U+5B57".
         lines << m.Translate("Report", "no installed font has %n character(s): %1 (%2)", nullptr, int(b.missing.size()))
                      .arg(Joined(b.missing), CodePoints(b.missing));
+        // By name too: the boxes say nothing, and a code point alone little more.
+        for (const ScriptCharacters& group : ByScript(b.missing)) {
+            QStringList named;
+            for (const NamedCharacter& c : group.characters)
+                named << CodePoint(c.codePoint) + QLatin1Char(' ') + c.name;
+            //: %1: a script's name as the Unicode standard has it, in English ("Hangul", "Han",
+            //: "Common"); %2: the characters of it no installed font has, each by code point and
+            //: Unicode name ("U+D55C HANGUL SYLLABLE HAN"), separated by ", " as translated.
+            lines << m.Translate("Report", "%1 script: %2").arg(group.script, named.join(m.Translate("Report", ", ")));
+        }
     }
     for (const LanguageNote& note : b.notes) lines << Line(note, m);
     if (b.narrow) {
@@ -288,6 +306,11 @@ QString Text(const Report& report, const Catalogue& m) {
         text += m.Translate("Report", "window system: %1, scale %2").arg(e.windowSystem, scale);
     }
     text += QLatin1Char('\n');
+    if (report.text) {
+        //: The report's line after the window system's, when the buttons carried the user's own
+        //: text (--text, --text-file) instead of the program's sample. %1: that text.
+        text += m.Translate("Report", "text: your own, in place of the sample: %1").arg(*report.text) + QLatin1Char('\n');
+    }
     for (const LocaleReport& l : report.locales) {
         text += QLatin1Char('\n');
         const QString codePage = QString::number(l.codePage), origin = Origin(l.origin, m);

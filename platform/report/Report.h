@@ -10,6 +10,7 @@
 
 #include "fonts/Choice.h"
 #include "l10n/Translations.h"
+#include "report/CharacterNames.h"
 #include "system/CodePage.h"
 
 namespace pf::report {
@@ -99,6 +100,10 @@ struct Report {
     static constexpr int kFormatVersion = 1;
 
     Environment environment;
+    // The user's own text the buttons carried in place of the sample (report/UserText.h), as it
+    // was given; none: the program's sample. A report made again to compare with this one is
+    // made with the same text.
+    std::optional<QString> text;
     QList<LocaleReport> locales;
 
     // Whether some character of some caption has no installed font.
@@ -127,6 +132,10 @@ QString Origin(const CodePageOrigin& origin, const l10n::Catalogue& messages = l
 
 // "U+D55C U+AE00": where no font has the characters, the literal ones show only as boxes.
 QString CodePoints(const QStringList& characters);
+
+// The characters of a list by script, each by code point and Unicode name (CharacterNames.h),
+// as the report names those no font has.
+QList<ScriptCharacters> ByScript(const QStringList& characters);
 
 // What the desktop chooses for a language and generic family: a headline naming the face (or
 // saying there is none), and when it was made for another language, notes saying so, what is

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QRegularExpression>
+#include <QStringEncoder>
 
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <climits>
 #include <cmath>
 
+#include "report/UserText.h"
 #include "system/Exception.h"
 
 namespace pf::report {
@@ -168,6 +170,22 @@ DesktopChoice ReadDesktop(const Field& d) {
     return choice;
 }
 
+// The user's text, to the rules it was given by: a report holds no text the command line refuses.
+// A JSON string may spell a lone surrogate, which no UTF-8 holds.
+QString ReadText(const Field& t) {
+    const QString text = t.String();
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    const QByteArray bytes = utf8(text);
+    if (utf8.hasError()) Fail(QStringLiteral("%1: not Unicode text: it holds a lone surrogate").arg(t.Path()));
+    try {
+        ReadUserText(std::string_view(bytes.constData(), std::size_t(bytes.size())), TextSource::Argument,
+                     l10n::Catalogue::English());
+    } catch (const ETextError& e) {
+        Fail(t.Path() + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+    }
+    return text;
+}
+
 LocaleReport ReadLocale(const Field& l) {
     LocaleReport locale;
     const Field name = l["locale"];
@@ -214,6 +232,7 @@ Report ReadReport(const QByteArray& json) {
                                      root["qt"].String(),         root["fontconfig"].String(),
                                      root["freetype"].String(),   root["window_system"].String(),
                                      root["scale"].Positive()};
+    if (const Field text = root["text"]; !text.Missing()) report.text = ReadText(text);
     const Field locales = root["locales"];
     if (locales.Size() == 0) Fail(QStringLiteral("locales: no locale"));
     if (locales.Size() > kMaxReportLocales)
@@ -248,6 +267,23 @@ QJsonArray Strings(const QStringList& list) { return QJsonArray::fromStringList(
 
 QJsonValue OrNull(const QString& text) { return text.isEmpty() ? QJsonValue() : QJsonValue(text); }
 
+namespace {
+
+// What no font has, named: only where something is missing, so that the JSON of a report with
+// nothing missing stays as it was before names were given.
+QJsonArray MissingByScript(const QStringList& missing) {
+    QJsonArray groups;
+    for (const ScriptCharacters& group : ByScript(missing)) {
+        QJsonArray characters;
+        for (const NamedCharacter& c : group.characters)
+            characters.append(QJsonObject{{"code_point", CodePoints({QString::fromUcs4(&c.codePoint, 1)})}, {"name", c.name}});
+        groups.append(QJsonObject{{"script", group.script}, {"characters", characters}});
+    }
+    return groups;
+}
+
+}  // namespace
+
 QJsonObject Json(const FaceUse& f) {
     return QJsonObject{{"family", f.family},
                        {"style", f.style},
@@ -275,7 +311,7 @@ QJsonObject Json(const ButtonReport& b) {
     for (const FaceUse& f : b.faces) faces.append(Json(f));
     QJsonArray notes;
     for (const LanguageNote& n : b.notes) notes.append(Json(n));
-    return QJsonObject{{"name", b.name},
+    QJsonObject button{{"name", b.name},
                        {"class", b.className},
                        {"caption", b.caption},
                        {"font", b.font},
@@ -286,6 +322,8 @@ QJsonObject Json(const ButtonReport& b) {
                        {"language_notes", notes},
                        {"code_page", b.narrow ? QJsonValue(Json(*b.narrow)) : QJsonValue()},
                        {"lines", Strings(Lines(b, l10n::Catalogue::English()))}};
+    if (!b.missing.isEmpty()) button.insert("missing_by_script", MissingByScript(b.missing));
+    return button;
 }
 
 QJsonObject Json(const DesktopChoice& d) {
@@ -324,12 +362,15 @@ QJsonObject Json(const Report& report) {
                                    {"buttons", buttons},
                                    {"desktop", desktop}});
     }
-    return QJsonObject{{"format_version", Report::kFormatVersion},
-                       {"program", e.program},       {"version", e.version},
-                       {"qt", e.qt},                 {"fontconfig", e.fontconfig},
-                       {"freetype", e.freetype},     {"window_system", e.windowSystem},
-                       {"scale", e.scale},           {"missing_characters", report.Missing()},
-                       {"locales", locales}};
+    QJsonObject json{{"format_version", Report::kFormatVersion},
+                     {"program", e.program},       {"version", e.version},
+                     {"qt", e.qt},                 {"fontconfig", e.fontconfig},
+                     {"freetype", e.freetype},     {"window_system", e.windowSystem},
+                     {"scale", e.scale},           {"missing_characters", report.Missing()},
+                     {"locales", locales}};
+    // None for the sample, as a report made before texts could be given has none.
+    if (report.text) json.insert("text", *report.text);
+    return json;
 }
 
 }  // namespace pf::report

@@ -4,9 +4,11 @@
 // input, so nothing is taken on trust: the size is capped, the nesting is capped (Qt's JSON
 // parser refuses documents nested deeper than 1024), the format version must be one this
 // program writes, and every field the report is made of must be there with its type. Fields
-// that are only renderings of the others ("lines", "text", "missing_characters") are not read,
-// and fields this program does not know are ignored, so a later version may add some. A desktop
-// choice's "cause" came later: a report without it reads as one with none.
+// that are only renderings of the others ("lines", a note's "text", "missing_characters",
+// "missing_by_script") are not read, and fields this program does not know are ignored, so a
+// later version may add some. A desktop choice's "cause" came later: a report without it reads
+// as one with none. So did the report's "text", the user's own: a report without it is one of
+// the sample, and one with it is read to the rules the text was given by (UserText.h).
 //
 // A failure throws Exception with one line saying what is wrong and where: the parser's error
 // and its byte offset, or the field's path, e.g.

@@ -43,8 +43,7 @@ std::string_view WithoutFileMarks(std::string_view bytes, std::size_t& start) {
 
 }  // namespace
 
-WideString ReadUserText(std::string_view bytes, TextSource source) {
-    const l10n::Catalogue& m = l10n::Messages();
+WideString ReadUserText(std::string_view bytes, TextSource source, const l10n::Catalogue& m) {
     std::size_t start = 0;  // offsets in messages are in the bytes as given
     if (source == TextSource::File) bytes = WithoutFileMarks(bytes, start);
     if (bytes.empty())

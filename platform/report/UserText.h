@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "l10n/Translations.h"
 #include "system/Text.h"
 
 namespace pf::report {
@@ -35,8 +36,9 @@ enum class TextSource { Argument, File };
 // language naming the fault and its byte offset in the bytes as given: a malformed UTF-8
 // sequence (an overlong form, an encoded surrogate and a sequence cut off at the end included),
 // a control character (C0, DEL, C1 such as U+0085) or a line or paragraph separator, an empty
-// text, a character beyond kMaxTextCharacters.
-WideString ReadUserText(std::string_view bytes, TextSource source);
+// text, a character beyond kMaxTextCharacters. The messages are in the catalogue's language (the
+// report's JSON reader, whose messages are English, gives its own).
+WideString ReadUserText(std::string_view bytes, TextSource source, const l10n::Catalogue& messages = l10n::Messages());
 
 // The most bytes a file of an acceptable text has: the byte order mark, kMaxTextCharacters
 // characters of four bytes, CR LF.

@@ -78,44 +78,6 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <translation>%1: %2。詳しくは「%1 --help」を実行してください</translation>
     </message>
     <message>
-        <source>Usage: %1
-  or:  %1 --report [--json] [--locale NAME]...
-  or:  %1 --report [--json] --compare FILE</source>
-        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>使い方: %1
-  または: %1 --report [--json] [--locale NAME]...
-  または: %1 --report [--json] --compare FILE</translation>
-    </message>
-    <message>
-        <source>      --report       print the window&apos;s report and exit: for each button the
-                       font it asks for and what stands in for it, the faces
-                       that draw its caption with their characters, the
-                       characters no installed font has; needs no display
-      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead
-                       of the current one; may be given several times; &apos;all&apos;
-                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW
-      --compare FILE make the report again under the locales of FILE, a report
-                       written earlier by --report --json (&apos;-&apos;: standard
-                       input), and print what differs
-      --json         print the report, or what differs, as one JSON document
-      --help         display this help and exit
-      --version      output version information and exit</source>
-        <extracomment>The options stay as they are; their descriptions begin in the same column.</extracomment>
-        <translation>      --report       ウィンドウのレポートを出力して終了する。ボタンごとに、
-                       指定されたフォントとその代替書体、キャプションを描画する
-                       書体とその文字、インストール済みのどのフォントにもない
-                       文字を示す。ディスプレイは不要
-      --locale NAME  ロケールを NAME（例: ja_JP.UTF-8）とみなしてレポートを
-                       作成する。複数回指定できる。&apos;all&apos; は en_US、ja_JP、
-                       ko_KR、zh_CN、zh_TW を表す
-      --compare FILE FILE のロケールでレポートを作り直し、違いを出力する。
-                       FILE は以前に --report --json で書き出したレポート
-                       （&apos;-&apos; なら標準入力から読む）
-      --json         レポートまたは違いを、1 つの JSON 文書として出力する
-      --help         このヘルプを表示して終了する
-      --version      バージョン情報を出力して終了する</translation>
-    </message>
-    <message>
         <source>With --compare: 0 when nothing differs, 1 when something does, 2 for trouble
 (FILE unreadable or not a report, or the report could not be made).</source>
         <extracomment>The help, after the exit statuses of --report: those of --report --compare. FILE is the file of --compare FILE in the usage lines.</extracomment>
@@ -134,9 +96,11 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>option &apos;%1&apos; needs a file name</source>
-        <extracomment>%1: an option, &quot;--compare&quot;.
+        <extracomment>%1: an option, &quot;--picture&quot;.
 ----------
-%1: an option, &quot;--picture&quot;.</extracomment>
+%1: an option, &quot;--text-file&quot;.
+----------
+%1: an option, &quot;--compare&quot;.</extracomment>
         <translation>オプション「%1」にはファイル名が必要です</translation>
     </message>
     <message>
@@ -194,27 +158,6 @@ usage errors and a rule that cannot be written.</source>
         <translation>--dry-run は --fix-fonts と一緒に指定してください</translation>
     </message>
     <message>
-        <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both]</source>
-        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>  または: %1 --picture FILE [--locale NAME]... [--theme light|dark|both]</translation>
-    </message>
-    <message>
-        <source>      --picture FILE draw the window under each locale (as with --locale; the
-                       current one without) into one PNG, FILE (&apos;-&apos;: standard
-                       output): each window with what draws each line and how
-                       other programs draw the sample; needs no display
-      --theme THEME  draw it in the desktop&apos;s light colours, dark ones, or
-                       both (light, dark or both; default: light)</source>
-        <extracomment>The options and their values stay as they are; their descriptions begin in the same column as those of the other options.</extracomment>
-        <translation>      --picture FILE 各ロケール（--locale で指定、なければ現在のロケール）の
-                       ウィンドウを 1 つの PNG ファイル FILE に描く（&apos;-&apos; なら
-                       標準出力）。各ウィンドウには、各行を描画する書体と、
-                       ほかのプログラムがサンプルを描画する書体を添える。
-                       ディスプレイは不要
-      --theme THEME  デスクトップのライトテーマ、ダークテーマ、またはその
-                       両方の配色で描く（light、dark、both。既定は light）</translation>
-    </message>
-    <message>
         <source>--picture exits as --report does, and with 2 when FILE cannot be written.</source>
         <extracomment>A line of --help, after the exit statuses of --report and --compare.</extracomment>
         <translation>--picture の終了ステータスは --report と同じ。FILE に書き込めないときも 2。</translation>
@@ -258,6 +201,83 @@ usage errors and a rule that cannot be written.</source>
         <source>could not make the report with no locale set: %1</source>
         <extracomment>As &quot;could not make the report with no locale set&quot;; %1: what is wrong with what its process sent back.</extracomment>
         <translation>ロケール未設定の状態でレポートを作成できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]</source>
+        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
+        <translation>  または: %1 --picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]</translation>
+    </message>
+    <message>
+        <source>      --picture FILE draw the window under each locale (as with --locale; the
+                       current one without) into one PNG, FILE (&apos;-&apos;: standard
+                       output): each window with what draws each line and how
+                       other programs draw the sample (or the text of --text
+                       or --text-file); needs no display
+      --theme THEME  draw it in the desktop&apos;s light colours, dark ones, or
+                       both (light, dark or both; default: light)</source>
+        <extracomment>The options and their values stay as they are; their descriptions begin in the same column as those of the other options.</extracomment>
+        <translation>      --picture FILE 各ロケール（--locale で指定、なければ現在のロケール）の
+                       ウィンドウを 1 つの PNG ファイル FILE に描く（&apos;-&apos; なら
+                       標準出力）。各ウィンドウには、各行を描画する書体と、
+                       ほかのプログラムがサンプル（または --text か
+                       --text-file のテキスト）を描画する書体を添える。
+                       ディスプレイは不要
+      --theme THEME  デスクトップのライトテーマ、ダークテーマ、またはその
+                       両方の配色で描く（light、dark、both。既定は light）</translation>
+    </message>
+    <message>
+        <source>Usage: %1
+  or:  %1 --report [--json] [--locale NAME]... [--text TEXT | --text-file FILE]
+  or:  %1 --report [--json] --compare FILE</source>
+        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
+        <translation>使い方: %1
+  または: %1 --report [--json] [--locale NAME]... [--text TEXT | --text-file FILE]
+  または: %1 --report [--json] --compare FILE</translation>
+    </message>
+    <message>
+        <source>      --report       print the window&apos;s report and exit: for each button the
+                       font it asks for and what stands in for it, the faces
+                       that draw its caption with their characters, the
+                       characters no installed font has; needs no display
+      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead
+                       of the current one; may be given several times; &apos;all&apos;
+                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW
+      --compare FILE make the report again under the locales of FILE, a report
+                       written earlier by --report --json (&apos;-&apos;: standard
+                       input), and print what differs; with FILE&apos;s own text
+      --text TEXT    put TEXT on the buttons in place of the sample: UTF-8,
+                       one line, at most 256 characters
+      --text-file FILE  the same with the text of FILE (&apos;-&apos;: standard input)
+      --json         print the report, or what differs, as one JSON document
+      --help         display this help and exit
+      --version      output version information and exit</source>
+        <extracomment>The options stay as they are; their descriptions begin in the same column.</extracomment>
+        <translation>      --report       ウィンドウのレポートを出力して終了する。ボタンごとに、
+                       指定されたフォントとその代替書体、キャプションを描画する
+                       書体とその文字、インストール済みのどのフォントにもない
+                       文字を示す。ディスプレイは不要
+      --locale NAME  ロケールを NAME（例: ja_JP.UTF-8）とみなしてレポートを
+                       作成する。複数回指定できる。&apos;all&apos; は en_US、ja_JP、
+                       ko_KR、zh_CN、zh_TW を表す
+      --compare FILE FILE のロケールとテキストでレポートを作り直し、違いを
+                       出力する。FILE は以前に --report --json で書き出した
+                       レポート（&apos;-&apos; なら標準入力から読む）
+      --text TEXT    サンプルの代わりに TEXT をボタンに表示する。UTF-8 で
+                       1 行、256 文字まで
+      --text-file FILE  FILE のテキストで同じことをする（&apos;-&apos; なら標準入力）
+      --json         レポートまたは違いを、1 つの JSON 文書として出力する
+      --help         このヘルプを表示して終了する
+      --version      バージョン情報を出力して終了する</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --compare, which reports with the file&apos;s text</source>
+        <extracomment>A usage error: %1, --text or --text-file, was given with --compare, which makes its report with the earlier report&apos;s own text.</extracomment>
+        <translation>%1 は --compare と一緒に指定できません。--compare はファイルのテキストでレポートを作ります</translation>
+    </message>
+    <message>
+        <source>--text and --text-file do not go together: give the text one way</source>
+        <extracomment>A usage error: the user&apos;s text was given both ways at once.</extracomment>
+        <translation>--text と --text-file は一緒に指定できません。テキストはどちらか一方で指定してください</translation>
     </message>
 </context>
 <context>
@@ -927,6 +947,16 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <translation>
             <numerusform>%1 またはこの言語用の書体を挙げている %n 個の設定ファイルのどれも、単独でもほかの 1 つと組み合わせても %1 を優先させてはいません: 設定がこの書体を特に選んでいるわけではありません</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 script: %2</source>
+        <extracomment>%1: a script&apos;s name as the Unicode standard has it, in English (&quot;Hangul&quot;, &quot;Han&quot;, &quot;Common&quot;); %2: the characters of it no installed font has, each by code point and Unicode name (&quot;U+D55C HANGUL SYLLABLE HAN&quot;), separated by &quot;, &quot; as translated.</extracomment>
+        <translation>%1 の文字: %2</translation>
+    </message>
+    <message>
+        <source>text: your own, in place of the sample: %1</source>
+        <extracomment>The report&apos;s line after the window system&apos;s, when the buttons carried the user&apos;s own text (--text, --text-file) instead of the program&apos;s sample. %1: that text.</extracomment>
+        <translation>テキスト: サンプルの代わりに指定されたもの: %1</translation>
     </message>
 </context>
 <context>

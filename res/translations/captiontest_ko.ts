@@ -77,44 +77,6 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <translation>%1: %2. &apos;%1 --help&apos;로 사용법을 확인하십시오</translation>
     </message>
     <message>
-        <source>Usage: %1
-  or:  %1 --report [--json] [--locale NAME]...
-  or:  %1 --report [--json] --compare FILE</source>
-        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>사용법: %1
-  또는: %1 --report [--json] [--locale 이름]...
-  또는: %1 --report [--json] --compare 파일</translation>
-    </message>
-    <message>
-        <source>      --report       print the window&apos;s report and exit: for each button the
-                       font it asks for and what stands in for it, the faces
-                       that draw its caption with their characters, the
-                       characters no installed font has; needs no display
-      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead
-                       of the current one; may be given several times; &apos;all&apos;
-                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW
-      --compare FILE make the report again under the locales of FILE, a report
-                       written earlier by --report --json (&apos;-&apos;: standard
-                       input), and print what differs
-      --json         print the report, or what differs, as one JSON document
-      --help         display this help and exit
-      --version      output version information and exit</source>
-        <extracomment>The options stay as they are; their descriptions begin in the same column.</extracomment>
-        <translation>      --report       창의 보고서를 출력하고 끝냅니다. 버튼마다 요청한 글꼴과
-                       이를 대체하는 서체, 캡션을 그리는 서체와 각 서체가
-                       그리는 문자, 설치된 어떤 글꼴에도 없는 문자를 보여
-                       줍니다. 디스플레이가 없어도 됩니다
-      --locale 이름  현재 로캘 대신 로캘이 &apos;이름&apos;(예: ja_JP.UTF-8)인 것처럼
-                       보고합니다. 여러 번 지정할 수 있습니다. &apos;all&apos;은
-                       en_US, ja_JP, ko_KR, zh_CN, zh_TW를 뜻합니다
-      --compare 파일 &apos;파일&apos;에 든 로캘에서 보고서를 다시 만들어 달라진 점을
-                       출력합니다. &apos;파일&apos;은 앞서 --report --json으로 만든
-                       보고서이며, &apos;-&apos;이면 표준 입력에서 읽습니다
-      --json         보고서나 달라진 점을 JSON 문서 하나로 출력합니다
-      --help         이 도움말을 표시하고 끝냅니다
-      --version      버전 정보를 출력하고 끝냅니다</translation>
-    </message>
-    <message>
         <source>With --compare: 0 when nothing differs, 1 when something does, 2 for trouble
 (FILE unreadable or not a report, or the report could not be made).</source>
         <extracomment>The help, after the exit statuses of --report: those of --report --compare. FILE is the file of --compare FILE in the usage lines.</extracomment>
@@ -133,9 +95,11 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>option &apos;%1&apos; needs a file name</source>
-        <extracomment>%1: an option, &quot;--compare&quot;.
+        <extracomment>%1: an option, &quot;--picture&quot;.
 ----------
-%1: an option, &quot;--picture&quot;.</extracomment>
+%1: an option, &quot;--text-file&quot;.
+----------
+%1: an option, &quot;--compare&quot;.</extracomment>
         <translation>&apos;%1&apos; 옵션에는 파일 이름이 필요합니다</translation>
     </message>
     <message>
@@ -193,27 +157,6 @@ usage errors and a rule that cannot be written.</source>
         <translation>--dry-run 옵션은 --fix-fonts와 함께 써야 합니다</translation>
     </message>
     <message>
-        <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both]</source>
-        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>  또는: %1 --picture 파일 [--locale 이름]... [--theme light|dark|both]</translation>
-    </message>
-    <message>
-        <source>      --picture FILE draw the window under each locale (as with --locale; the
-                       current one without) into one PNG, FILE (&apos;-&apos;: standard
-                       output): each window with what draws each line and how
-                       other programs draw the sample; needs no display
-      --theme THEME  draw it in the desktop&apos;s light colours, dark ones, or
-                       both (light, dark or both; default: light)</source>
-        <extracomment>The options and their values stay as they are; their descriptions begin in the same column as those of the other options.</extracomment>
-        <translation>      --picture 파일 각 로캘(--locale처럼 지정하며, 없으면 현재 로캘)에서
-                       창을 그려 PNG 이미지 하나로 &apos;파일&apos;에 씁니다(&apos;-&apos;이면
-                       표준 출력). 창마다 각 줄을 그리는 서체와 다른
-                       프로그램이 샘플을 그리는 모습을 함께 보여 줍니다.
-                       디스플레이가 없어도 됩니다
-      --theme 테마   데스크톱의 밝은 테마 색, 어두운 테마 색 또는 둘 다로
-                       그립니다(light, dark 또는 both, 기본값: light)</translation>
-    </message>
-    <message>
         <source>--picture exits as --report does, and with 2 when FILE cannot be written.</source>
         <extracomment>A line of --help, after the exit statuses of --report and --compare.</extracomment>
         <translation>--picture의 종료 상태는 --report와 같으며, 파일에 쓸 수 없으면 2입니다.</translation>
@@ -257,6 +200,83 @@ usage errors and a rule that cannot be written.</source>
         <source>could not make the report with no locale set: %1</source>
         <extracomment>As &quot;could not make the report with no locale set&quot;; %1: what is wrong with what its process sent back.</extracomment>
         <translation>로캘을 설정하지 않은 상태에서 보고서를 만들지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]</source>
+        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
+        <translation>  또는: %1 --picture 파일 [--locale 이름]... [--theme light|dark|both] [--text 텍스트 | --text-file 파일]</translation>
+    </message>
+    <message>
+        <source>      --picture FILE draw the window under each locale (as with --locale; the
+                       current one without) into one PNG, FILE (&apos;-&apos;: standard
+                       output): each window with what draws each line and how
+                       other programs draw the sample (or the text of --text
+                       or --text-file); needs no display
+      --theme THEME  draw it in the desktop&apos;s light colours, dark ones, or
+                       both (light, dark or both; default: light)</source>
+        <extracomment>The options and their values stay as they are; their descriptions begin in the same column as those of the other options.</extracomment>
+        <translation>      --picture 파일 각 로캘(--locale처럼 지정하며, 없으면 현재 로캘)에서
+                       창을 그려 PNG 이미지 하나로 &apos;파일&apos;에 씁니다(&apos;-&apos;이면
+                       표준 출력). 창마다 각 줄을 그리는 서체와 다른
+                       프로그램이 샘플(또는 --text나 --text-file의
+                       텍스트)을 그리는 모습을 함께 보여 줍니다.
+                       디스플레이가 없어도 됩니다
+      --theme 테마   데스크톱의 밝은 테마 색, 어두운 테마 색 또는 둘 다로
+                       그립니다(light, dark 또는 both, 기본값: light)</translation>
+    </message>
+    <message>
+        <source>Usage: %1
+  or:  %1 --report [--json] [--locale NAME]... [--text TEXT | --text-file FILE]
+  or:  %1 --report [--json] --compare FILE</source>
+        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
+        <translation>사용법: %1
+  또는: %1 --report [--json] [--locale 이름]... [--text 텍스트 | --text-file 파일]
+  또는: %1 --report [--json] --compare 파일</translation>
+    </message>
+    <message>
+        <source>      --report       print the window&apos;s report and exit: for each button the
+                       font it asks for and what stands in for it, the faces
+                       that draw its caption with their characters, the
+                       characters no installed font has; needs no display
+      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead
+                       of the current one; may be given several times; &apos;all&apos;
+                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW
+      --compare FILE make the report again under the locales of FILE, a report
+                       written earlier by --report --json (&apos;-&apos;: standard
+                       input), and print what differs; with FILE&apos;s own text
+      --text TEXT    put TEXT on the buttons in place of the sample: UTF-8,
+                       one line, at most 256 characters
+      --text-file FILE  the same with the text of FILE (&apos;-&apos;: standard input)
+      --json         print the report, or what differs, as one JSON document
+      --help         display this help and exit
+      --version      output version information and exit</source>
+        <extracomment>The options stay as they are; their descriptions begin in the same column.</extracomment>
+        <translation>      --report       창의 보고서를 출력하고 끝냅니다. 버튼마다 요청한 글꼴과
+                       이를 대체하는 서체, 캡션을 그리는 서체와 각 서체가
+                       그리는 문자, 설치된 어떤 글꼴에도 없는 문자를 보여
+                       줍니다. 디스플레이가 없어도 됩니다
+      --locale 이름  현재 로캘 대신 로캘이 &apos;이름&apos;(예: ja_JP.UTF-8)인 것처럼
+                       보고합니다. 여러 번 지정할 수 있습니다. &apos;all&apos;은
+                       en_US, ja_JP, ko_KR, zh_CN, zh_TW를 뜻합니다
+      --compare 파일 &apos;파일&apos;에 든 로캘과 텍스트로 보고서를 다시 만들어 달라진
+                       점을 출력합니다. &apos;파일&apos;은 앞서 --report --json으로
+                       만든 보고서이며, &apos;-&apos;이면 표준 입력에서 읽습니다
+      --text 텍스트  샘플 대신 &apos;텍스트&apos;를 버튼에 넣습니다. UTF-8, 한 줄,
+                       256자까지입니다
+      --text-file 파일  &apos;파일&apos;의 텍스트로 같은 일을 합니다(&apos;-&apos;이면 표준 입력)
+      --json         보고서나 달라진 점을 JSON 문서 하나로 출력합니다
+      --help         이 도움말을 표시하고 끝냅니다
+      --version      버전 정보를 출력하고 끝냅니다</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --compare, which reports with the file&apos;s text</source>
+        <extracomment>A usage error: %1, --text or --text-file, was given with --compare, which makes its report with the earlier report&apos;s own text.</extracomment>
+        <translation>%1은(는) --compare와 함께 쓸 수 없습니다. --compare는 파일의 텍스트로 보고서를 만듭니다</translation>
+    </message>
+    <message>
+        <source>--text and --text-file do not go together: give the text one way</source>
+        <extracomment>A usage error: the user&apos;s text was given both ways at once.</extracomment>
+        <translation>--text와 --text-file은 함께 쓸 수 없습니다. 텍스트는 한 가지 방법으로만 지정하십시오</translation>
     </message>
 </context>
 <context>
@@ -926,6 +946,16 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <translation>
             <numerusform>%1 서체나 이 언어용 서체를 지정하는 규칙 파일 %n개 중 어느 것도, 단독으로든 다른 하나와 함께든, %1 서체를 맨 앞에 두지 않습니다: 규칙이 이 서체를 특별히 고르지 않습니다</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 script: %2</source>
+        <extracomment>%1: a script&apos;s name as the Unicode standard has it, in English (&quot;Hangul&quot;, &quot;Han&quot;, &quot;Common&quot;); %2: the characters of it no installed font has, each by code point and Unicode name (&quot;U+D55C HANGUL SYLLABLE HAN&quot;), separated by &quot;, &quot; as translated.</extracomment>
+        <translation>%1 문자: %2</translation>
+    </message>
+    <message>
+        <source>text: your own, in place of the sample: %1</source>
+        <extracomment>The report&apos;s line after the window system&apos;s, when the buttons carried the user&apos;s own text (--text, --text-file) instead of the program&apos;s sample. %1: that text.</extracomment>
+        <translation>텍스트: 샘플 대신 지정한 텍스트: %1</translation>
     </message>
 </context>
 <context>

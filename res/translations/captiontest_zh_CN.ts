@@ -77,42 +77,6 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <translation>%1: %2；请参阅“%1 --help”</translation>
     </message>
     <message>
-        <source>Usage: %1
-  or:  %1 --report [--json] [--locale NAME]...
-  or:  %1 --report [--json] --compare FILE</source>
-        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>用法：%1
-  或：%1 --report [--json] [--locale 名称]...
-  或：%1 --report [--json] --compare 文件</translation>
-    </message>
-    <message>
-        <source>      --report       print the window&apos;s report and exit: for each button the
-                       font it asks for and what stands in for it, the faces
-                       that draw its caption with their characters, the
-                       characters no installed font has; needs no display
-      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead
-                       of the current one; may be given several times; &apos;all&apos;
-                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW
-      --compare FILE make the report again under the locales of FILE, a report
-                       written earlier by --report --json (&apos;-&apos;: standard
-                       input), and print what differs
-      --json         print the report, or what differs, as one JSON document
-      --help         display this help and exit
-      --version      output version information and exit</source>
-        <extracomment>The options stay as they are; their descriptions begin in the same column.</extracomment>
-        <translation>      --report       输出窗口的报告并退出：每个按钮请求的字体及其替代字体、
-                       绘制其标题的各个字体及所绘字符、没有任何已安装字体
-                       支持的字符；无需显示服务器
-      --locale 名称  按区域设置“名称”（如 ja_JP.UTF-8）而非当前区域设置
-                       生成报告；可多次指定；“all”表示 en_US、ja_JP、
-                       ko_KR、zh_CN 和 zh_TW
-      --compare 文件 按“文件”中的区域设置重新生成报告并输出差异；“文件”须为
-                       之前用 --report --json 写出的报告（“-”表示标准输入）
-      --json         以单个 JSON 文档输出报告或差异
-      --help         显示此帮助信息并退出
-      --version      显示版本信息并退出</translation>
-    </message>
-    <message>
         <source>With --compare: 0 when nothing differs, 1 when something does, 2 for trouble
 (FILE unreadable or not a report, or the report could not be made).</source>
         <extracomment>The help, after the exit statuses of --report: those of --report --compare. FILE is the file of --compare FILE in the usage lines.</extracomment>
@@ -131,9 +95,11 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>option &apos;%1&apos; needs a file name</source>
-        <extracomment>%1: an option, &quot;--compare&quot;.
+        <extracomment>%1: an option, &quot;--picture&quot;.
 ----------
-%1: an option, &quot;--picture&quot;.</extracomment>
+%1: an option, &quot;--text-file&quot;.
+----------
+%1: an option, &quot;--compare&quot;.</extracomment>
         <translation>选项“%1”需要一个文件名</translation>
     </message>
     <message>
@@ -189,26 +155,6 @@ usage errors and a rule that cannot be written.</source>
         <translation>--dry-run 只能与 --fix-fonts 一起使用</translation>
     </message>
     <message>
-        <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both]</source>
-        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>  或：%1 --picture 文件 [--locale 名称]... [--theme light|dark|both]</translation>
-    </message>
-    <message>
-        <source>      --picture FILE draw the window under each locale (as with --locale; the
-                       current one without) into one PNG, FILE (&apos;-&apos;: standard
-                       output): each window with what draws each line and how
-                       other programs draw the sample; needs no display
-      --theme THEME  draw it in the desktop&apos;s light colours, dark ones, or
-                       both (light, dark or both; default: light)</source>
-        <extracomment>The options and their values stay as they are; their descriptions begin in the same column as those of the other options.</extracomment>
-        <translation>      --picture 文件 将 --locale 所指定（未指定时为当前）区域设置下的窗口
-                       绘制到同一个 PNG 图片“文件”中（“-”表示标准输出）：
-                       每个窗口附有绘制各行文字的字体，以及其他程序绘制示例
-                       文本所用的字体；无需显示服务器
-      --theme 主题   按桌面的浅色或深色配色绘制，或两者都绘制
-                       （light、dark 或 both；默认为 light）</translation>
-    </message>
-    <message>
         <source>--picture exits as --report does, and with 2 when FILE cannot be written.</source>
         <extracomment>A line of --help, after the exit statuses of --report and --compare.</extracomment>
         <translation>--picture 的退出状态与 --report 相同；此外，无法写入“文件”时为 2。</translation>
@@ -252,6 +198,80 @@ usage errors and a rule that cannot be written.</source>
         <source>could not make the report with no locale set: %1</source>
         <extracomment>As &quot;could not make the report with no locale set&quot;; %1: what is wrong with what its process sent back.</extracomment>
         <translation>无法在未设置区域设置的情况下生成报告：%1</translation>
+    </message>
+    <message>
+        <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]</source>
+        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
+        <translation>  或：%1 --picture 文件 [--locale 名称]... [--theme light|dark|both] [--text 文本 | --text-file 文件]</translation>
+    </message>
+    <message>
+        <source>      --picture FILE draw the window under each locale (as with --locale; the
+                       current one without) into one PNG, FILE (&apos;-&apos;: standard
+                       output): each window with what draws each line and how
+                       other programs draw the sample (or the text of --text
+                       or --text-file); needs no display
+      --theme THEME  draw it in the desktop&apos;s light colours, dark ones, or
+                       both (light, dark or both; default: light)</source>
+        <extracomment>The options and their values stay as they are; their descriptions begin in the same column as those of the other options.</extracomment>
+        <translation>      --picture 文件 将 --locale 所指定（未指定时为当前）区域设置下的窗口
+                       绘制到同一个 PNG 图片“文件”中（“-”表示标准输出）：
+                       每个窗口附有绘制各行文字的字体，以及其他程序绘制示例
+                       文本（或 --text、--text-file 的文本）所用的字体；
+                       无需显示服务器
+      --theme 主题   按桌面的浅色或深色配色绘制，或两者都绘制
+                       （light、dark 或 both；默认为 light）</translation>
+    </message>
+    <message>
+        <source>Usage: %1
+  or:  %1 --report [--json] [--locale NAME]... [--text TEXT | --text-file FILE]
+  or:  %1 --report [--json] --compare FILE</source>
+        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
+        <translation>用法：%1
+  或：%1 --report [--json] [--locale 名称]... [--text 文本 | --text-file 文件]
+  或：%1 --report [--json] --compare 文件</translation>
+    </message>
+    <message>
+        <source>      --report       print the window&apos;s report and exit: for each button the
+                       font it asks for and what stands in for it, the faces
+                       that draw its caption with their characters, the
+                       characters no installed font has; needs no display
+      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead
+                       of the current one; may be given several times; &apos;all&apos;
+                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW
+      --compare FILE make the report again under the locales of FILE, a report
+                       written earlier by --report --json (&apos;-&apos;: standard
+                       input), and print what differs; with FILE&apos;s own text
+      --text TEXT    put TEXT on the buttons in place of the sample: UTF-8,
+                       one line, at most 256 characters
+      --text-file FILE  the same with the text of FILE (&apos;-&apos;: standard input)
+      --json         print the report, or what differs, as one JSON document
+      --help         display this help and exit
+      --version      output version information and exit</source>
+        <extracomment>The options stay as they are; their descriptions begin in the same column.</extracomment>
+        <translation>      --report       输出窗口的报告并退出：每个按钮请求的字体及其替代字体、
+                       绘制其标题的各个字体及所绘字符、没有任何已安装字体
+                       支持的字符；无需显示服务器
+      --locale 名称  按区域设置“名称”（如 ja_JP.UTF-8）而非当前区域设置
+                       生成报告；可多次指定；“all”表示 en_US、ja_JP、
+                       ko_KR、zh_CN 和 zh_TW
+      --compare 文件 按“文件”中的区域设置和文本重新生成报告并输出差异；“文件”
+                       须为之前用 --report --json 写出的报告（“-”表示标准输入）
+      --text 文本    在按钮上显示“文本”以代替示例文本：UTF-8，单行，
+                       最多 256 个字符
+      --text-file 文件  同上，文本取自“文件”（“-”表示标准输入）
+      --json         以单个 JSON 文档输出报告或差异
+      --help         显示此帮助信息并退出
+      --version      显示版本信息并退出</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --compare, which reports with the file&apos;s text</source>
+        <extracomment>A usage error: %1, --text or --text-file, was given with --compare, which makes its report with the earlier report&apos;s own text.</extracomment>
+        <translation>%1 不能与 --compare 同时使用，--compare 使用文件中的文本生成报告</translation>
+    </message>
+    <message>
+        <source>--text and --text-file do not go together: give the text one way</source>
+        <extracomment>A usage error: the user&apos;s text was given both ways at once.</extracomment>
+        <translation>--text 与 --text-file 不能同时使用：请只用一种方式给出文本</translation>
     </message>
 </context>
 <context>
@@ -921,6 +941,16 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <translation>
             <numerusform>在指名 %1 或该语言所用字体的 %n 个规则文件中，没有任何一个单独或与另一个一起将 %1 设为首选：规则并未特意选中它</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 script: %2</source>
+        <extracomment>%1: a script&apos;s name as the Unicode standard has it, in English (&quot;Hangul&quot;, &quot;Han&quot;, &quot;Common&quot;); %2: the characters of it no installed font has, each by code point and Unicode name (&quot;U+D55C HANGUL SYLLABLE HAN&quot;), separated by &quot;, &quot; as translated.</extracomment>
+        <translation>%1 文字：%2</translation>
+    </message>
+    <message>
+        <source>text: your own, in place of the sample: %1</source>
+        <extracomment>The report&apos;s line after the window system&apos;s, when the buttons carried the user&apos;s own text (--text, --text-file) instead of the program&apos;s sample. %1: that text.</extracomment>
+        <translation>文本：您自己的文本，代替示例文本：%1</translation>
     </message>
 </context>
 <context>

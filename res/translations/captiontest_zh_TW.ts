@@ -77,42 +77,6 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <translation>%1: %2；請執行「%1 --help」查看用法</translation>
     </message>
     <message>
-        <source>Usage: %1
-  or:  %1 --report [--json] [--locale NAME]...
-  or:  %1 --report [--json] --compare FILE</source>
-        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>用法：%1
-  或：%1 --report [--json] [--locale 名稱]...
-  或：%1 --report [--json] --compare 檔案</translation>
-    </message>
-    <message>
-        <source>      --report       print the window&apos;s report and exit: for each button the
-                       font it asks for and what stands in for it, the faces
-                       that draw its caption with their characters, the
-                       characters no installed font has; needs no display
-      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead
-                       of the current one; may be given several times; &apos;all&apos;
-                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW
-      --compare FILE make the report again under the locales of FILE, a report
-                       written earlier by --report --json (&apos;-&apos;: standard
-                       input), and print what differs
-      --json         print the report, or what differs, as one JSON document
-      --help         display this help and exit
-      --version      output version information and exit</source>
-        <extracomment>The options stay as they are; their descriptions begin in the same column.</extracomment>
-        <translation>      --report       輸出視窗的報告後結束：列出每個按鈕要求的字型與替代字型、
-                       繪製標題的字型及所繪字元、任何已安裝字型都沒有的字元；
-                       不需要圖形顯示環境
-      --locale 名稱  以地區設定「名稱」（如 ja_JP.UTF-8）產生報告，而非目前的
-                       地區設定；可多次指定；「all」代表 en_US、ja_JP、ko_KR、
-                       zh_CN 與 zh_TW
-      --compare 檔案 依「檔案」中的地區設定重新產生報告，並輸出差異；「檔案」是
-                       先前以 --report --json 寫出的報告（「-」表示標準輸入）
-      --json         以單一 JSON 文件輸出報告或差異
-      --help         顯示此說明並結束
-      --version      輸出版本資訊並結束</translation>
-    </message>
-    <message>
         <source>With --compare: 0 when nothing differs, 1 when something does, 2 for trouble
 (FILE unreadable or not a report, or the report could not be made).</source>
         <extracomment>The help, after the exit statuses of --report: those of --report --compare. FILE is the file of --compare FILE in the usage lines.</extracomment>
@@ -131,9 +95,11 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>option &apos;%1&apos; needs a file name</source>
-        <extracomment>%1: an option, &quot;--compare&quot;.
+        <extracomment>%1: an option, &quot;--picture&quot;.
 ----------
-%1: an option, &quot;--picture&quot;.</extracomment>
+%1: an option, &quot;--text-file&quot;.
+----------
+%1: an option, &quot;--compare&quot;.</extracomment>
         <translation>選項「%1」需要指定檔案名稱</translation>
     </message>
     <message>
@@ -189,26 +155,6 @@ usage errors and a rule that cannot be written.</source>
         <translation>--dry-run 須搭配 --fix-fonts 使用</translation>
     </message>
     <message>
-        <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both]</source>
-        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>  或：%1 --picture 檔案 [--locale 名稱]... [--theme light|dark|both]</translation>
-    </message>
-    <message>
-        <source>      --picture FILE draw the window under each locale (as with --locale; the
-                       current one without) into one PNG, FILE (&apos;-&apos;: standard
-                       output): each window with what draws each line and how
-                       other programs draw the sample; needs no display
-      --theme THEME  draw it in the desktop&apos;s light colours, dark ones, or
-                       both (light, dark or both; default: light)</source>
-        <extracomment>The options and their values stay as they are; their descriptions begin in the same column as those of the other options.</extracomment>
-        <translation>      --picture 檔案 將各地區設定（同 --locale；未指定則為目前的地區設定）下的
-                       視窗繪製到一個 PNG「檔案」（「-」表示標準輸出）中：每個
-                       視窗都附上繪製各行文字的字型，以及其他程式繪製範例文字
-                       所用的字型；不需要圖形顯示環境
-      --theme 主題   以桌面的淺色配色、深色配色或兩者繪製
-                       （light、dark 或 both；預設為 light）</translation>
-    </message>
-    <message>
         <source>--picture exits as --report does, and with 2 when FILE cannot be written.</source>
         <extracomment>A line of --help, after the exit statuses of --report and --compare.</extracomment>
         <translation>--picture 的結束狀態與 --report 相同；無法寫入「檔案」時亦為 2。</translation>
@@ -252,6 +198,81 @@ usage errors and a rule that cannot be written.</source>
         <source>could not make the report with no locale set: %1</source>
         <extracomment>As &quot;could not make the report with no locale set&quot;; %1: what is wrong with what its process sent back.</extracomment>
         <translation>無法在未設定地區設定的情況下產生報告：%1</translation>
+    </message>
+    <message>
+        <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]</source>
+        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
+        <translation>  或：%1 --picture 檔案 [--locale 名稱]... [--theme light|dark|both] [--text 文字 | --text-file 檔案]</translation>
+    </message>
+    <message>
+        <source>      --picture FILE draw the window under each locale (as with --locale; the
+                       current one without) into one PNG, FILE (&apos;-&apos;: standard
+                       output): each window with what draws each line and how
+                       other programs draw the sample (or the text of --text
+                       or --text-file); needs no display
+      --theme THEME  draw it in the desktop&apos;s light colours, dark ones, or
+                       both (light, dark or both; default: light)</source>
+        <extracomment>The options and their values stay as they are; their descriptions begin in the same column as those of the other options.</extracomment>
+        <translation>      --picture 檔案 將各地區設定（同 --locale；未指定則為目前的地區設定）下的
+                       視窗繪製到一個 PNG「檔案」（「-」表示標準輸出）中：每個
+                       視窗都附上繪製各行文字的字型，以及其他程式繪製範例文字
+                       （或 --text、--text-file 的文字）所用的字型；
+                       不需要圖形顯示環境
+      --theme 主題   以桌面的淺色配色、深色配色或兩者繪製
+                       （light、dark 或 both；預設為 light）</translation>
+    </message>
+    <message>
+        <source>Usage: %1
+  or:  %1 --report [--json] [--locale NAME]... [--text TEXT | --text-file FILE]
+  or:  %1 --report [--json] --compare FILE</source>
+        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
+        <translation>用法：%1
+  或：%1 --report [--json] [--locale 名稱]... [--text 文字 | --text-file 檔案]
+  或：%1 --report [--json] --compare 檔案</translation>
+    </message>
+    <message>
+        <source>      --report       print the window&apos;s report and exit: for each button the
+                       font it asks for and what stands in for it, the faces
+                       that draw its caption with their characters, the
+                       characters no installed font has; needs no display
+      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead
+                       of the current one; may be given several times; &apos;all&apos;
+                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW
+      --compare FILE make the report again under the locales of FILE, a report
+                       written earlier by --report --json (&apos;-&apos;: standard
+                       input), and print what differs; with FILE&apos;s own text
+      --text TEXT    put TEXT on the buttons in place of the sample: UTF-8,
+                       one line, at most 256 characters
+      --text-file FILE  the same with the text of FILE (&apos;-&apos;: standard input)
+      --json         print the report, or what differs, as one JSON document
+      --help         display this help and exit
+      --version      output version information and exit</source>
+        <extracomment>The options stay as they are; their descriptions begin in the same column.</extracomment>
+        <translation>      --report       輸出視窗的報告後結束：列出每個按鈕要求的字型與替代字型、
+                       繪製標題的字型及所繪字元、任何已安裝字型都沒有的字元；
+                       不需要圖形顯示環境
+      --locale 名稱  以地區設定「名稱」（如 ja_JP.UTF-8）產生報告，而非目前的
+                       地區設定；可多次指定；「all」代表 en_US、ja_JP、ko_KR、
+                       zh_CN 與 zh_TW
+      --compare 檔案 依「檔案」中的地區設定與文字重新產生報告，並輸出差異；
+                       「檔案」是先前以 --report --json 寫出的報告（「-」表示
+                       標準輸入）
+      --text 文字    在按鈕上顯示「文字」以取代範例文字：UTF-8、單行、
+                       最多 256 個字元
+      --text-file 檔案  同上，文字取自「檔案」（「-」表示標準輸入）
+      --json         以單一 JSON 文件輸出報告或差異
+      --help         顯示此說明並結束
+      --version      輸出版本資訊並結束</translation>
+    </message>
+    <message>
+        <source>%1 does not go with --compare, which reports with the file&apos;s text</source>
+        <extracomment>A usage error: %1, --text or --text-file, was given with --compare, which makes its report with the earlier report&apos;s own text.</extracomment>
+        <translation>%1 不能與 --compare 一起使用，--compare 會以檔案中的文字產生報告</translation>
+    </message>
+    <message>
+        <source>--text and --text-file do not go together: give the text one way</source>
+        <extracomment>A usage error: the user&apos;s text was given both ways at once.</extracomment>
+        <translation>--text 與 --text-file 不能一起使用：請只用一種方式指定文字</translation>
     </message>
 </context>
 <context>
@@ -921,6 +942,16 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <translation>
             <numerusform>在指名 %1 或該語言所用字型的 %n 個規則檔中，沒有任何一個單獨或與另一個一起將 %1 設為首選：規則並未特意選中它</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 script: %2</source>
+        <extracomment>%1: a script&apos;s name as the Unicode standard has it, in English (&quot;Hangul&quot;, &quot;Han&quot;, &quot;Common&quot;); %2: the characters of it no installed font has, each by code point and Unicode name (&quot;U+D55C HANGUL SYLLABLE HAN&quot;), separated by &quot;, &quot; as translated.</extracomment>
+        <translation>%1 文字：%2</translation>
+    </message>
+    <message>
+        <source>text: your own, in place of the sample: %1</source>
+        <extracomment>The report&apos;s line after the window system&apos;s, when the buttons carried the user&apos;s own text (--text, --text-file) instead of the program&apos;s sample. %1: that text.</extracomment>
+        <translation>文字：您自己的文字，取代範例文字：%1</translation>
     </message>
 </context>
 <context>

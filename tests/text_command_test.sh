@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# captiontest --report and --picture with the user's own text (--text, --text-file): the six
+# buttons carry it, the standard one's through the locale's code page as Python's codecs convert
+# it; what the report says draws it holds by fontconfig's own charsets; other programs' choice is
+# made for its characters; a text that is not one is refused in one line naming the place; and
+# --compare of a report made with a text makes its new report with that text.
+#
+#   text_command_test.sh CAPTIONTEST FONT_SETUPS_DIR
+set -euo pipefail
+# shellcheck source=require.sh
+source "$(dirname "${BASH_SOURCE[0]}")/require.sh"
+require fc-list python3
+program=$1 fonts=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+unset LC_ALL LC_CTYPE LANGUAGE FC_LANG QT_QPA_PLATFORM PF_PRINT_FONT_REPORTS DISPLAY WAYLAND_DISPLAY
+export LC_MESSAGES=C  # the messages in English whatever the locale
+export XDG_RUNTIME_DIR=$work/runtime NO_AT_BRIDGE=1
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# report SETUP [ARGUMENT...]: the program on a font setup; sets $status.
+report() {
+  local setup=$1
+  shift
+  status=0
+  FONTCONFIG_FILE="$fonts/$setup.conf" "$program" "$@" >"$work/out" 2>"$work/err" || status=$?
+}
+
+# 1. Texts of many scripts, each under a locale of its code page. Every Unicode button shows the
+# text exactly and the standard one its conversion, judged by Python's codecs ('?' for what the
+# code page lacks), with as many characters it could not hold. Each face the report names has
+# in its font the characters it is said to draw, and no installed font has those said to be
+# missing (but ASCII and format characters Qt shapes with a run of such a script), each named as
+# Python's own Unicode data names it: fontconfig and Python answer apart from the Qt shaping the
+# report is made of.
+while IFS='|' read -r locale page text; do
+  report plain --report --json --locale "$locale" --text "$text"
+  [ "$status" = 0 ] || [ "$status" = 1 ] || fail "$text: exit $status: $(cat "$work/err")"
+  FONTCONFIG_FILE="$fonts/plain.conf" python3 - "$work/out" "$page" "$text" "$status" <<'EOF' || exit 1
+import json, subprocess, sys, unicodedata
+report, page, text, status = json.load(open(sys.argv[1], encoding="utf-8")), sys.argv[2], sys.argv[3], int(sys.argv[4])
+def fail(why): sys.exit(f"FAIL {text}: {why}")
+if report.get("text") != text: fail(f"the report's text is {report.get('text')!r}")
+locale = report["locales"][0]
+if locale["code_page"] != int(page): fail(f"code page {locale['code_page']}, expected {page}")
+buttons = locale["buttons"]
+fonts = ["Tahoma", "Arial", "MS UI Gothic", "MS Sans Serif"]
+for button, font in zip(buttons[1:5], fonts):
+    if button["caption"] != f"TTntButton - {text}  ({font})": fail(f"{button['name']}: {button['caption']!r}")
+if not buttons[5]["caption"].startswith(f"TTntButton - {text}  ("): fail(f"TntButton5: {buttons[5]['caption']!r}")
+narrow = text.encode("cp" + page, errors="replace")
+if buttons[0]["caption"] != "TButton - " + narrow.decode("cp" + page) + "  (Tahoma)":
+    fail(f"Button1: {buttons[0]['caption']!r}, cp{page} gives {narrow.decode('cp' + page)!r}")
+if buttons[0]["code_page"]["unheld"] != narrow.count(b"?"):  # a '?' of the text's own counts too
+    fail(f"Button1: {buttons[0]['code_page']['unheld']} unheld, cp{page} lacks {narrow.count(b'?')}")
+def fonts_with(pattern):
+    return subprocess.run(["fc-list", pattern, "family"], capture_output=True, text=True, check=True).stdout.strip()
+missing = set()
+for button in buttons:
+    for face in button["faces"]:
+        if face["characters"]:
+            charset = " ".join(f"{ord(c):x}" for c in face["characters"])
+            if not fonts_with(f":family={face['family']}:style={face['style']}:charset={charset}"):
+                fail(f"{button['name']}: {face['family']} {face['style']} lacks some of {face['characters']}")
+    named = {c["code_point"]: c["name"] for g in button.get("missing_by_script", []) for c in g["characters"]}
+    for c in button["missing"]:
+        missing.add(c)
+        # ASCII and format characters (a space, a parenthesis, U+200D) in a run of a script no
+        # font has are drawn as that run is, with the missing glyph: the report lists them with
+        # it, though fonts have them.
+        if (ord(c) >= 0x80 and unicodedata.category(c) != "Cf") and fonts_with(f":charset={ord(c):x}"):
+            fail(f"{button['name']}: {c} is said to be missing, yet a font has it")
+        if named.get(f"U+{ord(c):04X}") != unicodedata.name(c, named.get(f"U+{ord(c):04X}")):
+            fail(f"{button['name']}: {c} is named {named.get(f'U+{ord(c):04X}')!r}, not {unicodedata.name(c)!r}")
+if (status == 1) != bool(missing): fail(f"exit {status} with missing {sorted(missing)}")
+EOF
+done <<'EOF'
+th_TH.UTF-8|874|ภาษาไทย สวัสดี
+ar_SA.UTF-8|1256|مرحبا بالعالم
+he_IL.UTF-8|1255|שלום עולם
+hi_IN.UTF-8|1252|नमस्ते दुनिया
+sr_RS.UTF-8|1251|Српски језик
+ru_RU.UTF-8|1251|Русский текст, ёж
+vi_VN.UTF-8|1258|Tiếng Việt có dấu
+el_GR.UTF-8|1253|Ελληνικά γράμματα
+en_US.UTF-8|1252|😀 👨‍👩‍👧 ok
+ja_JP.UTF-8|932|直骨画写
+zh_CN.UTF-8|936|直骨画写
+ko_KR.UTF-8|949|漢字 あずまんが 한글 直骨 English
+EOF
+echo "texts of twelve scripts and locales: captions, code pages and faces as fontconfig and Python have them"
+
+# 2. Other programs' choice is made for the text's characters: with no CJK font, the sample's
+# Japanese has no face at all, a Latin text one.
+for text in "" "Hello"; do
+  report latin --report --json --locale ja_JP.UTF-8 ${text:+--text "$text"}
+  family=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["locales"][0]["desktop"][0]["family"])' "$work/out")
+  if [ -z "$text" ]; then [ "$family" = None ] || fail "the sample's Japanese on Latin fonts: $family"
+  else [ "$family" = "DejaVu Sans" ] || fail "'$text' in Japanese on Latin fonts: $family"; fi
+done
+echo "other programs: the choice for the text's characters"
+
+# 3. A text that is not one: exit 2, one line on standard error naming the place and the offset
+# in the bytes as given, nothing on standard output, no picture left behind; through the
+# argument, a file and standard input.
+long=$(printf 'x%.0s' $(seq 257))
+while IFS='|' read -r name bytes message; do
+  text=$(printf "$bytes")
+  for way in argument file stdin picture; do
+    case $way in
+      argument) report plain --report --text "$text"; place="--text" ;;
+      file) printf "$bytes" >"$work/text.txt"; report plain --report --text-file "$work/text.txt"; place=$work/text.txt ;;
+      stdin) printf "$bytes" >"$work/text.txt"; report plain --report --json --text-file - <"$work/text.txt"; place="standard input" ;;
+      picture) report plain --picture "$work/out.png" --text "$text"; place="--text" ;;
+    esac
+    [ "$status" = 2 ] || fail "$name by $way: exit $status"
+    [ "$(wc -l <"$work/err")" = 1 ] && grep -qxF -- "captiontest: $place: $message" "$work/err" ||
+      fail "$name by $way: standard error is not 'captiontest: $place: $message': $(cat "$work/err")"
+    [ ! -s "$work/out" ] && [ ! -e "$work/out.png" ] || fail "$name by $way: wrote something"
+  done
+done <<EOF
+malformed|ab\\xffc|the text is not UTF-8: byte offset 2 (0xFF) begins no character
+cut short|\\xe7\\x9b|the text is not UTF-8: byte offset 0 (0xE7) begins no character
+a tab|a\\tb|the text is one line without control characters: U+0009 at byte offset 1
+a C1 control|\\xc3\\xa9\\xc2\\x85|the text is one line without control characters: U+0085 at byte offset 2
+empty||the text is empty
+over the bound|$long|the text is longer than 256 characters: the next one begins at byte offset 256
+EOF
+report plain --report --text x --text-file -
+[ "$status" = 2 ] && grep -qF -- "--text and --text-file do not go together" "$work/err" || fail "--text with --text-file: exit $status"
+echo "texts that are not one: exit 2, one line naming the place"
+
+# 4. --compare of a report made with a text makes its new report with that text: on the same
+# fonts nothing differs (the sample would differ on every caption), and without CJK fonts the
+# text's own ideographs are the ones newly missing.
+report plain --report --json --locale ja_JP.UTF-8 --text "直骨画写"
+cp "$work/out" "$work/before.json"
+report plain --report --compare "$work/before.json"
+[ "$status" = 0 ] && [ "$(cat "$work/out")" = "no differences; locales compared: ja_JP.UTF-8" ] ||
+  fail "--compare of a text's report on the same fonts: exit $status: $(cat "$work/out" "$work/err")"
+report latin --report --compare "$work/before.json"
+[ "$status" = 1 ] && grep -qx '    TntButton3: TTntButton - 直骨画写  (MS UI Gothic)' "$work/out" &&
+  grep -qx '        newly missing: 直 骨 画 写 (U+76F4 U+9AA8 U+753B U+5199)' "$work/out" ||
+  fail "--compare of a text's report on Latin fonts: exit $status: $(cat "$work/out" "$work/err")"
+echo "--compare: with the baseline's own text"
