@@ -30,6 +30,7 @@
 #include "fonts/Desktop.h"
 #include "fonts/FaceLanguage.h"
 #include "fonts/Faces.h"
+#include "fonts/TextRuns.h"
 #include "qt/ProgramSample.h"
 #include "system/CodePage.h"
 
@@ -300,7 +301,17 @@ ButtonReport FontReport::Analyze(const QString& text, const QFont& font) {
     return report;
 }
 
-Report FontReport::OfWindow(QWidget* window, bool desktop) {
+QList<ProgramRuns> FontReport::RunsOf(const QString& text, const QString& locale) {
+    // Pango's language for C and POSIX is "c", which TextRuns takes as none.
+    const bool none = NoLanguage(locale);
+    const TextRuns runs;
+    QList<ProgramRuns> all;
+    for (const char* generic : kGenerics)
+        all.append({QLatin1String(generic), runs.Of(text, none ? QString() : locale, QLatin1String(generic))});
+    return all;
+}
+
+Report FontReport::OfWindow(QWidget* window, bool desktop, const QString& runsText) {
     Report report;
     report.environment = {QCoreApplication::applicationName(), QStringLiteral(PF_PROGRAM_VERSION), QString::fromLatin1(qVersion()),
                           FontconfigVersion(), FreetypeVersion(), WindowSystem(), window->devicePixelRatioF()};
@@ -314,6 +325,7 @@ Report FontReport::OfWindow(QWidget* window, bool desktop) {
     if (desktop) {
         locale.desktop = ChoicesWithCauses({DefaultLanguage()}, ProgramSample()).value(0);
         fontfix::JudgeAsTheFix(locale.desktop, ProgramSample());
+        if (!runsText.isEmpty()) locale.runs = RunsOf(runsText, locale.locale);
     }
     report.locales.append(locale);
     return report;

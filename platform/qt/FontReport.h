@@ -52,8 +52,14 @@ public:
 
     // The report of a form window: the program and the versions, the window system, the locale,
     // each of its buttons' reports in order, and unless told not to, what other programs draw
-    // the locale's language in (fonts/Desktop.h).
-    static report::Report OfWindow(QWidget* window, bool desktop = true);
+    // the locale's language in (fonts/Desktop.h) and, given a text, that text run by run as a
+    // Pango program under the process's locale draws it (fonts/TextRuns.h: this loads Pango, and
+    // the process may then no longer release fontconfig).
+    static report::Report OfWindow(QWidget* window, bool desktop = true, const QString& runsText = {});
+
+    // A text's runs in each generic family as a Pango program under a locale draws it ("": none
+    // set), which must be this process's, as fontconfig reads it.
+    static QList<report::ProgramRuns> RunsOf(const QString& text, const QString& locale);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
