@@ -21,12 +21,18 @@ namespace {
 
 const QString kSample = QStringLiteral("한글 English 漢字 あずまんが");
 
-// Range 0: the characters of the text (the sample's 20 give the sample itself).
-void BM_TextRuns(benchmark::State& state) {
-    const auto length = qsizetype(state.range(0));
+// A text of length characters cut from copies of the sample (its 20 give the sample itself).
+QString Cut(qsizetype length) {
     QString text;
     while (text.size() < length) text += kSample;
     text.truncate(length);
+    return text;
+}
+
+// Range 0: the characters of the text.
+void BM_TextRuns(benchmark::State& state) {
+    const auto length = qsizetype(state.range(0));
+    const QString text = Cut(length);
     const pf::fonts::TextRuns runs;
     qsizetype found = 0;
     for (auto _ : state) {
@@ -47,9 +53,7 @@ BENCHMARK(BM_TextRuns)->ArgName("chars")->Arg(20)->Arg(10)->Arg(100)->Arg(1000)-
 // the C locale: as much work), said as lines and as JSON.
 void BM_ReportRuns(benchmark::State& state) {
     const auto length = qsizetype(state.range(0));
-    QString text;
-    while (text.size() < length) text += kSample;
-    text.truncate(length);
+    const QString text = Cut(length);
     const pf::fonts::TextRuns runs;
     for (auto _ : state) {
         qsizetype said = 0;
