@@ -368,6 +368,8 @@ std::vector<Damage> Damages() {
         {"runs of an object", SampleWith("locales[0].runs", QJsonObject{}), "locales[0].runs: expected an array"},
         {"a run without its start", SampleWith("locales[0].runs[0].runs[1].start", none),
          "locales[0].runs[0].runs[1].start: missing"},
+        {"a run that does not follow the one before", SampleWith("locales[0].runs[0].runs[1].start", 4),
+         "locales[0].runs[0].runs[1].start: 4, not 3, where the run before it ends"},
         {"a run of no characters", SampleWith("locales[0].runs[0].runs[0].text", ""),
          "locales[0].runs[0].runs[0].text: a run of no characters"},
         {"a missing character of two", SampleWith("locales[0].runs[0].runs[2].missing[0]", "ไท"),

@@ -168,13 +168,18 @@ DesktopChoice ReadDesktop(const Field& d) {
     return choice;
 }
 
+// The runs of a text, which follow one another along it from its start.
 QList<TextRun> ReadRuns(const Field& list) {
     QList<TextRun> runs;
+    qsizetype next = 0;  // where the next run begins
     list.Each([&](const Field& r) {
         TextRun run;
         run.text = r["text"].String();
         if (run.text.isEmpty()) Fail(QStringLiteral("%1: a run of no characters").arg(r["text"].Path()));
         run.start = r["start"].Integer(0, INT_MAX);
+        if (run.start != next)
+            Fail(QStringLiteral("%1: %2, not %3, where the run before it ends").arg(r["start"].Path()).arg(run.start).arg(next));
+        next += run.text.size();
         run.script = r["script"].String();
         run.language = r["language"].StringOrNull();
         run.family = r["family"].StringOrNull();
