@@ -170,9 +170,16 @@ QStringList Sentences(const QString& text) {
     return sentences;
 }
 
+// A line with the text it quotes (other programs' runs: the sample's words, not the report's)
+// left out.
+QString WithoutQuotes(QString line) {
+    static const QRegularExpression quoted(QStringLiteral("“[^”]*”|「[^」]*」"));
+    return line.remove(quoted);
+}
+
 void ExpectSaid(const std::string& language, const QStringList& lines) {
     EXPECT_FALSE(lines.isEmpty());
-    for (const QString& line : lines) EXPECT_EQ(WrongWith(language, line), "") << line.toStdString();
+    for (const QString& line : lines) EXPECT_EQ(WrongWith(language, WithoutQuotes(line)), "") << line.toStdString();
 }
 
 const std::map<std::string, std::vector<const char*>> kDesktopLines = {

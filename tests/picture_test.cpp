@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "XSettings.h"
 
@@ -214,20 +215,24 @@ TEST(Picture, EveryLocaleInBothThemes) {
         EXPECT_EQ(dark, second) << "window " << i << " at " << windows[i].x() << "," << windows[i].y() << ": "
                                 << inside.name().toStdString();
     }
-    // Made under ja_JP, yet each tile's sample is what other programs draw under its own locale:
-    // on the plain setup, each language in its own face, so none is marked (under the caller's
-    // Japanese, Korean would be drawn in Noto Sans CJK JP).
-    EXPECT_FALSE(Has(made.picture, kMark));
+    // Made under ja_JP, yet each tile's runs are what other programs draw under its own locale:
+    // on the plain setup under en_US and ko_KR, each language in its own face, so none is marked
+    // (under the caller's Japanese, Korean would be drawn in Noto Sans CJK JP).
+    const Made own = Picture({"--locale", "en_US.UTF-8", "--locale", "ko_KR.UTF-8"});
+    ASSERT_EQ(own.status, 0) << own.error.toStdString();
+    EXPECT_FALSE(Has(own.picture, kMark));
 }
 
-// Other programs draw Japanese in the one face there is, a Chinese one: the sample's frame is
-// marked; where a Japanese face draws it, it is not.
+// Other programs draw Japanese in the one face there is, a Chinese one: the sample's line is
+// marked; under ja_JP on the plain setup, Hangul goes to the Japanese face (as pango-view has
+// it), and is marked too; under ko_KR each run has a face of its own language, and nothing is.
 TEST(Picture, TheSampleOfAFaceOfAnotherLanguageIsMarked) {
-    for (const auto& [setup, marked] : {std::pair{"chinese", true}, std::pair{"plain", false}}) {
-        const Made made = Picture({"--locale", "ja_JP.UTF-8"}, setup);
+    for (const auto& [setup, locale, marked] : {std::tuple{"chinese", "ja_JP.UTF-8", true}, std::tuple{"plain", "ja_JP.UTF-8", true},
+                                                std::tuple{"plain", "ko_KR.UTF-8", false}}) {
+        const Made made = Picture({"--locale", locale}, setup);
         ASSERT_EQ(made.status, 0) << setup << ": " << made.error.toStdString();
         EXPECT_EQ(Windows(made.picture).size(), 1) << setup;
-        EXPECT_EQ(Has(made.picture, kMark), marked) << setup;
+        EXPECT_EQ(Has(made.picture, kMark), marked) << setup << ", " << locale;
     }
 }
 

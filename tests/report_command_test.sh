@@ -280,6 +280,11 @@ for language in Japanese:JP Korean:KR; do
   grep -qx "    other programs, ${language%:*} sans-serif: Noto Sans CJK ${language#*:} Regular → WenQuanYi Zen Hei Regular, made for Chinese" "$work/out" ||
     fail "--compare does not say other programs draw ${language%:*} in WenQuanYi Zen Hei: $(cat "$work/out")"
 done
+# ... and which runs of the sample a Pango program draws in it now (the first locale's, en_US).
+grep -qx '    other programs, sans-serif: “한글”: Noto Sans CJK KR Regular → WenQuanYi Zen Hei Regular' "$work/out" &&
+  grep -qx '    other programs, sans-serif: “漢字 あずまんが”: Noto Sans CJK JP Regular → WenQuanYi Zen Hei Regular' "$work/out" &&
+  grep -qx '    other programs, monospace: “한글”: Noto Sans Mono CJK KR Regular → WenQuanYi Zen Hei Mono Regular' "$work/out" ||
+  fail "--compare does not name the runs that moved to WenQuanYi Zen Hei: $(cat "$work/out")"
 report chinese --report --json --compare "$work/before.json"
 [ "$status" = 1 ] || fail "--compare --json: exit $status, expected 1"
 python3 - "$work/out" <<'EOF' || exit 1
@@ -290,6 +295,10 @@ if not d["differ"] or d["context"] or len(d["locales"]) != 5:
 moved = {(m["from"]["family"], m["to"]["family"]) for l in d["locales"] for b in l["buttons"] for m in b["moved"]}
 if ("Noto Sans CJK KR", "WenQuanYi Zen Hei") not in moved:
     sys.exit(f"FAIL: --compare --json: moved {moved}")
+runs = {(l["locale"], r["generic"], r["text"], r["from"]["family"], r["to"]["family"])
+        for l in d["locales"] for r in l["runs_moved"]}
+if ("ko_KR.UTF-8", "serif", "漢字", "Noto Serif CJK KR", "WenQuanYi Zen Hei") not in runs:
+    sys.exit(f"FAIL: --compare --json: runs moved {runs}")
 EOF
 report plain --report --compare "$work/before.json"
 [ "$status" = 0 ] || fail "--compare on the same fonts: exit $status, expected 0: $(cat "$work/out" "$work/err")"

@@ -149,6 +149,18 @@ Report Sample() {
     const DesktopChoice none{"ja", "monospace", "", "", "", "", false, {}};
     report.locales = {{"ja_JP.UTF-8", {Kind::Variable, "LANG", "ja_JP.UTF-8"}, "ja", 932, {standard, plain}, {chinese, none}},
                       {"", {Kind::NoneSet, {}, {}}, "en", 1252, {plain}, {}}};
+    // Other programs' runs: kana in a Chinese face, Latin letters the locale gives a CJK face,
+    // characters no face has; and the same text under no locale.
+    const QString zen = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
+    report.locales[0].runs = {
+        {"sans-serif",
+         {{"あず ", 0, "Hiragana", "ja-jp", "WenQuanYi Zen Hei", "Regular", zen, "zh", "lists", {}},
+          {"English ", 3, "Latin", "en", "WenQuanYi Zen Hei", "Regular", zen, "zh", "lists", {}},
+          {"ไทย", 11, "Thai", "th", "DejaVu Sans", "Book", "/usr/share/fonts/dejavu/DejaVuSans.ttf", "", "", {0x0E44, 0x0E17, 0x0E22}}},
+         QList<TextRun>{{"あず ", 0, "Hiragana", "c", "WenQuanYi Zen Hei", "Regular", zen, "zh", "lists", {}},
+                        {"English ", 3, "Latin", "c", "DejaVu Sans", "Book", "/usr/share/fonts/dejavu/DejaVuSans.ttf", "", "", {}},
+                        {"ไทย", 11, "Thai", "c", "DejaVu Sans", "Book", "/usr/share/fonts/dejavu/DejaVuSans.ttf", "", "", {0x0E44, 0x0E17, 0x0E22}}}},
+        {"monospace", {{"あず English ไทย", 0, "Hiragana", "ja-jp", "", "", "", "", "", {0x3042}}}}};
     return report;
 }
 
@@ -178,7 +190,15 @@ TEST(Report, JsonCarriesEverythingAndTheTextRendersIt) {
                               "    /etc/fonts/conf.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei) and "
                               "/home/u/.config/fontconfig/fonts.conf (your own rule) together put WenQuanYi Zen Hei first\n"
                               "    that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is\n"
-                              "    Japanese monospace: no installed face has its characters\n\n"))
+                              "    Japanese monospace: no installed face has its characters\n"
+                              "    the text in sans-serif, run by run: “あず” in WenQuanYi Zen Hei Regular (Chinese); "
+                              "“English” in WenQuanYi Zen Hei Regular (Chinese); “ไทย” in DejaVu Sans Book\n"
+                              "    no installed font has 3 characters: ไ ท ย (U+0E44 U+0E17 U+0E22)\n"
+                              "    “あず” is Japanese text drawn in WenQuanYi Zen Hei, a Chinese face\n"
+                              "    the locale's language changes the face of “English”: WenQuanYi Zen Hei Regular here, "
+                              "DejaVu Sans Book with no locale\n"
+                              "    the text in monospace, run by run: “あず English ไทย” in no face\n"
+                              "    no installed font has 1 character: あ (U+3042)\n\n"))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith("\nlocale: not set; code page 1252, from no locale set; fonts for language en\n"
                               "TntButton2: TTntButton - x  (Arial)\n    Arial is installed\n"))
@@ -189,6 +209,38 @@ TEST(Report, JsonCarriesEverythingAndTheTextRendersIt) {
         for (ButtonReport& b : l.buttons) b.missing.clear();
     EXPECT_FALSE(complete.Missing());
     EXPECT_FALSE(Json(complete)["missing_characters"].toBool());
+}
+
+// Where two sets of runs of one text draw it in other faces: by character, whatever the runs'
+// bounds, whitespace left out; and which runs are in a face of another language than theirs.
+TEST(Report, RunsComparedByCharacterAndByLanguage) {
+    const auto run = [](const char* text, qsizetype start, const char* family, const char* script = "Han",
+                        const char* language = "ja-jp", const char* faceLanguage = "zh") {
+        return TextRun{QString::fromUtf8(text), start, script, language, family, "Regular", "", faceLanguage, "lists", {}};
+    };
+    const struct {
+        const char* what;
+        QList<TextRun> from, to;
+        QList<FaceShift> shifts;
+    } cases[] = {
+        {"the same faces in other bounds", {run("漢字 あず", 0, "A")}, {run("漢字 ", 0, "A"), run("あず", 3, "A")}, {}},
+        {"one run of two moved", {run("漢字 ", 0, "A"), run("あず", 3, "A")}, {run("漢字 ", 0, "A"), run("あず", 3, "B")},
+         {{"あず", 3, "A", "Regular", "B", "Regular"}}},
+        {"a stretch over a space, across runs", {run("漢字 あず", 0, "A")}, {run("漢字 ", 0, "B"), run("あず", 3, "B")},
+         {{"漢字 あず", 0, "A", "Regular", "B", "Regular"}}},
+        {"a space alone in another face", {run("漢字", 0, "A"), run(" ", 2, "A")}, {run("漢字", 0, "A"), run(" ", 2, "B")}, {}},
+        {"to no face", {run("漢字", 0, "A")}, {run("漢字", 0, "")}, {{"漢字", 0, "A", "Regular", "", "Regular"}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Shifts(c.from, c.to), c.shifts) << c.what;
+
+    EXPECT_TRUE(OtherLanguage(run("漢字", 0, "A")));                                      // Japanese in Chinese
+    EXPECT_TRUE(OtherLanguage(run("한글", 0, "A", "Hangul", "ko", "ja")));                 // Korean in Japanese
+    EXPECT_FALSE(OtherLanguage(run("漢字", 0, "A", "Han", "zh-cn", "zh")));                // a face for each Chinese
+    EXPECT_FALSE(OtherLanguage(run("漢字", 0, "A", "Han", "zh-tw", "zh-Hant")));
+    EXPECT_FALSE(OtherLanguage(run("漢字", 0, "A", "Han", "xx", "zh")));                   // Pango could not tell
+    EXPECT_FALSE(OtherLanguage(run("漢字", 0, "A", "Han", "c", "zh")));                    // the C locale's
+    EXPECT_FALSE(OtherLanguage(run("English", 0, "A", "Latin", "en", "ja")));              // Latin letters have no forms to get wrong
+    EXPECT_FALSE(OtherLanguage(run("漢字", 0, "A", "Han", "ja-jp", "")));                  // a face of unknown language
 }
 
 // The sample's JSON with the value at a path ("locales[0].buttons[1].faces") replaced, or
@@ -314,6 +366,17 @@ std::vector<Damage> Damages() {
          "locales[0].desktop[0].cause.files[1].user: expected true or false"},
         {"a cause of a face of the language", SampleWith("locales[0].desktop[1].cause", Json(Sample()).value("locales")[0]["desktop"][0]["cause"]),
          "locales[0].desktop[1].cause: a cause of a face made for the language asked for"},
+        {"runs of an object", SampleWith("locales[0].runs", QJsonObject{}), "locales[0].runs: expected an array"},
+        {"a run without its start", SampleWith("locales[0].runs[0].runs[1].start", none),
+         "locales[0].runs[0].runs[1].start: missing"},
+        {"a run that does not follow the one before", SampleWith("locales[0].runs[0].runs[1].start", 4),
+         "locales[0].runs[0].runs[1].start: 4, not 3, where the run before it ends"},
+        {"a run of no characters", SampleWith("locales[0].runs[0].runs[0].text", ""),
+         "locales[0].runs[0].runs[0].text: a run of no characters"},
+        {"a missing character of two", SampleWith("locales[0].runs[0].runs[2].missing[0]", "ไท"),
+         "locales[0].runs[0].runs[2].missing[0]: expected one character"},
+        {"runs without a locale of a string", SampleWith("locales[0].runs[0].without_locale", "C"),
+         "locales[0].runs[0].without_locale: expected an array"},
         {"larger than the cap", QByteArray(kMaxReportBytes + 1, ' '), "larger than 16 MiB, which no report is"},
         // the user's text, to the rules it was given by, in English
         {"a text of a number", SampleWith("text", 7), "text: expected a string"},
@@ -355,6 +418,11 @@ TEST(ReportJson, IgnoresUnknownFieldsAndRenderings) {
     without.locales[0].desktop[0].cause.reset();
     EXPECT_EQ(ReadReport(SampleWith("locales[0].desktop[0].cause", QJsonValue(QJsonValue::Undefined))), without);
     EXPECT_EQ(ReadReport(SampleWith("locales[0].desktop[0].cause", QJsonValue())), without);
+
+    // A report made before runs were reported has none.
+    Report noRuns = Sample();
+    noRuns.locales[0].runs.clear();
+    EXPECT_EQ(ReadReport(SampleWith("locales[0].runs", QJsonValue(QJsonValue::Undefined))), noRuns);
 }
 
 // A report of the user's text says so in its JSON and its text and reads back with it; one of the

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDataStream>
 #include <QIODevice>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QWidget>
 
@@ -23,6 +24,7 @@
 #include "l10n/Translations.h"
 #include "qt/DarkPalette.h"
 #include "qt/FontReport.h"
+#include "qt/ProgramSample.h"
 #include "qt/QtBackend.h"
 #include "report/ReportJson.h"
 #include "system/CodePage.h"
@@ -33,6 +35,9 @@ namespace pf::cli {
 using namespace pf::qt;
 using report::Report;
 namespace {
+
+// The text other programs' runs are worked out for: the job's, else the sample.
+QString RunsText(const OffscreenJob& job) { return job.text ? QString::fromStdU16String(*job.text) : ProgramSampleText(); }
 
 // Builds the program's form on Qt's offscreen platform and, instead of running the event loop,
 // takes its report and its picture; failures go to standard error instead of an error box.
@@ -57,10 +62,10 @@ public:
         TForm& form = *Application->MainForm();
         form.SetBounds(form.Left(), form.Top(), form.Width(), form.Height());
         // Other programs are asked about the characters of the text the buttons carry.
-        std::optional<fonts::Sample> sample;
-        if (job_.text) sample.emplace(QString::fromStdU16String(*job_.text));
-        made = OffscreenWindow{FontReport::OfWindow(window, desktop_, sample ? &*sample : nullptr), {}};
-        if (job_.text) made->report.text = QString::fromStdU16String(*job_.text);
+        const std::optional<QString> text =
+            job_.text ? std::optional<QString>(QString::fromStdU16String(*job_.text)) : std::nullopt;
+        made = OffscreenWindow{FontReport::OfWindow(window, desktop_, text ? &*text : nullptr, true), {}};
+        if (text) made->report.text = *text;
         if (job_.picture) made->picture = window->grab().toImage();
     }
     void ShowError(const AnsiString& title, const AnsiString& message) override {
@@ -182,6 +187,85 @@ void SpreadOver(std::size_t n) {
     sched_setaffinity(0, sizeof allowed, &allowed);
 }
 
+// A process making a window (or other programs' runs), sending it through its standard output.
+struct Child {
+    pid_t pid = -1;
+    int output = -1;
+    QByteArray bytes;
+};
+
+// Where the text's runs under no locale come from: a process of the C locale, started before
+// any window is made, and read once the windows are. fontconfig reads the locale once and adds
+// its language to each query, so what a Pango program under C asks ("c", then "en") is asked
+// only in a process of the C locale; a context of "und" elsewhere asks another question.
+Child StartPlainRuns(const OffscreenJob& job) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return {};
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], STDOUT_FILENO);
+        for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANGUAGE", "FC_LANG", "LANG"}) unsetenv(variable);
+        setenv("LANG", "C.UTF-8", 1);
+        // A failure's message goes to the parent, which says it only when the windows were made:
+        // a form that cannot be read fails them too, and says so itself.
+        int status = 0;
+        try {
+            QJsonArray runs;
+            for (const report::ProgramRuns& r : FontReport::RunsOf(RunsText(job), QString())) runs.append(report::Json(r));
+            Print(QJsonDocument(runs).toJson(QJsonDocument::Compact));
+        } catch (const std::exception& e) {
+            Print(QByteArray(e.what()));
+            status = 2;
+        }
+        std::fflush(stdout);
+        _exit(status);
+    }
+    close(fds[1]);
+    if (pid < 0) {
+        close(fds[0]);
+        return {};
+    }
+    return {pid, fds[0], {}};
+}
+
+// The runs under no locale the child sent, once it has ended; nothing when it failed, which
+// standard error then says.
+std::optional<QList<report::ProgramRuns>> CollectPlainRuns(const Child& child, const std::string& program) {
+    if (child.pid < 0) {
+        Complain(program, NotMade("C.UTF-8", QString()));
+        return std::nullopt;
+    }
+    int wait = 0;
+    while (waitpid(child.pid, &wait, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(wait) || WEXITSTATUS(wait) != 0) {
+        Complain(program, NotMade("C.UTF-8", QString::fromUtf8(child.bytes).trimmed()));
+        return std::nullopt;
+    }
+    try {
+        return report::ReadProgramRuns(child.bytes);
+    } catch (const Exception& e) {
+        Complain(program, NotMade("C.UTF-8", QString::fromUtf8(e.what())));
+        return std::nullopt;
+    }
+}
+
+// Gives each window's runs the same text's runs under no locale, but to those that are the
+// reference themselves.
+void AddPlainRuns(const QList<report::ProgramRuns>& plain, std::vector<OffscreenWindow>& windows) {
+    for (OffscreenWindow& window : windows) {
+        for (report::LocaleReport& l : window.report.locales) {
+            if (report::NoLanguage(l.locale)) continue;
+            for (report::ProgramRuns& r : l.runs) {
+                for (const report::ProgramRuns& p : plain)
+                    if (p.generic == r.generic) r.withoutLocale = p.runs;
+            }
+        }
+    }
+}
+
 // The first job of the n-th job's locale: windows of one locale in several themes share what
 // other programs draw, which the first one's process works out.
 std::size_t FirstOfLocale(const std::vector<OffscreenJob>& jobs, std::size_t n) {
@@ -195,16 +279,12 @@ void ShareDesktop(const std::vector<OffscreenJob>& jobs, std::vector<OffscreenWi
         const std::size_t first = FirstOfLocale(jobs, i);
         if (first == i) continue;
         QList<report::LocaleReport>& locales = windows[i].report.locales;
-        for (qsizetype l = 0; l < locales.size(); ++l) locales[l].desktop = windows[first].report.locales.value(l).desktop;
+        for (qsizetype l = 0; l < locales.size(); ++l) {
+            locales[l].desktop = windows[first].report.locales.value(l).desktop;
+            locales[l].runs = windows[first].report.locales.value(l).runs;
+        }
     }
 }
-
-// A process making the n-th job's window, sending it through its standard output.
-struct Child {
-    pid_t pid = -1;
-    int output = -1;
-    QByteArray bytes;
-};
 
 // The forked process's part: the n-th job's window, sent to the parent on output; never returns.
 [[noreturn]] void BeChild(const std::vector<OffscreenJob>& jobs, std::size_t n, int output, const std::string& program,
@@ -246,11 +326,13 @@ std::vector<Child> StartChildren(const std::vector<OffscreenJob>& jobs, const st
 }
 
 // The children's outputs, read as they come until each ends: a child blocked on a full pipe
-// would never end.
+// would never end. A child that was never started (no output) is passed over.
 void ReadAll(std::vector<Child>& children) {
     std::vector<pollfd> open;
     for (const Child& child : children) open.push_back({child.output, POLLIN, 0});
-    for (std::size_t left = open.size(); left > 0;) {
+    std::size_t left = 0;
+    for (const pollfd& p : open) left += p.fd >= 0 ? 1 : 0;
+    while (left > 0) {
         if (poll(open.data(), open.size(), -1) < 0 && errno != EINTR) break;
         for (std::size_t i = 0; i < open.size(); ++i) {
             if (open[i].fd < 0 || open[i].revents == 0) continue;
@@ -291,10 +373,13 @@ std::optional<OffscreenWindow> Collect(const Child& child, const OffscreenJob& j
 // adds the language of its process's locale to every query, so the parent's would speak for the
 // caller's locale, not the job's.
 std::optional<std::vector<OffscreenWindow>> MakeInChildren(const std::vector<OffscreenJob>& jobs, const std::string& program,
-                                                           const ProgramRunner& runProgram) {
+                                                           const ProgramRunner& runProgram, Child& plain) {
     int startError = 0;
     std::vector<Child> children = StartChildren(jobs, program, runProgram, startError);
+    children.push_back(std::move(plain));
     ReadAll(children);
+    plain = std::move(children.back());
+    children.pop_back();
     bool complete = children.size() == jobs.size();
     if (!complete) {
         //: %1: the system's reason.
@@ -314,13 +399,27 @@ std::optional<std::vector<OffscreenWindow>> MakeInChildren(const std::vector<Off
 
 std::optional<std::vector<OffscreenWindow>> MakeOffscreen(const std::vector<OffscreenJob>& jobs, const std::string& program,
                                                           const ProgramRunner& runProgram) {
+    const OffscreenJob first = jobs.empty() ? OffscreenJob{} : jobs.front();
+    Child plain = StartPlainRuns(first);
     std::optional<std::vector<OffscreenWindow>> windows;
     if (jobs.size() > 1) {
-        windows = MakeInChildren(jobs, program, runProgram);
-    } else if (std::optional<OffscreenWindow> made = MakeHere(jobs.empty() ? OffscreenJob{} : jobs.front(), program, runProgram)) {
-        windows.emplace().push_back(std::move(*made));
+        windows = MakeInChildren(jobs, program, runProgram, plain);
+    } else {
+        std::optional<OffscreenWindow> made = MakeHere(first, program, runProgram);
+        std::vector<Child> children{plain};
+        ReadAll(children);
+        plain = children.front();
+        if (made) windows.emplace().push_back(std::move(*made));
     }
-    if (windows) ShareDesktop(jobs, *windows);
+    if (!windows) {
+        // What failed has said so; the runs' process has ended or ends now, unheard.
+        if (plain.pid > 0) waitpid(plain.pid, nullptr, 0);
+        return windows;
+    }
+    const std::optional<QList<report::ProgramRuns>> plainRuns = CollectPlainRuns(plain, program);
+    if (!plainRuns) return std::nullopt;
+    ShareDesktop(jobs, *windows);
+    AddPlainRuns(*plainRuns, *windows);
     return windows;
 }
 

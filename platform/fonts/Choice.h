@@ -38,6 +38,9 @@ struct ChoiceCause {
 // other programs draw text in unless it asks for another.
 inline constexpr const char* kDefaultGeneric = "sans-serif";
 
+// The generic families other programs' text asks for, in the order the report lists them.
+inline constexpr const char* kGenerics[] = {"sans-serif", "serif", "monospace"};
+
 // What the system's font rules alone (the user's, never the program's) choose for a language's
 // characters of the sample in a generic family: what the user's other programs draw them in.
 struct DesktopChoice {

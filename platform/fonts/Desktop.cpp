@@ -143,7 +143,7 @@ QList<QList<DesktopChoice>> DesktopChoices(FcConfig* config, const std::vector<s
         QList<DesktopChoice>& these = choices.emplace_back();
         if (!config) continue;
         const CharSet characters = SampleCharacters(sample, language);
-        for (const char* generic : {"sans-serif", "serif", "monospace"}) {
+        for (const char* generic : kGenerics) {
             QString file;
             these.append(Choose(config, language, generic, characters.get(), &file));
             if (flagged && !file.isEmpty()) flagged->append({choices.size() - 1, these.size() - 1, file});

@@ -65,6 +65,8 @@ public:
         return map;
     }
 
+    FcConfig* Config() const { return config_; }
+
 private:
     static void Finalized(gpointer self) {
         auto* maps = static_cast<FontMaps*>(self);
@@ -77,6 +79,24 @@ private:
     std::mutex mutex_;
     std::condition_variable finalized_;
     int alive_ = 0;  // maps let go of and not yet finalised
+};
+
+// Pango asks some of its questions of fontconfig's current configuration, not its map's: in the
+// program's process, which holds the program's own rules, a family's fallback faces (Hangul in
+// serif text) followed those rules. The map's configuration is current while a text is laid out,
+// and the process's is again after.
+class CurrentWhile {
+public:
+    explicit CurrentWhile(FcConfig* config) : previous_(FcConfigReference(nullptr)) { FcConfigSetCurrent(config); }
+    ~CurrentWhile() {
+        FcConfigSetCurrent(previous_);
+        FcConfigDestroy(previous_);  // the reference taken above; the current one keeps its own
+    }
+    CurrentWhile(const CurrentWhile&) = delete;
+    CurrentWhile& operator=(const CurrentWhile&) = delete;
+
+private:
+    FcConfig* previous_;
 };
 
 void* Open(FcConfig* config) { return new FontMaps(config); }
@@ -131,6 +151,7 @@ bool Runs(void* maps, const QString& text, const char* language, const char* fam
             utf16At[std::size_t(i) + 1] = units;
         }
         PangoFontMap* map = static_cast<FontMaps*>(maps)->Get(language, family);
+        const CurrentWhile current(static_cast<FontMaps*>(maps)->Config());
         const Object<PangoContext> context(pango_font_map_create_context(map));
         pango_context_set_language(context.get(), pango_language_from_string(language));
         const Description description(pango_font_description_new(), pango_font_description_free);

@@ -11,6 +11,8 @@
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QRawFont>
+
+#include <optional>
 #include <QTextLayout>
 #include <QTimer>
 #include <QWidget>
@@ -30,6 +32,7 @@
 #include "fonts/Desktop.h"
 #include "fonts/FaceLanguage.h"
 #include "fonts/Faces.h"
+#include "fonts/TextRuns.h"
 #include "qt/ProgramSample.h"
 #include "system/CodePage.h"
 
@@ -307,7 +310,17 @@ ButtonReport FontReport::Analyze(const QString& text, const QFont& font) {
     return report;
 }
 
-Report FontReport::OfWindow(QWidget* window, bool desktop, const Sample* sample) {
+QList<ProgramRuns> FontReport::RunsOf(const QString& text, const QString& locale) {
+    // Pango's language for C and POSIX is "c", which TextRuns takes as none.
+    const bool none = NoLanguage(locale);
+    const TextRuns runs;
+    QList<ProgramRuns> all;
+    for (const char* generic : kGenerics)
+        all.append({QLatin1String(generic), runs.Of(text, none ? QString() : locale, QLatin1String(generic))});
+    return all;
+}
+
+Report FontReport::OfWindow(QWidget* window, bool desktop, const QString* text, bool runs) {
     Report report;
     report.environment = {QCoreApplication::applicationName(), QStringLiteral(PF_PROGRAM_VERSION), QString::fromLatin1(qVersion()),
                           FontconfigVersion(), FreetypeVersion(), WindowSystem(), window->devicePixelRatioF()};
@@ -319,9 +332,11 @@ Report FontReport::OfWindow(QWidget* window, bool desktop, const Sample* sample)
     }
     // What other programs draw the locale's language in: only asked for with the whole report.
     if (desktop) {
-        const Sample& text = sample ? *sample : ProgramSample();
-        locale.desktop = ChoicesWithCauses({DefaultLanguage()}, text).value(0);
-        fontfix::JudgeAsTheFix(locale.desktop, text);
+        const std::optional<Sample> own = text ? std::optional<Sample>(Sample(*text)) : std::nullopt;
+        const Sample& sample = own ? *own : ProgramSample();
+        locale.desktop = ChoicesWithCauses({DefaultLanguage()}, sample).value(0);
+        fontfix::JudgeAsTheFix(locale.desktop, sample);
+        if (runs) locale.runs = RunsOf(text ? *text : ProgramSampleText(), locale.locale);
     }
     report.locales.append(locale);
     return report;

@@ -54,8 +54,15 @@ public:
     // The report of a form window: the program and the versions, the window system, the locale,
     // each of its buttons' reports in order, and unless told not to, what other programs draw
     // the locale's language in (fonts/Desktop.h), chosen and judged as the font fix judges them
-    // for the sample given (a user's own text), the program's when none is.
-    static report::Report OfWindow(QWidget* window, bool desktop = true, const fonts::Sample* sample = nullptr);
+    // for the text given (a user's own; the program's sample when none is), and with runs, that
+    // text run by run as a Pango program under the process's locale draws it (fonts/TextRuns.h:
+    // this loads Pango, which the window never does, and the process may then no longer release
+    // fontconfig).
+    static report::Report OfWindow(QWidget* window, bool desktop = true, const QString* text = nullptr, bool runs = false);
+
+    // A text's runs in each generic family as a Pango program under a locale draws it ("": none
+    // set), which must be this process's, as fontconfig reads it.
+    static QList<report::ProgramRuns> RunsOf(const QString& text, const QString& locale);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -30,6 +30,14 @@ QFont TextFont(int pixels, bool bold = false) {
     return font;
 }
 
+// A piece of text in its own font, named under it.
+struct Cell {
+    QString text;
+    QFont font;
+    QString label;
+    bool marked = false;  // the label in the colour of marks
+};
+
 // A tile's content, one piece under another, laid out in logical pixels.
 class Column {
 public:
@@ -44,6 +52,14 @@ public:
         Text(text, font, 4, kInk, above + 4);
         pieces_.back().framed = true;
         pieces_.back().frame = marked ? kMark : kFrame;
+    }
+    // Pieces of text side by side, each in its own font with its name under it in small type,
+    // wrapping to a new row where the width ends; in a frame, a marked one's in the colour of marks.
+    void Cells(std::vector<Cell> cells, bool marked, int above) {
+        const std::vector<QRect> boxes = Placed(cells);
+        int height = 0;
+        for (const QRect& box : boxes) height = std::max(height, box.bottom() + 1);
+        pieces_.push_back({{}, {}, kInk, {}, 4, above + 4, height, true, marked ? kMark : kFrame, std::move(cells)});
     }
     void Image(const QImage& image, int above) {
         const QSize size = LogicalSize(image);
@@ -66,6 +82,21 @@ public:
                 const QSize size = LogicalSize(p.image);
                 painter.fillRect(QRect(x, y, size.width() + 2, size.height() + 2), kFrame);
                 painter.drawImage(QPoint(x + 1, y + 1), p.image);
+            } else if (!p.cells.empty()) {
+                const std::vector<QRect> boxes = Placed(p.cells);
+                for (std::size_t i = 0; i < p.cells.size(); ++i) {
+                    const QRect box = boxes[i].translated(x, y);
+                    const int textHeight = QFontMetrics(p.cells[i].font).height();
+                    painter.setFont(p.cells[i].font);
+                    painter.setPen(kInk);
+                    painter.drawText(QRect(box.left(), box.top(), box.width(), textHeight), Qt::AlignLeft, p.cells[i].text);
+                    painter.setFont(LabelFont());
+                    painter.setPen(p.cells[i].marked ? kMark : kFrame);
+                    painter.drawText(QRect(box.left(), box.top() + textHeight, box.width(), box.height() - textHeight),
+                                     Qt::AlignLeft, p.cells[i].label);
+                }
+                painter.setPen(QPen(p.frame, 2));
+                painter.drawRect(QRect(origin.x(), y - 3, width_, p.height + 6));
             } else {
                 painter.setFont(p.font);
                 painter.setPen(p.color);
@@ -80,6 +111,28 @@ public:
     }
 
 private:
+    static QFont LabelFont() { return TextFont(10); }
+    // Where each cell goes, from the top left of the piece.
+    std::vector<QRect> Placed(const std::vector<Cell>& cells) const {
+        std::vector<QRect> boxes;
+        const QFontMetrics label(LabelFont());
+        int x = 0, y = 0, rowHeight = 0;
+        for (const Cell& cell : cells) {
+            const QFontMetrics text(cell.font);
+            const QSize size(std::max(text.horizontalAdvance(cell.text), label.horizontalAdvance(cell.label)),
+                             text.height() + label.height());
+            if (x > 0 && x + size.width() > width_ - 8) {
+                x = 0;
+                y += rowHeight + 4;
+                rowHeight = 0;
+            }
+            boxes.emplace_back(QPoint(x, y), size);
+            x += size.width() + 14;
+            rowHeight = std::max(rowHeight, size.height());
+        }
+        return boxes;
+    }
+
     struct Piece {
         QString text;
         QFont font;
@@ -88,6 +141,7 @@ private:
         int indent, above, height;
         bool framed;
         QColor frame = kFrame;
+        std::vector<Cell> cells = {};
     };
     std::vector<Piece> pieces_;
     int width_;
@@ -105,7 +159,25 @@ void AddDesktop(Column& column, const report::LocaleReport& locale) {
     // The sample as the first button that shows it whole (not through a code page) has it.
     const auto sample = std::find_if(locale.buttons.begin(), locale.buttons.end(),
                                      [](const report::ButtonReport& b) { return !b.narrow; });
-    if (!choice->family.isEmpty() && sample != locale.buttons.end()) {
+    const auto runs = std::find_if(locale.runs.begin(), locale.runs.end(), [](const report::ProgramRuns& r) {
+        return r.generic == QLatin1String(fonts::kDefaultGeneric);
+    });
+    if (runs != locale.runs.end()) {
+        // The text run by run, each in the face that draws it, that face named under it.
+        std::vector<Cell> cells;
+        bool marked = false;
+        for (const fonts::TextRun& run : runs->runs) {
+            if (run.text.trimmed().isEmpty()) continue;
+            QFont face(run.family);
+            face.setStyleName(run.style);
+            face.setPixelSize(16);
+            face.setStyleStrategy(QFont::NoFontMerging);
+            const bool other = report::OtherLanguage(run);
+            marked = marked || other;
+            cells.push_back({run.text.trimmed(), face, run.family.isEmpty() ? m.Translate("Report", "no face") : run.family, other});
+        }
+        column.Cells(std::move(cells), marked || choice->otherLanguage, 4);
+    } else if (!choice->family.isEmpty() && sample != locale.buttons.end()) {
         QFont face(choice->family);
         face.setStyleName(choice->style);
         face.setPixelSize(16);

@@ -140,6 +140,12 @@ bool SameChoice(const DesktopChoice& a, const DesktopChoice& b) {
     return a.family == b.family && a.style == b.style && a.otherLanguage == b.otherLanguage;
 }
 
+QString TextOf(const QList<TextRun>& runs) {
+    QString text;
+    for (const TextRun& run : runs) text += run.text;
+    return text;
+}
+
 template <typename T>
 std::optional<T> Optional(const T* item) {
     return item ? std::optional<T>(*item) : std::nullopt;
@@ -170,6 +176,11 @@ LocaleDifferences CompareLocales(const LocaleReport* before, const LocaleReport*
         if (b && a && SameChoice(*b, *a)) continue;
         const DesktopChoice& either = a ? *a : *b;
         d.desktop << DesktopDifference{either.language, either.generic, Optional(b), Optional(a)};
+    }
+    for (const auto& [b, a] : Pair(before->runs, after->runs, [](const ProgramRuns& r) { return r.generic; })) {
+        // Runs of two texts do not compare: that the text changed is said of the buttons.
+        if (!b || !a || TextOf(b->runs) != TextOf(a->runs)) continue;
+        for (const FaceShift& shift : Shifts(b->runs, a->runs)) d.runsMoved << RunMove{a->generic, shift};
     }
     return d;
 }
@@ -271,6 +282,20 @@ QString Choice(const std::optional<DesktopChoice>& d, const Catalogue& m) {
     return m.Translate("Compare", "%1 %2, made for %3").arg(d->family, d->style, LanguageName(d->faceLanguage, m));
 }
 
+QString RunFace(const QString& family, const QString& style, const Catalogue& m) {
+    return family.isEmpty() ? m.Translate("Report", "no face") : Face(family, style);
+}
+
+QString RunMoveLine(const RunMove& r, const Catalogue& m) {
+    const FaceShift& s = r.shift;
+    //: A stretch of the text a Pango program draws in another face now. %1: a generic family
+    //: (sans-serif, serif, monospace); %2: the characters, in quotes; %3: the face that drew them
+    //: in the earlier report; %4: the face that draws them now.
+    return m.Translate("Compare", "other programs, %1: %2: %3 → %4")
+        .arg(r.generic, m.Translate("Report", "“%1”").arg(s.text), RunFace(s.fromFamily, s.fromStyle, m),
+             RunFace(s.toFamily, s.toStyle, m));
+}
+
 QStringList ButtonLines(const ButtonDifferences& b, const Catalogue& m) {
     QStringList lines;
     if (b.captionChange) {
@@ -345,6 +370,7 @@ QStringList LocaleLines(const LocaleDifferences& l, const Catalogue& m) {
         if (d.after && d.after->otherLanguage && !(d.before && d.before->otherLanguage))
             for (const QString& line : CauseLines(*d.after, m)) lines << QStringLiteral("    ") + line;
     }
+    for (const RunMove& r : l.runsMoved) lines << RunMoveLine(r, m);
     return lines;
 }
 
@@ -426,13 +452,26 @@ QJsonObject LocaleJson(const LocaleDifferences& l) {
                                    {"before", OptionalJson(d.before)},
                                    {"after", OptionalJson(d.after)}});
     }
+    QJsonArray runsMoved;
+    for (const RunMove& r : l.runsMoved) {
+        const FaceShift& s = r.shift;
+        const auto face = [](const QString& family, const QString& style) {
+            return family.isEmpty() ? QJsonValue() : QJsonValue(FaceJson({family, style}));
+        };
+        runsMoved.append(QJsonObject{{"generic", r.generic},
+                                     {"text", s.text},
+                                     {"start", s.start},
+                                     {"from", face(s.fromFamily, s.fromStyle)},
+                                     {"to", face(s.toFamily, s.toStyle)}});
+    }
     return QJsonObject{{"locale", OrNull(l.locale)},
                        {"only", SideJson(l.side)},
                        {"differ", l.Differ()},
                        {"code_page", ChangeJson(l.codePage, [](int page) { return QJsonValue(page); })},
                        {"language", ChangeJson(l.language, [](const QString& s) { return QJsonValue(s); })},
                        {"buttons", buttons},
-                       {"desktop", desktop}};
+                       {"desktop", desktop},
+                       {"runs_moved", runsMoved}};
 }
 
 }  // namespace
@@ -443,7 +482,7 @@ bool ButtonDifferences::Differ() const {
 }
 
 bool LocaleDifferences::Differ() const {
-    return side != Side::Both || codePage || language || !buttons.isEmpty() || !desktop.isEmpty();
+    return side != Side::Both || codePage || language || !buttons.isEmpty() || !desktop.isEmpty() || !runsMoved.isEmpty();
 }
 
 bool Differences::Differ() const {

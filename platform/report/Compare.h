@@ -10,7 +10,9 @@
 // had and one has now or the other way round, the language notes, and the code page of a narrow
 // caption (its number and what it could not hold; where it came from is not compared, since a
 // report made again sets the locale as LANG alone); per language and generic family, the face
-// the desktop chooses and whether it was made for another language. The program, the versions
+// the desktop chooses and whether it was made for another language, and the stretches of the
+// text that a Pango program draws in another face now, family by family (when both reports have
+// runs of the same text). The program, the versions
 // and the window system are context: listed, never a difference.
 #include <QJsonObject>
 #include <QList>
@@ -71,6 +73,13 @@ struct DesktopDifference {
     friend bool operator==(const DesktopDifference&, const DesktopDifference&) = default;
 };
 
+// A stretch of the text other programs draw in another face now, in a generic family.
+struct RunMove {
+    QString generic;
+    FaceShift shift;  // from the face before to the face now
+    friend bool operator==(const RunMove&, const RunMove&) = default;
+};
+
 struct LocaleDifferences {
     QString locale;  // empty: none set
     Side side = Side::Both;
@@ -78,6 +87,7 @@ struct LocaleDifferences {
     std::optional<Change<QString>> language;
     QList<ButtonDifferences> buttons;  // only those that differ, in window order
     QList<DesktopDifference> desktop;  // only those that differ
+    QList<RunMove> runsMoved;
 
     bool Differ() const;
     friend bool operator==(const LocaleDifferences&, const LocaleDifferences&) = default;

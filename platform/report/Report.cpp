@@ -6,6 +6,10 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <vector>
+
+#include "fonts/FaceLanguage.h"
+
 namespace pf::report {
 namespace {
 
@@ -285,6 +289,131 @@ QStringList CauseLines(const DesktopChoice& d, const Catalogue& m) {
     return lines;
 }
 
+namespace {
+
+// The run that draws each UTF-16 code unit of the text, and the text, as the runs give them.
+struct RunAt {
+    std::vector<const TextRun*> runs;
+    QString text;
+};
+RunAt RunsAt(const QList<TextRun>& runs) {
+    RunAt at;
+    for (const TextRun& run : runs) {
+        const qsizetype end = run.start + run.text.size();
+        if (qsizetype(at.runs.size()) < end) at.runs.resize(std::size_t(end), nullptr);
+        if (at.text.size() < end) at.text.resize(end, QLatin1Char(' '));
+        for (qsizetype i = run.start; i < end; ++i) {
+            at.runs[std::size_t(i)] = &run;
+            at.text[i] = run.text[i - run.start];
+        }
+    }
+    return at;
+}
+
+bool SameFace(const TextRun& a, const TextRun& b) { return a.family == b.family && a.style == b.style; }
+
+// A language of a run, as Pango gives it ("ja-jp", "zh-cn", "ko"), as fontconfig names it.
+std::string FontconfigLanguage(const QString& language) {
+    const QString tag = language.toLower();
+    if (tag.startsWith(QLatin1String("ja"))) return "ja";
+    if (tag.startsWith(QLatin1String("ko"))) return "ko";
+    if (tag == QLatin1String("zh-hans")) return "zh-cn";
+    if (tag == QLatin1String("zh-hant")) return "zh-tw";
+    return tag.toStdString();
+}
+
+// A run's characters as the report quotes them: without the spaces around them.
+QString Quoted(const QString& text, const Catalogue& m) {
+    //: Quotes a run of a text (a part in one script, drawn in one face): "“漢字”".
+    return m.Translate("Report", "“%1”").arg(text.trimmed());
+}
+
+QString RunFace(const QString& family, const QString& style, const QString& language, const Catalogue& m) {
+    //: What draws a stretch of a text that no installed face has characters for.
+    return family.isEmpty() ? m.Translate("Report", "no face") : FaceName(family, style, language, m);
+}
+
+}  // namespace
+
+bool NoLanguage(const QString& locale) {
+    return locale.isEmpty() || locale == QLatin1String("C") || locale.startsWith(QLatin1String("C.")) ||
+           locale.startsWith(QLatin1String("POSIX"));
+}
+
+QList<FaceShift> Shifts(const QList<TextRun>& from, const QList<TextRun>& to) {
+    const RunAt before = RunsAt(from), after = RunsAt(to);
+    QList<FaceShift> shifts;
+    bool open = false;  // the last stretch goes on while the characters keep its two faces
+    for (qsizetype i = 0; i < qsizetype(after.runs.size()); ++i) {
+        if (after.text[i].isSpace()) continue;
+        const TextRun* a = after.runs[std::size_t(i)];
+        const TextRun* b = i < qsizetype(before.runs.size()) ? before.runs[std::size_t(i)] : nullptr;
+        open = open && a && b && shifts.back().fromFamily == b->family && shifts.back().fromStyle == b->style &&
+               shifts.back().toFamily == a->family && shifts.back().toStyle == a->style;
+        if (open) {
+            shifts.back().text = after.text.mid(shifts.back().start, i + 1 - shifts.back().start);
+        } else if (a && b && !SameFace(*a, *b)) {
+            shifts << FaceShift{after.text.mid(i, 1), i, b->family, b->style, a->family, a->style};
+            open = true;
+        }
+    }
+    return shifts;
+}
+
+bool OtherLanguage(const TextRun& run) {
+    static const QStringList scripts{QStringLiteral("Han"), QStringLiteral("Hiragana"), QStringLiteral("Katakana"),
+                                     QStringLiteral("Hangul")};
+    if (!scripts.contains(run.script) || run.faceLanguage.isEmpty()) return false;
+    const QString own = fonts::LanguageKind({FontconfigLanguage(run.language)});
+    if (own.isEmpty() || own == run.faceLanguage) return false;
+    // A face for several kinds of Chinese is made for each.
+    return !(run.faceLanguage == QLatin1String("zh") && own.startsWith(QLatin1String("zh")));
+}
+
+QStringList Lines(const ProgramRuns& r, const Catalogue& m) {
+    QStringList runs;
+    QStringList missing;
+    for (const TextRun& run : r.runs) {
+        if (run.text.trimmed().isEmpty()) continue;
+        //: One run of a text in the lines on what other programs draw it in: %1, its characters
+        //: in quotes; %2, the face that draws them.
+        runs << m.Translate("Report", "%1 in %2").arg(Quoted(run.text, m), RunFace(run.family, run.style, run.faceLanguage, m));
+        for (const char32_t c : run.missing) {
+            const QString character = QString::fromUcs4(&c, 1);
+            if (!missing.contains(character)) missing << character;
+        }
+    }
+    //: Separates the runs of a text in the line on what other programs draw it in.
+    const QString separator = m.Translate("Report", "; ");
+    //: %1: a generic family (sans-serif, serif, monospace); %2: the runs of the text (each part
+    //: in one script, drawn in one face) as a Pango program under the locale draws them, each
+    //: "“漢字” in Noto Sans CJK JP Regular (Japanese)", separated by semicolons.
+    QStringList lines{m.Translate("Report", "the text in %1, run by run: %2").arg(r.generic, runs.join(separator))};
+    if (!missing.isEmpty()) {
+        lines << m.Translate("Report", "no installed font has %n character(s): %1 (%2)", nullptr, int(missing.size()))
+                     .arg(Joined(missing), CodePoints(missing));
+    }
+    for (const TextRun& run : r.runs) {
+        if (!OtherLanguage(run)) continue;
+        //: %1: a run of a text in quotes; %2: the language Pango gives it; %3: the face that draws
+        //: it; %4: the other language that face was made for. Its forms may not be those of %2.
+        lines << m.Translate("Report", "%1 is %2 text drawn in %3, a %4 face")
+                     .arg(Quoted(run.text, m), LanguageName(QString::fromStdString(FontconfigLanguage(run.language)), m),
+                          run.family, LanguageName(run.faceLanguage, m));
+    }
+    if (r.withoutLocale) {
+        for (const FaceShift& shift : Shifts(*r.withoutLocale, r.runs)) {
+            //: Where the locale's language changes what draws a text: %1, a stretch of the text in
+            //: quotes; %2, the face a Pango program under this locale draws it in; %3, the face
+            //: one with no locale (C) draws it in.
+            lines << m.Translate("Report", "the locale's language changes the face of %1: %2 here, %3 with no locale")
+                         .arg(Quoted(shift.text, m), RunFace(shift.toFamily, shift.toStyle, {}, m),
+                              RunFace(shift.fromFamily, shift.fromStyle, {}, m));
+        }
+    }
+    return lines;
+}
+
 QString OtherProgramsHeading(const Catalogue& m) {
     //: Heads the lines on what the system's font rules alone choose for the locale's language:
     //: what the user's other programs draw its text in.
@@ -336,6 +465,8 @@ QString Text(const Report& report, const Catalogue& m) {
             text += OtherProgramsHeading(m) + QLatin1Char('\n');
             for (const DesktopChoice& d : l.desktop)
                 for (const QString& line : Lines(d, m)) text += QStringLiteral("    ") + line + QLatin1Char('\n');
+            for (const ProgramRuns& r : l.runs)
+                for (const QString& line : Lines(r, m)) text += QStringLiteral("    ") + line + QLatin1Char('\n');
         }
     }
     return text;

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "fonts/Choice.h"
+#include "fonts/TextRuns.h"
 #include "l10n/Translations.h"
 #include "report/CharacterNames.h"
 #include "system/CodePage.h"
@@ -19,6 +20,7 @@ namespace pf::report {
 using fonts::ChoiceCause;
 using fonts::DesktopChoice;
 using fonts::RulesFile;
+using fonts::TextRun;
 
 // One face and what it draws of a caption.
 struct FaceUse {
@@ -73,6 +75,18 @@ struct ButtonReport {
     friend bool operator==(const ButtonReport&, const ButtonReport&) = default;
 };
 
+// What a Pango program under the locale draws the text in, in one generic family, run by run
+// (fonts/TextRuns.h); and, to tell what the locale's language changes, what a Pango program with
+// no locale (C) draws the same text in.
+struct ProgramRuns {
+    QString generic;      // "sans-serif", "serif" or "monospace"
+    QList<TextRun> runs;  // in the order of the text
+    std::optional<QList<TextRun>> withoutLocale = std::nullopt;  // none under no locale or C, which
+                                                                 // are the reference themselves
+
+    friend bool operator==(const ProgramRuns&, const ProgramRuns&) = default;
+};
+
 // The window under one locale.
 struct LocaleReport {
     QString locale;     // the locale name, "ja_JP.UTF-8", or empty when none is set
@@ -82,6 +96,8 @@ struct LocaleReport {
     QList<ButtonReport> buttons;
     QList<DesktopChoice> desktop;  // for the locale's language, each generic family; the window
                                    // works it out only when its whole report is asked for
+    QList<ProgramRuns> runs = {};  // the text's, for each of those generic families; only in the
+                              // report command's report (the window's own loads no Pango)
 
     friend bool operator==(const LocaleReport&, const LocaleReport&) = default;
 };
@@ -151,6 +167,31 @@ QStringList Lines(const DesktopChoice& choice, const l10n::Catalogue& messages =
 // The lines on what put a flagged choice's face first (its package, the rules files), ending with
 // what to run; none when its cause was not worked out. Part of Lines() above.
 QStringList CauseLines(const DesktopChoice& choice, const l10n::Catalogue& messages = l10n::Messages());
+
+// Whether programs under a locale ("": none set) have no language for Pango: none set, C or
+// POSIX. Their runs are the reference the other locales' are told against.
+bool NoLanguage(const QString& locale);
+
+// A stretch of a text drawn in one face by one set of runs and in another by a second set of
+// runs of the same text: whitespace is left out, since either side may give it to a neighbour.
+struct FaceShift {
+    QString text;
+    qsizetype start = 0;                // in UTF-16 code units of the text
+    QString fromFamily, fromStyle;      // empty: drawn in no face
+    QString toFamily, toStyle;
+
+    friend bool operator==(const FaceShift&, const FaceShift&) = default;
+};
+QList<FaceShift> Shifts(const QList<TextRun>& from, const QList<TextRun>& to);
+
+// Whether a run of ideographs, kana or Hangul is drawn in a face made for another language than
+// the run's own (a Japanese run in a Chinese face); false where either language is unknown.
+bool OtherLanguage(const TextRun& run);
+
+// The lines on a text's runs in a generic family: the runs, each with its face; the characters
+// no face has; the runs in a face made for another language than theirs; and the stretches the
+// locale gives another face than no locale does.
+QStringList Lines(const ProgramRuns& runs, const l10n::Catalogue& messages = l10n::Messages());
 
 // The heading of the lines on what other programs draw a locale's language in (Lines() of its
 // DesktopChoices), in the report's text and in the window's picture alike.

@@ -186,6 +186,49 @@ QString ReadText(const Field& t) {
     return text;
 }
 
+// The runs of a text, which follow one another along it from its start.
+QList<TextRun> ReadRuns(const Field& list) {
+    QList<TextRun> runs;
+    qsizetype next = 0;  // where the next run begins
+    list.Each([&](const Field& r) {
+        TextRun run;
+        run.text = r["text"].String();
+        if (run.text.isEmpty()) Fail(QStringLiteral("%1: a run of no characters").arg(r["text"].Path()));
+        run.start = r["start"].Integer(0, INT_MAX);
+        if (run.start != next)
+            Fail(QStringLiteral("%1: %2, not %3, where the run before it ends").arg(r["start"].Path()).arg(run.start).arg(next));
+        next += run.text.size();
+        run.script = r["script"].String();
+        run.language = r["language"].StringOrNull();
+        run.family = r["family"].StringOrNull();
+        run.style = r["style"].StringOrNull();
+        run.file = r["file"].StringOrNull();
+        run.faceLanguage = r["face_language"].StringOrNull();
+        run.languageSource = r["language_source"].StringOrNull();
+        r["missing"].Each([&](const Field& c) {
+            const QList<uint> points = c.String().toUcs4();
+            if (points.size() != 1) Fail(QStringLiteral("%1: expected one character").arg(c.Path()));
+            run.missing << char32_t(points[0]);
+        });
+        runs << run;
+    });
+    return runs;
+}
+
+ProgramRuns ReadGenericRuns(const Field& g) {
+    ProgramRuns runs{g["generic"].String(), ReadRuns(g["runs"])};
+    const Field without = g["without_locale"];
+    if (!without.IsNull()) runs.withoutLocale = ReadRuns(without);
+    return runs;
+}
+
+QList<ProgramRuns> ReadAllRuns(const Field& list) {
+    QList<ProgramRuns> all;
+    // Absent from a report of a version before runs.
+    if (!list.Missing()) list.Each([&](const Field& g) { all << ReadGenericRuns(g); });
+    return all;
+}
+
 LocaleReport ReadLocale(const Field& l) {
     LocaleReport locale;
     const Field name = l["locale"];
@@ -197,6 +240,7 @@ LocaleReport ReadLocale(const Field& l) {
     locale.codePage = l["code_page"].Integer(0, 65535);
     l["buttons"].Each([&](const Field& b) { locale.buttons << ReadButton(b); });
     l["desktop"].Each([&](const Field& d) { locale.desktop << ReadDesktop(d); });
+    locale.runs = ReadAllRuns(l["runs"]);
     return locale;
 }
 
@@ -239,6 +283,16 @@ Report ReadReport(const QByteArray& json) {
         Fail(QStringLiteral("locales: %1 locales, more than the %2 a report may hold").arg(locales.Size()).arg(kMaxReportLocales));
     locales.Each([&](const Field& l) { report.locales << ReadLocale(l); });
     return report;
+}
+
+QList<ProgramRuns> ReadProgramRuns(const QByteArray& json) {
+    if (json.size() > kMaxReportBytes) TooLarge();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        Fail(QStringLiteral("not JSON: %1 at byte %2").arg(error.errorString()).arg(error.offset));
+    if (!document.isArray()) Fail(QStringLiteral("runs: expected an array"));
+    return ReadAllRuns(Field(document.array(), QStringLiteral("runs")));
 }
 
 QByteArray ReadReportFile(const QString& path) {
@@ -347,6 +401,34 @@ QJsonObject Json(const ChoiceCause& c) {
                        {"searched", c.searched}, {"stopped", c.stopped}};
 }
 
+QJsonObject Json(const TextRun& r) {
+    QStringList missing;
+    for (const char32_t c : r.missing) missing << QString::fromUcs4(&c, 1);
+    return QJsonObject{{"text", r.text},
+                       {"start", r.start},
+                       {"script", r.script},
+                       {"language", OrNull(r.language)},
+                       {"family", OrNull(r.family)},
+                       {"style", OrNull(r.style)},
+                       {"file", OrNull(r.file)},
+                       {"face_language", OrNull(r.faceLanguage)},
+                       {"language_source", OrNull(r.languageSource)},
+                       {"missing", Strings(missing)},
+                       {"other_language", OtherLanguage(r)}};
+}
+
+QJsonObject Json(const ProgramRuns& g) {
+    const auto array = [](const QList<TextRun>& runs) {
+        QJsonArray array;
+        for (const TextRun& r : runs) array.append(Json(r));
+        return array;
+    };
+    return QJsonObject{{"generic", g.generic},
+                       {"runs", array(g.runs)},
+                       {"without_locale", g.withoutLocale ? QJsonValue(array(*g.withoutLocale)) : QJsonValue()},
+                       {"lines", Strings(Lines(g, l10n::Catalogue::English()))}};
+}
+
 QJsonObject Json(const Report& report) {
     const Environment& e = report.environment;
     QJsonArray locales;
@@ -355,12 +437,15 @@ QJsonObject Json(const Report& report) {
         for (const ButtonReport& b : l.buttons) buttons.append(Json(b));
         QJsonArray desktop;
         for (const DesktopChoice& d : l.desktop) desktop.append(Json(d));
+        QJsonArray runs;
+        for (const ProgramRuns& r : l.runs) runs.append(Json(r));
         locales.append(QJsonObject{{"locale", OrNull(l.locale)},
                                    {"origin", Origin(l.origin, l10n::Catalogue::English())},
                                    {"language", l.language},
                                    {"code_page", l.codePage},
                                    {"buttons", buttons},
-                                   {"desktop", desktop}});
+                                   {"desktop", desktop},
+                                   {"runs", runs}});
     }
     QJsonObject json{{"format_version", Report::kFormatVersion},
                      {"program", e.program},       {"version", e.version},

@@ -5,10 +5,11 @@
 // parser refuses documents nested deeper than 1024), the format version must be one this
 // program writes, and every field the report is made of must be there with its type. Fields
 // that are only renderings of the others ("lines", a note's "text", "missing_characters",
-// "missing_by_script") are not read, and fields this program does not know are ignored, so a
-// later version may add some. A desktop choice's "cause" came later: a report without it reads
-// as one with none. So did the report's "text", the user's own: a report without it is one of
-// the sample, and one with it is read to the rules the text was given by (UserText.h).
+// "missing_by_script", a run's "other_language") are not read, and fields this program does not
+// know are ignored, so a later version may add some. A desktop choice's "cause" came later: a
+// report without it reads as one with none; so did a locale's "runs", read as none when absent,
+// and the report's "text", the user's own: a report without it is one of the sample, and one
+// with it is read to the rules the text was given by (UserText.h).
 //
 // A failure throws Exception with one line saying what is wrong and where: the parser's error
 // and its byte offset, or the field's path, e.g.
@@ -34,6 +35,8 @@ QJsonObject Json(const LanguageNote& note);
 QJsonObject Json(const CodePageUse& codePage);
 QJsonObject Json(const DesktopChoice& choice);
 QJsonObject Json(const ChoiceCause& cause);
+QJsonObject Json(const TextRun& run);
+QJsonObject Json(const ProgramRuns& runs);
 // A name as the JSON writes it, the report's and the comparison's: null when there is none.
 QJsonValue OrNull(const QString& text);
 
@@ -51,6 +54,11 @@ bool IsLocaleName(const QString& name);
 
 // A report from its JSON, as Json() wrote it.
 Report ReadReport(const QByteArray& json);
+
+// A locale's runs from their JSON, an array of Json(const ProgramRuns&) as a locale's "runs"
+// holds it (what a process of another locale sends back); read as strictly, the path in a
+// failure beginning with "runs".
+QList<ProgramRuns> ReadProgramRuns(const QByteArray& json);
 
 // The bytes of a file ("-": standard input), read in chunks and refused once there are more
 // than kMaxReportBytes of them (a device that never ends, such as /dev/zero, included). The

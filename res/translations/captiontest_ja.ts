@@ -458,6 +458,11 @@ usage errors and a rule that cannot be written.</source>
         <extracomment>A difference of a locale: the number of its ANSI code page in the earlier report (%1) and now (%2).</extracomment>
         <translation>コードページ: %1 → %2</translation>
     </message>
+    <message>
+        <source>other programs, %1: %2: %3 → %4</source>
+        <extracomment>A stretch of the text a Pango program draws in another face now. %1: a generic family (sans-serif, serif, monospace); %2: the characters, in quotes; %3: the face that drew them in the earlier report; %4: the face that draws them now.</extracomment>
+        <translation>ほかのプログラム、%1: %2: %3 → %4</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
@@ -957,6 +962,41 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <source>text: your own, in place of the sample: %1</source>
         <extracomment>The report&apos;s line after the window system&apos;s, when the buttons carried the user&apos;s own text (--text, --text-file) instead of the program&apos;s sample. %1: that text.</extracomment>
         <translation>テキスト: サンプルの代わりに指定されたもの: %1</translation>
+    </message>
+    <message>
+        <source>no face</source>
+        <extracomment>What draws a stretch of a text that no installed face has characters for.</extracomment>
+        <translation>書体なし</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>Quotes a run of a text (a part in one script, drawn in one face): &quot;“漢字”&quot;.</extracomment>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>One run of a text in the lines on what other programs draw it in: %1, its characters in quotes; %2, the face that draws them.</extracomment>
+        <translation>%1 は %2</translation>
+    </message>
+    <message>
+        <source>the text in %1, run by run: %2</source>
+        <extracomment>%1: a generic family (sans-serif, serif, monospace); %2: the runs of the text (each part in one script, drawn in one face) as a Pango program under the locale draws them, each &quot;“漢字” in Noto Sans CJK JP Regular (Japanese)&quot;, separated by semicolons.</extracomment>
+        <translation>%1 のテキスト（ランごと）: %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Separates the runs of a text in the line on what other programs draw it in.</extracomment>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>%1 is %2 text drawn in %3, a %4 face</source>
+        <extracomment>%1: a run of a text in quotes; %2: the language Pango gives it; %3: the face that draws it; %4: the other language that face was made for. Its forms may not be those of %2.</extracomment>
+        <translation>%1 は%2のテキストですが、%4用の書体 %3 で描かれます</translation>
+    </message>
+    <message>
+        <source>the locale&apos;s language changes the face of %1: %2 here, %3 with no locale</source>
+        <extracomment>Where the locale&apos;s language changes what draws a text: %1, a stretch of the text in quotes; %2, the face a Pango program under this locale draws it in; %3, the face one with no locale (C) draws it in.</extracomment>
+        <translation>ロケールの言語で %1 の書体が変わります: ここでは %2、ロケールなしでは %3</translation>
     </message>
 </context>
 <context>
