@@ -370,7 +370,8 @@ void FontReport::Update() {
     report_.formCaption = formCaption_;
     report_.narrow = narrow_;
     Print(report_);
-    const QString text = Lines(report_).join(QLatin1Char('\n'));
+    // By code point: a tooltip has no room for names, and naming brings ICU's data in (Naming).
+    const QString text = Lines(report_, l10n::Messages(), Naming::ByCodePoint).join(QLatin1Char('\n'));
     if (button_->toolTip() != text) button_->setToolTip(text);
     if (button_->accessibleDescription() != text) button_->setAccessibleDescription(text);
 }

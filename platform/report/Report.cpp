@@ -150,7 +150,7 @@ QString LanguageName(const QString& language, const Catalogue& m) {
     return name.isEmpty() ? language : QString::fromUtf16(reinterpret_cast<const char16_t*>(name.getBuffer()), name.length());
 }
 
-QStringList Lines(const ButtonReport& b, const Catalogue& m) {
+QStringList Lines(const ButtonReport& b, const Catalogue& m, Naming naming) {
     QStringList lines;
     if (b.installed) {
         //: %1: the font a button asks for.
@@ -169,7 +169,7 @@ QStringList Lines(const ButtonReport& b, const Catalogue& m) {
         lines << m.Translate("Report", "no installed font has %n character(s): %1 (%2)", nullptr, int(b.missing.size()))
                      .arg(Joined(b.missing), CodePoints(b.missing));
         // By name too: the boxes say nothing, and a code point alone little more.
-        for (const ScriptCharacters& group : ByScript(b.missing)) {
+        for (const ScriptCharacters& group : naming == Naming::ByName ? ByScript(b.missing) : QList<ScriptCharacters>()) {
             QStringList named;
             for (const NamedCharacter& c : group.characters)
                 named << CodePoint(c.codePoint) + QLatin1Char(' ') + c.name;

@@ -134,9 +134,15 @@ struct Report {
 // fontconfig language ("ja", "zh-tw", "en"); a language it does not know as it is, "" for "".
 QString LanguageName(const QString& language, const l10n::Catalogue& messages = l10n::Messages());
 
+// How a button's lines give the characters no font has: by code point, and then by script with
+// each character's Unicode name too. Only the names bring ICU's names and script data into
+// memory, which a window showing its buttons' lines as tooltips has no other use for.
+enum class Naming { ByName, ByCodePoint };
+
 // A button's report, one statement a line: whether its font is installed, each face with what
 // it draws, the characters no font has, the language notes, the code page of a narrow caption.
-QStringList Lines(const ButtonReport& report, const l10n::Catalogue& messages = l10n::Messages());
+QStringList Lines(const ButtonReport& report, const l10n::Catalogue& messages = l10n::Messages(),
+                  Naming naming = Naming::ByName);
 
 // A language note as the report says it: "漢 字 are drawn in a Chinese face under a Japanese
 // locale; their forms may not be the Japanese ones".
