@@ -64,7 +64,7 @@ public:
         // Other programs are asked about the characters of the text the buttons carry.
         const std::optional<QString> text =
             job_.text ? std::optional<QString>(QString::fromStdU16String(*job_.text)) : std::nullopt;
-        made = OffscreenWindow{FontReport::OfWindow(window, desktop_, text ? &*text : nullptr, true), {}};
+        made = OffscreenWindow{FontReport::OfWindow(window, desktop_, text ? &*text : nullptr), {}};
         if (text) made->report.text = *text;
         if (job_.picture) made->picture = window->grab().toImage();
     }
@@ -106,16 +106,19 @@ QString NotMade(const std::string& locale, const QString& reason) {
     return m.Translate("Command", "could not make the report under %1: %2").arg(name, reason);
 }
 
+// Puts this process under a locale ("": none set; nothing: leaves its own) as under that locale
+// alone: nothing else of the environment chooses the code page or the language of the fonts.
+void UseLocale(const std::optional<std::string>& locale) {
+    if (!locale) return;
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANGUAGE", "FC_LANG", "LANG"}) unsetenv(variable);
+    if (!locale->empty()) setenv("LANG", locale->c_str(), 1);
+}
+
 // The window of a job, in this process, with the desktop's choices unless told not to; nothing
 // when it cannot be made, which standard error then says.
 std::optional<OffscreenWindow> MakeHere(const OffscreenJob& job, const std::string& program, const ProgramRunner& runProgram,
                                         bool desktop = true) {
-    if (job.locale) {
-        // As under that locale alone: nothing else of the environment chooses the code page
-        // or the language of the fonts.
-        for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANGUAGE", "FC_LANG", "LANG"}) unsetenv(variable);
-        if (!job.locale->empty()) setenv("LANG", job.locale->c_str(), 1);
-    }
+    UseLocale(job.locale);
     UseOffscreenPlatform();
     OffscreenBackend backend(program, job, desktop);
     std::optional<CaptionText> text;
@@ -192,28 +195,34 @@ struct Child {
     pid_t pid = -1;
     int output = -1;
     QByteArray bytes;
+    std::optional<std::string> locale;  // the one it works under, as the job's
 };
 
-// Where the text's runs under no locale come from: a process of the C locale, started before
-// any window is made, and read once the windows are. fontconfig reads the locale once and adds
-// its language to each query, so what a Pango program under C asks ("c", then "en") is asked
-// only in a process of the C locale; a context of "und" elsewhere asks another question.
-Child StartPlainRuns(const OffscreenJob& job) {
+// The locale no language is set by, which the runs of every locale are told against.
+const std::optional<std::string> kNoLanguage = std::string("C.UTF-8");
+
+// Where a text's runs under a locale come from: a process of their own, started before any
+// window is made and read once the windows are. fontconfig reads the locale once and adds its
+// language to each query, so what a Pango program under a locale asks is asked only in a
+// process of that locale (under C, "c" then "en"; a context of "und" elsewhere asks another
+// question). And Pango, once loaded, keeps what it has for the process: no process that shows
+// a window loads it.
+Child StartRuns(const OffscreenJob& job, const std::optional<std::string>& locale) {
     int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) return {};
+    if (pipe2(fds, O_CLOEXEC) != 0) return {-1, -1, {}, locale};
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(fds[1], STDOUT_FILENO);
-        for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANGUAGE", "FC_LANG", "LANG"}) unsetenv(variable);
-        setenv("LANG", "C.UTF-8", 1);
+        UseLocale(locale);
+        SetAnsiCodePage(std::nullopt);  // the locale's, read again
         // A failure's message goes to the parent, which says it only when the windows were made:
         // a form that cannot be read fails them too, and says so itself.
         int status = 0;
         try {
             QJsonArray runs;
-            for (const report::ProgramRuns& r : FontReport::RunsOf(RunsText(job), QString())) runs.append(report::Json(r));
+            for (const report::ProgramRuns& r : FontReport::RunsOf(RunsText(job), FontReport::ProcessLocale())) runs.append(report::Json(r));
             Print(QJsonDocument(runs).toJson(QJsonDocument::Compact));
         } catch (const std::exception& e) {
             Print(QByteArray(e.what()));
@@ -225,44 +234,31 @@ Child StartPlainRuns(const OffscreenJob& job) {
     close(fds[1]);
     if (pid < 0) {
         close(fds[0]);
-        return {};
+        return {-1, -1, {}, locale};
     }
-    return {pid, fds[0], {}};
+    return {pid, fds[0], {}, locale};
 }
 
-// The runs under no locale the child sent, once it has ended; nothing when it failed, which
-// standard error then says.
-std::optional<QList<report::ProgramRuns>> CollectPlainRuns(const Child& child, const std::string& program) {
+// The runs a child sent, once it has ended; nothing when it failed, which standard error then
+// says.
+std::optional<QList<report::ProgramRuns>> CollectRuns(const Child& child, const std::string& program) {
+    const std::string locale = child.locale.value_or("");
     if (child.pid < 0) {
-        Complain(program, NotMade("C.UTF-8", QString()));
+        Complain(program, NotMade(locale, QString()));
         return std::nullopt;
     }
     int wait = 0;
     while (waitpid(child.pid, &wait, 0) < 0 && errno == EINTR) {
     }
     if (!WIFEXITED(wait) || WEXITSTATUS(wait) != 0) {
-        Complain(program, NotMade("C.UTF-8", QString::fromUtf8(child.bytes).trimmed()));
+        Complain(program, NotMade(locale, QString::fromUtf8(child.bytes).trimmed()));
         return std::nullopt;
     }
     try {
         return report::ReadProgramRuns(child.bytes);
     } catch (const Exception& e) {
-        Complain(program, NotMade("C.UTF-8", QString::fromUtf8(e.what())));
+        Complain(program, NotMade(locale, QString::fromUtf8(e.what())));
         return std::nullopt;
-    }
-}
-
-// Gives each window's runs the same text's runs under no locale, but to those that are the
-// reference themselves.
-void AddPlainRuns(const QList<report::ProgramRuns>& plain, std::vector<OffscreenWindow>& windows) {
-    for (OffscreenWindow& window : windows) {
-        for (report::LocaleReport& l : window.report.locales) {
-            if (report::NoLanguage(l.locale)) continue;
-            for (report::ProgramRuns& r : l.runs) {
-                for (const report::ProgramRuns& p : plain)
-                    if (p.generic == r.generic) r.withoutLocale = p.runs;
-            }
-        }
     }
 }
 
@@ -273,15 +269,28 @@ std::size_t FirstOfLocale(const std::vector<OffscreenJob>& jobs, std::size_t n) 
     return std::size_t(std::find_if(jobs.begin(), jobs.end(), same) - jobs.begin());
 }
 
-// Gives each window what other programs draw, from the first window of its locale.
+// Gives each window the desktop's choices, from the first window of its locale.
 void ShareDesktop(const std::vector<OffscreenJob>& jobs, std::vector<OffscreenWindow>& windows) {
     for (std::size_t i = 0; i < jobs.size() && i < windows.size(); ++i) {
         const std::size_t first = FirstOfLocale(jobs, i);
         if (first == i) continue;
         QList<report::LocaleReport>& locales = windows[i].report.locales;
-        for (qsizetype l = 0; l < locales.size(); ++l) {
-            locales[l].desktop = windows[first].report.locales.value(l).desktop;
-            locales[l].runs = windows[first].report.locales.value(l).runs;
+        for (qsizetype l = 0; l < locales.size(); ++l) locales[l].desktop = windows[first].report.locales.value(l).desktop;
+    }
+}
+
+// Gives each window its locale's runs, and each of a locale with a language the same text's
+// runs under none to tell them against.
+void AddRuns(const std::vector<OffscreenJob>& jobs, const std::vector<QList<report::ProgramRuns>>& runs,
+             const QList<report::ProgramRuns>& plain, std::vector<OffscreenWindow>& windows) {
+    for (std::size_t i = 0; i < jobs.size() && i < windows.size(); ++i) {
+        for (report::LocaleReport& l : windows[i].report.locales) {
+            l.runs = runs[FirstOfLocale(jobs, i)];
+            if (report::NoLanguage(l.locale)) continue;
+            for (report::ProgramRuns& r : l.runs) {
+                for (const report::ProgramRuns& p : plain)
+                    if (p.generic == r.generic) r.withoutLocale = p.runs;
+            }
         }
     }
 }
@@ -320,7 +329,7 @@ std::vector<Child> StartChildren(const std::vector<OffscreenJob>& jobs, const st
             close(fds[0]);
             break;
         }
-        children.push_back({pid, fds[0], {}});
+        children.push_back({pid, fds[0], {}, {}});
     }
     return children;
 }
@@ -373,13 +382,14 @@ std::optional<OffscreenWindow> Collect(const Child& child, const OffscreenJob& j
 // adds the language of its process's locale to every query, so the parent's would speak for the
 // caller's locale, not the job's.
 std::optional<std::vector<OffscreenWindow>> MakeInChildren(const std::vector<OffscreenJob>& jobs, const std::string& program,
-                                                           const ProgramRunner& runProgram, Child& plain) {
+                                                           const ProgramRunner& runProgram, std::vector<Child>& runs) {
     int startError = 0;
     std::vector<Child> children = StartChildren(jobs, program, runProgram, startError);
-    children.push_back(std::move(plain));
+    const std::size_t started = children.size();
+    children.insert(children.end(), std::make_move_iterator(runs.begin()), std::make_move_iterator(runs.end()));
     ReadAll(children);
-    plain = std::move(children.back());
-    children.pop_back();
+    std::move(children.begin() + std::ptrdiff_t(started), children.end(), runs.begin());
+    children.resize(started);
     bool complete = children.size() == jobs.size();
     if (!complete) {
         //: %1: the system's reason.
@@ -400,26 +410,33 @@ std::optional<std::vector<OffscreenWindow>> MakeInChildren(const std::vector<Off
 std::optional<std::vector<OffscreenWindow>> MakeOffscreen(const std::vector<OffscreenJob>& jobs, const std::string& program,
                                                           const ProgramRunner& runProgram) {
     const OffscreenJob first = jobs.empty() ? OffscreenJob{} : jobs.front();
-    Child plain = StartPlainRuns(first);
+    // The runs under no locale first, then those of each job's locale, at its first job.
+    std::vector<Child> runs{StartRuns(first, kNoLanguage)};
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        if (FirstOfLocale(jobs, i) == i) runs.push_back(StartRuns(jobs[i], jobs[i].locale));
     std::optional<std::vector<OffscreenWindow>> windows;
     if (jobs.size() > 1) {
-        windows = MakeInChildren(jobs, program, runProgram, plain);
+        windows = MakeInChildren(jobs, program, runProgram, runs);
     } else {
         std::optional<OffscreenWindow> made = MakeHere(first, program, runProgram);
-        std::vector<Child> children{plain};
-        ReadAll(children);
-        plain = children.front();
+        ReadAll(runs);
         if (made) windows.emplace().push_back(std::move(*made));
     }
     if (!windows) {
-        // What failed has said so; the runs' process has ended or ends now, unheard.
-        if (plain.pid > 0) waitpid(plain.pid, nullptr, 0);
+        // What failed has said so; the runs' processes have ended or end now, unheard.
+        for (const Child& child : runs)
+            if (child.pid > 0) waitpid(child.pid, nullptr, 0);
         return windows;
     }
-    const std::optional<QList<report::ProgramRuns>> plainRuns = CollectPlainRuns(plain, program);
-    if (!plainRuns) return std::nullopt;
+    // Each collected, so that none is left unwaited for.
+    std::vector<std::optional<QList<report::ProgramRuns>>> collected;
+    for (const Child& child : runs) collected.push_back(CollectRuns(child, program));
+    if (std::find(collected.begin(), collected.end(), std::nullopt) != collected.end()) return std::nullopt;
+    std::vector<QList<report::ProgramRuns>> byJob(jobs.size());
+    for (std::size_t i = 0, next = 1; i < jobs.size(); ++i)
+        if (FirstOfLocale(jobs, i) == i) byJob[i] = *collected[next++];
     ShareDesktop(jobs, *windows);
-    AddPlainRuns(*plainRuns, *windows);
+    AddRuns(jobs, byJob, *collected.front(), *windows);
     return windows;
 }
 

@@ -5,10 +5,12 @@
 //
 // The locale is read once per process (by fontconfig, even while it loads its configuration, and
 // by Qt), so under several locales each window is made in a process of its own, all at once.
-// The processes are forked, not started anew: the libraries are loaded already. Each sends its
-// report's JSON and its picture back through a pipe, with what other programs draw its locale's
-// language in, worked out there as under that locale alone (windows of one locale in several
-// themes share it).
+// What other programs draw the text in, run by run, is worked out in a process of its own for
+// each locale too, as under that locale alone, even for one window: it loads Pango, which keeps
+// what it has for the process, and a process that shows a window never loads it. The processes
+// are forked, not started anew: the libraries are loaded already. Each sends its report's JSON
+// (and its picture, or its runs) back through a pipe. Windows of one locale in several themes
+// share their locale's runs and the desktop's choices, which the first one's process works out.
 #include <QImage>
 
 #include <optional>

@@ -320,13 +320,17 @@ QList<ProgramRuns> FontReport::RunsOf(const QString& text, const QString& locale
     return all;
 }
 
-Report FontReport::OfWindow(QWidget* window, bool desktop, const QString* text, bool runs) {
+QString FontReport::ProcessLocale() {
+    const CodePageOrigin origin = AnsiCodePageOrigin();
+    return origin.kind == CodePageOrigin::Kind::Variable ? QString::fromStdString(origin.value) : QString();
+}
+
+Report FontReport::OfWindow(QWidget* window, bool desktop, const QString* text) {
     Report report;
     report.environment = {QCoreApplication::applicationName(), QStringLiteral(PF_PROGRAM_VERSION), QString::fromLatin1(qVersion()),
                           FontconfigVersion(), FreetypeVersion(), WindowSystem(), window->devicePixelRatioF()};
     const CodePageOrigin origin = AnsiCodePageOrigin();
-    LocaleReport locale{origin.kind == CodePageOrigin::Kind::Variable ? QString::fromStdString(origin.value) : QString(), origin,
-                        QString::fromStdString(DefaultLanguage()), AnsiCodePage(), {}, {}};
+    LocaleReport locale{ProcessLocale(), origin, QString::fromStdString(DefaultLanguage()), AnsiCodePage(), {}, {}};
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (FontReport* fonts = ReportOf(button)) locale.buttons.append(fonts->Current());
     }
@@ -336,7 +340,6 @@ Report FontReport::OfWindow(QWidget* window, bool desktop, const QString* text, 
         const Sample& sample = own ? *own : ProgramSample();
         locale.desktop = ChoicesWithCauses({DefaultLanguage()}, sample).value(0);
         fontfix::JudgeAsTheFix(locale.desktop, sample);
-        if (runs) locale.runs = RunsOf(text ? *text : ProgramSampleText(), locale.locale);
     }
     report.locales.append(locale);
     return report;

@@ -54,14 +54,18 @@ public:
     // The report of a form window: the program and the versions, the window system, the locale,
     // each of its buttons' reports in order, and unless told not to, what other programs draw
     // the locale's language in (fonts/Desktop.h), chosen and judged as the font fix judges them
-    // for the text given (a user's own; the program's sample when none is), and with runs, that
-    // text run by run as a Pango program under the process's locale draws it (fonts/TextRuns.h:
-    // this loads Pango, which the window never does, and the process may then no longer release
-    // fontconfig).
-    static report::Report OfWindow(QWidget* window, bool desktop = true, const QString* text = nullptr, bool runs = false);
+    // for the text given (a user's own; the program's sample when none is). What they draw run
+    // by run (RunsOf) is not in it: that loads Pango, which a process showing the window never
+    // does.
+    static report::Report OfWindow(QWidget* window, bool desktop = true, const QString* text = nullptr);
+
+    // The locale a report is made under, as the window's report names it: the value of the
+    // variable that chose the code page ("ja_JP.UTF-8"), or "" when none is set.
+    static QString ProcessLocale();
 
     // A text's runs in each generic family as a Pango program under a locale draws it ("": none
-    // set), which must be this process's, as fontconfig reads it.
+    // set), which must be this process's, as fontconfig reads it. This loads Pango, and the
+    // process may then no longer release fontconfig.
     static QList<report::ProgramRuns> RunsOf(const QString& text, const QString& locale);
 
 protected:
