@@ -54,6 +54,24 @@ void ExpectCaptions(const OffscreenWindow& window, const QString& standard, cons
     EXPECT_TRUE(buttons[5].caption.startsWith("TTntButton - " + text + "  (")) << buttons[5].caption.toStdString();
 }
 
+// What other programs draw, in each family, under the locale and under none: runs of the
+// window's own text, one after another from its start.
+void ExpectRunsOf(const OffscreenWindow& window, const QString& text) {
+    ASSERT_EQ(window.report.locales.size(), 1);
+    const auto joined = [](const QList<pf::fonts::TextRun>& runs) {
+        QString all;
+        for (const pf::fonts::TextRun& run : runs) all += run.text;
+        return all;
+    };
+    const auto& families = window.report.locales[0].runs;
+    ASSERT_EQ(families.size(), 3);
+    for (const pf::report::ProgramRuns& family : families) {
+        EXPECT_EQ(joined(family.runs), text) << family.generic.toStdString();
+        ASSERT_TRUE(family.withoutLocale) << family.generic.toStdString();
+        EXPECT_EQ(joined(*family.withoutLocale), text) << family.generic.toStdString() << ", with no locale";
+    }
+}
+
 const QString kRussian = QString::fromUtf8("Русский текст");
 const QString kGreek = QString::fromUtf8("Ελληνικά");
 
@@ -61,9 +79,11 @@ TEST(OffscreenText, OneJobInThisProcess) {
     const auto windows = Make({{"ru_RU.UTF-8", false, pf::cli::Theme::Light, kRussian.toStdU16String()}});
     ASSERT_EQ(windows.size(), 1u);
     ExpectCaptions(windows[0], kRussian, kRussian);  // 1251 holds every letter
+    ExpectRunsOf(windows[0], kRussian);
 }
 
-// Each job's own text, in each window's own process; a job without one keeps the sample.
+// Each job's own text, in each window's own process, and its own runs; a job without one keeps
+// the sample.
 TEST(OffscreenText, EachJobItsOwnTextInAProcessOfItsOwn) {
     const auto windows = Make({{"ru_RU.UTF-8", false, pf::cli::Theme::Light, kRussian.toStdU16String()},
                                {"he_IL.UTF-8", false, pf::cli::Theme::Light, kGreek.toStdU16String()},
@@ -73,6 +93,9 @@ TEST(OffscreenText, EachJobItsOwnTextInAProcessOfItsOwn) {
     ExpectCaptions(windows[1], "????????", kGreek);  // 1255 holds no Greek letter
     const QString sample = QString::fromUtf8("한글 English 漢字 あずまんが");
     ExpectCaptions(windows[2], sample, sample);  // 949 holds the whole sample
+    ExpectRunsOf(windows[0], kRussian);
+    ExpectRunsOf(windows[1], kGreek);
+    ExpectRunsOf(windows[2], sample);
 }
 
 }  // namespace

@@ -262,35 +262,41 @@ std::optional<QList<report::ProgramRuns>> CollectRuns(const Child& child, const 
     }
 }
 
-// The first job of the n-th job's locale: windows of one locale in several themes share what
-// other programs draw, which the first one's process works out.
-std::size_t FirstOfLocale(const std::vector<OffscreenJob>& jobs, std::size_t n) {
-    const auto same = [&](const OffscreenJob& j) { return j.locale == jobs[n].locale; };
+// The first job like the n-th, by what like is.
+template <class Like>
+std::size_t FirstLike(const std::vector<OffscreenJob>& jobs, std::size_t n, Like like) {
+    const auto same = [&](const OffscreenJob& j) { return like(j, jobs[n]); };
     return std::size_t(std::find_if(jobs.begin(), jobs.end(), same) - jobs.begin());
 }
 
-// Gives each window the desktop's choices, from the first window of its locale.
+// Windows of one locale and text (in several themes) share the desktop's choices and the runs,
+// which the first one's processes work out; windows of one text share its runs under no locale.
+std::size_t FirstAlike(const std::vector<OffscreenJob>& jobs, std::size_t n) {
+    return FirstLike(jobs, n, [](const OffscreenJob& a, const OffscreenJob& b) { return a.locale == b.locale && a.text == b.text; });
+}
+std::size_t FirstWithText(const std::vector<OffscreenJob>& jobs, std::size_t n) {
+    return FirstLike(jobs, n, [](const OffscreenJob& a, const OffscreenJob& b) { return a.text == b.text; });
+}
+
+// Gives each window the desktop's choices, from the first window like it.
 void ShareDesktop(const std::vector<OffscreenJob>& jobs, std::vector<OffscreenWindow>& windows) {
     for (std::size_t i = 0; i < jobs.size() && i < windows.size(); ++i) {
-        const std::size_t first = FirstOfLocale(jobs, i);
+        const std::size_t first = FirstAlike(jobs, i);
         if (first == i) continue;
         QList<report::LocaleReport>& locales = windows[i].report.locales;
         for (qsizetype l = 0; l < locales.size(); ++l) locales[l].desktop = windows[first].report.locales.value(l).desktop;
     }
 }
 
-// Gives each window its locale's runs, and each of a locale with a language the same text's
-// runs under none to tell them against.
-void AddRuns(const std::vector<OffscreenJob>& jobs, const std::vector<QList<report::ProgramRuns>>& runs,
-             const QList<report::ProgramRuns>& plain, std::vector<OffscreenWindow>& windows) {
-    for (std::size_t i = 0; i < jobs.size() && i < windows.size(); ++i) {
-        for (report::LocaleReport& l : windows[i].report.locales) {
-            l.runs = runs[FirstOfLocale(jobs, i)];
-            if (report::NoLanguage(l.locale)) continue;
-            for (report::ProgramRuns& r : l.runs) {
-                for (const report::ProgramRuns& p : plain)
-                    if (p.generic == r.generic) r.withoutLocale = p.runs;
-            }
+// Gives a window its locale's runs, and when its locale has a language, the same text's runs
+// under none to tell them against.
+void AddRuns(OffscreenWindow& window, const QList<report::ProgramRuns>& runs, const QList<report::ProgramRuns>& plain) {
+    for (report::LocaleReport& l : window.report.locales) {
+        l.runs = runs;
+        if (report::NoLanguage(l.locale)) continue;
+        for (report::ProgramRuns& r : l.runs) {
+            for (const report::ProgramRuns& p : plain)
+                if (p.generic == r.generic) r.withoutLocale = p.runs;
         }
     }
 }
@@ -302,7 +308,7 @@ void AddRuns(const std::vector<OffscreenJob>& jobs, const std::vector<QList<repo
     // only later (it does so at exec): each goes to a processor of its own now.
     SpreadOver(n);
     dup2(output, STDOUT_FILENO);
-    const std::optional<OffscreenWindow> made = MakeHere(jobs[n], program, runProgram, FirstOfLocale(jobs, n) == n);
+    const std::optional<OffscreenWindow> made = MakeHere(jobs[n], program, runProgram, FirstAlike(jobs, n) == n);
     if (made) Print(Encode(*made));
     std::fflush(stderr);
     _exit(made ? 0 : 2);
@@ -407,18 +413,25 @@ std::optional<std::vector<OffscreenWindow>> MakeInChildren(const std::vector<Off
 
 }  // namespace
 
-std::optional<std::vector<OffscreenWindow>> MakeOffscreen(const std::vector<OffscreenJob>& jobs, const std::string& program,
+std::optional<std::vector<OffscreenWindow>> MakeOffscreen(const std::vector<OffscreenJob>& asked, const std::string& program,
                                                           const ProgramRunner& runProgram) {
-    const OffscreenJob first = jobs.empty() ? OffscreenJob{} : jobs.front();
-    // The runs under no locale first, then those of each job's locale, at its first job.
-    std::vector<Child> runs{StartRuns(first, kNoLanguage)};
-    for (std::size_t i = 0; i < jobs.size(); ++i)
-        if (FirstOfLocale(jobs, i) == i) runs.push_back(StartRuns(jobs[i], jobs[i].locale));
+    const std::vector<OffscreenJob> jobs = asked.empty() ? std::vector<OffscreenJob>(1) : asked;  // none: the process's own
+    // A process for the runs of each locale and text, and for each text's under no locale; each
+    // job's are runs[locale[i]] and runs[plain[i]].
+    std::vector<Child> runs;
+    std::vector<std::size_t> locale(jobs.size()), plain(jobs.size());
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const std::size_t alike = FirstAlike(jobs, i), withText = FirstWithText(jobs, i);
+        locale[i] = alike == i ? runs.size() : locale[alike];
+        if (alike == i) runs.push_back(StartRuns(jobs[i], jobs[i].locale));
+        plain[i] = withText == i ? runs.size() : plain[withText];
+        if (withText == i) runs.push_back(StartRuns(jobs[i], kNoLanguage));
+    }
     std::optional<std::vector<OffscreenWindow>> windows;
     if (jobs.size() > 1) {
         windows = MakeInChildren(jobs, program, runProgram, runs);
     } else {
-        std::optional<OffscreenWindow> made = MakeHere(first, program, runProgram);
+        std::optional<OffscreenWindow> made = MakeHere(jobs.front(), program, runProgram);
         ReadAll(runs);
         if (made) windows.emplace().push_back(std::move(*made));
     }
@@ -432,11 +445,8 @@ std::optional<std::vector<OffscreenWindow>> MakeOffscreen(const std::vector<Offs
     std::vector<std::optional<QList<report::ProgramRuns>>> collected;
     for (const Child& child : runs) collected.push_back(CollectRuns(child, program));
     if (std::find(collected.begin(), collected.end(), std::nullopt) != collected.end()) return std::nullopt;
-    std::vector<QList<report::ProgramRuns>> byJob(jobs.size());
-    for (std::size_t i = 0, next = 1; i < jobs.size(); ++i)
-        if (FirstOfLocale(jobs, i) == i) byJob[i] = *collected[next++];
     ShareDesktop(jobs, *windows);
-    AddRuns(jobs, byJob, *collected.front(), *windows);
+    for (std::size_t i = 0; i < windows->size(); ++i) AddRuns((*windows)[i], *collected[locale[i]], *collected[plain[i]]);
     return windows;
 }
 
