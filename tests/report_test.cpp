@@ -150,7 +150,8 @@ Report Sample() {
     report.locales = {{"ja_JP.UTF-8", {Kind::Variable, "LANG", "ja_JP.UTF-8"}, "ja", 932, {standard, plain}, {chinese, none}},
                       {"", {Kind::NoneSet, {}, {}}, "en", 1252, {plain}, {}}};
     // Other programs' runs: kana in a Chinese face, Latin letters the locale gives a CJK face,
-    // characters no face has; and the same text under no locale.
+    // characters no face has (which Pango gives the first face, drawing boxes); and the same
+    // text under no locale.
     const QString zen = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
     report.locales[0].runs = {
         {"sans-serif",
@@ -192,7 +193,7 @@ TEST(Report, JsonCarriesEverythingAndTheTextRendersIt) {
                               "    that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is\n"
                               "    Japanese monospace: no installed face has its characters\n"
                               "    the text in sans-serif, run by run: “あず” in WenQuanYi Zen Hei Regular (Chinese); "
-                              "“English” in WenQuanYi Zen Hei Regular (Chinese); “ไทย” in DejaVu Sans Book\n"
+                              "“English” in WenQuanYi Zen Hei Regular (Chinese); “ไทย” in no face\n"
                               "    no installed font has 3 characters: ไ ท ย (U+0E44 U+0E17 U+0E22)\n"
                               "    “あず” is Japanese text drawn in WenQuanYi Zen Hei, a Chinese face\n"
                               "    the locale's language changes the face of “English”: WenQuanYi Zen Hei Regular here, "
@@ -218,6 +219,11 @@ TEST(Report, RunsComparedByCharacterAndByLanguage) {
                         const char* language = "ja-jp", const char* faceLanguage = "zh") {
         return TextRun{QString::fromUtf8(text), start, script, language, family, "Regular", "", faceLanguage, "lists", {}};
     };
+    // The run with characters no face has, which Pango draws as boxes in the run's face.
+    const auto boxes = [](TextRun r, QList<char32_t> missing) {
+        r.missing = missing;
+        return r;
+    };
     const struct {
         const char* what;
         QList<TextRun> from, to;
@@ -230,6 +236,11 @@ TEST(Report, RunsComparedByCharacterAndByLanguage) {
          {{"漢字 あず", 0, "A", "Regular", "B", "Regular"}}},
         {"a space alone in another face", {run("漢字", 0, "A"), run(" ", 2, "A")}, {run("漢字", 0, "A"), run(" ", 2, "B")}, {}},
         {"to no face", {run("漢字", 0, "A")}, {run("漢字", 0, "")}, {{"漢字", 0, "A", "Regular", "", "Regular"}}},
+        {"boxes, then a face that has them", {boxes(run("漢字 あず", 0, "A"), {U'漢', U'字'})}, {run("漢字 あず", 0, "B")},
+         {{"漢字", 0, "", "", "B", "Regular"}, {"あず", 3, "A", "Regular", "B", "Regular"}}},
+        {"boxes in one face and in another", {boxes(run("漢字", 0, "A"), {U'漢'})}, {boxes(run("漢字", 0, "B"), {U'漢'})},
+         {{"字", 1, "A", "Regular", "B", "Regular"}}},
+        {"a character beyond the BMP", {boxes(run("😀x", 0, "A"), {U'😀'})}, {run("😀x", 0, "A")}, {{"😀", 0, "", "", "A", "Regular"}}},
     };
     for (const auto& c : cases) EXPECT_EQ(Shifts(c.from, c.to), c.shifts) << c.what;
 

@@ -174,7 +174,7 @@ void AddDesktop(Column& column, const report::LocaleReport& locale) {
             face.setStyleStrategy(QFont::NoFontMerging);
             const bool other = report::OtherLanguage(run);
             marked = marked || other;
-            cells.push_back({run.text.trimmed(), face, run.family.isEmpty() ? m.Translate("Report", "no face") : run.family, other});
+            cells.push_back({run.text.trimmed(), face, report::NoFaceHas(run) ? m.Translate("Report", "no face") : run.family, other});
         }
         column.Cells(std::move(cells), marked || choice->otherLanguage, 4);
     } else if (!choice->family.isEmpty() && sample != locale.buttons.end()) {

@@ -6,6 +6,7 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "fonts/FaceLanguage.h"
@@ -291,26 +292,36 @@ QStringList CauseLines(const DesktopChoice& d, const Catalogue& m) {
 
 namespace {
 
-// The run that draws each UTF-16 code unit of the text, and the text, as the runs give them.
+// What draws a UTF-16 code unit of a text: its run, and the face that has its character (none
+// where no face has it: Pango draws a box for it in the run's face).
+struct Drawn {
+    const TextRun* run = nullptr;
+    QString family, style;
+};
+
+// What draws each code unit of the text, and the text, as the runs give them.
 struct RunAt {
-    std::vector<const TextRun*> runs;
+    std::vector<Drawn> drawn;
     QString text;
 };
 RunAt RunsAt(const QList<TextRun>& runs) {
     RunAt at;
     for (const TextRun& run : runs) {
         const qsizetype end = run.start + run.text.size();
-        if (qsizetype(at.runs.size()) < end) at.runs.resize(std::size_t(end), nullptr);
+        if (qsizetype(at.drawn.size()) < end) at.drawn.resize(std::size_t(end));
         if (at.text.size() < end) at.text.resize(end, QLatin1Char(' '));
-        for (qsizetype i = run.start; i < end; ++i) {
-            at.runs[std::size_t(i)] = &run;
-            at.text[i] = run.text[i - run.start];
+        for (qsizetype i = 0; i < run.text.size(); ++i) {
+            const QChar unit = run.text[i];
+            char32_t c = unit.unicode();
+            if (unit.isHighSurrogate() && i + 1 < run.text.size()) c = QChar::surrogateToUcs4(unit, run.text[i + 1]);
+            if (unit.isLowSurrogate() && i > 0) c = QChar::surrogateToUcs4(run.text[i - 1], unit);
+            const bool boxed = run.missing.contains(c);
+            at.drawn[std::size_t(run.start + i)] = {&run, boxed ? QString() : run.family, boxed ? QString() : run.style};
+            at.text[run.start + i] = unit;
         }
     }
     return at;
 }
-
-bool SameFace(const TextRun& a, const TextRun& b) { return a.family == b.family && a.style == b.style; }
 
 // A language of a run, as Pango gives it ("ja-jp", "zh-cn", "ko"), as fontconfig names it.
 std::string FontconfigLanguage(const QString& language) {
@@ -344,20 +355,32 @@ QList<FaceShift> Shifts(const QList<TextRun>& from, const QList<TextRun>& to) {
     const RunAt before = RunsAt(from), after = RunsAt(to);
     QList<FaceShift> shifts;
     bool open = false;  // the last stretch goes on while the characters keep its two faces
-    for (qsizetype i = 0; i < qsizetype(after.runs.size()); ++i) {
+    for (qsizetype i = 0; i < qsizetype(after.drawn.size()); ++i) {
         if (after.text[i].isSpace()) continue;
-        const TextRun* a = after.runs[std::size_t(i)];
-        const TextRun* b = i < qsizetype(before.runs.size()) ? before.runs[std::size_t(i)] : nullptr;
-        open = open && a && b && shifts.back().fromFamily == b->family && shifts.back().fromStyle == b->style &&
-               shifts.back().toFamily == a->family && shifts.back().toStyle == a->style;
+        const Drawn& a = after.drawn[std::size_t(i)];
+        const Drawn b = i < qsizetype(before.drawn.size()) ? before.drawn[std::size_t(i)] : Drawn{};
+        if (!a.run || !b.run) {
+            open = false;
+            continue;
+        }
+        const FaceShift shift{after.text.mid(i, 1), i, b.family, b.style, a.family, a.style};
+        open = open && shifts.back().fromFamily == shift.fromFamily && shifts.back().fromStyle == shift.fromStyle &&
+               shifts.back().toFamily == shift.toFamily && shifts.back().toStyle == shift.toStyle;
         if (open) {
             shifts.back().text = after.text.mid(shifts.back().start, i + 1 - shifts.back().start);
-        } else if (a && b && !SameFace(*a, *b)) {
-            shifts << FaceShift{after.text.mid(i, 1), i, b->family, b->style, a->family, a->style};
+        } else if (a.family != b.family || a.style != b.style) {
+            shifts << shift;
             open = true;
         }
     }
     return shifts;
+}
+
+bool NoFaceHas(const TextRun& run) {
+    if (run.family.isEmpty()) return true;
+    const QList<uint> characters = run.text.toUcs4();
+    return std::all_of(characters.begin(), characters.end(),
+                       [&](uint c) { return QChar::isSpace(c) || run.missing.contains(char32_t(c)); });
 }
 
 bool OtherLanguage(const TextRun& run) {
@@ -377,7 +400,8 @@ QStringList Lines(const ProgramRuns& r, const Catalogue& m) {
         if (run.text.trimmed().isEmpty()) continue;
         //: One run of a text in the lines on what other programs draw it in: %1, its characters
         //: in quotes; %2, the face that draws them.
-        runs << m.Translate("Report", "%1 in %2").arg(Quoted(run.text, m), RunFace(run.family, run.style, run.faceLanguage, m));
+        const bool none = NoFaceHas(run);
+        runs << m.Translate("Report", "%1 in %2").arg(Quoted(run.text, m), none ? RunFace({}, {}, {}, m) : RunFace(run.family, run.style, run.faceLanguage, m));
         for (const char32_t c : run.missing) {
             const QString character = QString::fromUcs4(&c, 1);
             if (!missing.contains(character)) missing << character;

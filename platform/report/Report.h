@@ -190,6 +190,10 @@ struct FaceShift {
 };
 QList<FaceShift> Shifts(const QList<TextRun>& from, const QList<TextRun>& to);
 
+// Whether no installed face has a run's characters (its spaces aside): a Pango program draws
+// them as boxes in whatever face comes first, which the report does not name as drawing them.
+bool NoFaceHas(const TextRun& run);
+
 // Whether a run of ideographs, kana or Hangul is drawn in a face made for another language than
 // the run's own (a Japanese run in a Chinese face); false where either language is unknown.
 bool OtherLanguage(const TextRun& run);
