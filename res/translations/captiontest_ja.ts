@@ -106,7 +106,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     <message>
         <source>--locale does not go with --compare, which reports under the file&apos;s locales</source>
         <extracomment>A usage error: --locale was given with --compare, which takes its locales from the earlier report.</extracomment>
-        <translation>--locale は --compare と同時に指定できません（--compare はファイル内のロケールでレポートを作成します）</translation>
+        <translation>--locale は --compare と一緒に指定できません（--compare はファイル内のロケールでレポートを作成します）</translation>
     </message>
     <message numerus="yes">
         <source>more than %n locale(s)</source>
@@ -272,7 +272,7 @@ usage errors and a rule that cannot be written.</source>
     <message>
         <source>%1 does not go with --compare, which reports with the file&apos;s text</source>
         <extracomment>A usage error: %1, --text or --text-file, was given with --compare, which makes its report with the earlier report&apos;s own text.</extracomment>
-        <translation>%1 は --compare と一緒に指定できません。--compare はファイルのテキストでレポートを作ります</translation>
+        <translation>%1 は --compare と一緒に指定できません（--compare はファイル内のテキストでレポートを作成します）</translation>
     </message>
     <message>
         <source>--text and --text-file do not go together: give the text one way</source>
@@ -461,7 +461,7 @@ usage errors and a rule that cannot be written.</source>
     <message>
         <source>other programs, %1: %2: %3 → %4</source>
         <extracomment>A stretch of the text a Pango program draws in another face now. %1: a generic family (sans-serif, serif, monospace); %2: the characters, in quotes; %3: the face that drew them in the earlier report; %4: the face that draws them now.</extracomment>
-        <translation>ほかのプログラム、%1: %2: %3 → %4</translation>
+        <translation>ほかのプログラム（%1）: %2: %3 → %4</translation>
     </message>
 </context>
 <context>
@@ -956,7 +956,7 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     <message>
         <source>%1 script: %2</source>
         <extracomment>%1: a script&apos;s name as the Unicode standard has it, in English (&quot;Hangul&quot;, &quot;Han&quot;, &quot;Common&quot;); %2: the characters of it no installed font has, each by code point and Unicode name (&quot;U+D55C HANGUL SYLLABLE HAN&quot;), separated by &quot;, &quot; as translated.</extracomment>
-        <translation>%1 の文字: %2</translation>
+        <translation>%1 スクリプトの文字: %2</translation>
     </message>
     <message>
         <source>text: your own, in place of the sample: %1</source>
@@ -976,27 +976,27 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     <message>
         <source>%1 in %2</source>
         <extracomment>One run of a text in the lines on what other programs draw it in: %1, its characters in quotes; %2, the face that draws them.</extracomment>
-        <translation>%1 は %2</translation>
+        <translation>%1は %2</translation>
     </message>
     <message>
         <source>the text in %1, run by run: %2</source>
         <extracomment>%1: a generic family (sans-serif, serif, monospace); %2: the runs of the text (each part in one script, drawn in one face) as a Pango program under the locale draws them, each &quot;“漢字” in Noto Sans CJK JP Regular (Japanese)&quot;, separated by semicolons.</extracomment>
-        <translation>%1 のテキスト（ランごと）: %2</translation>
+        <translation>%1 で描画したテキストの書体（ランごと）: %2</translation>
     </message>
     <message>
         <source>; </source>
         <extracomment>Separates the runs of a text in the line on what other programs draw it in.</extracomment>
-        <translation>；</translation>
+        <translation>、</translation>
     </message>
     <message>
         <source>%1 is %2 text drawn in %3, a %4 face</source>
         <extracomment>%1: a run of a text in quotes; %2: the language Pango gives it; %3: the face that draws it; %4: the other language that face was made for. Its forms may not be those of %2.</extracomment>
-        <translation>%1 は%2のテキストですが、%4用の書体 %3 で描かれます</translation>
+        <translation>%1は%2のテキストですが、%4用の書体 %3 で描画されます</translation>
     </message>
     <message>
         <source>the locale&apos;s language changes the face of %1: %2 here, %3 with no locale</source>
         <extracomment>Where the locale&apos;s language changes what draws a text: %1, a stretch of the text in quotes; %2, the face a Pango program under this locale draws it in; %3, the face one with no locale (C) draws it in.</extracomment>
-        <translation>ロケールの言語で %1 の書体が変わります: ここでは %2、ロケールなしでは %3</translation>
+        <translation>ロケールの言語によって%1の書体が変わります: このロケールでは %2、ロケール未設定では %3</translation>
     </message>
 </context>
 <context>
@@ -1014,22 +1014,22 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     <message>
         <source>the text is not UTF-8: byte offset %1 (0x%2) begins no character</source>
         <extracomment>%1: the byte offset, counted from 0; %2: the byte there, two hexadecimal digits.</extracomment>
-        <translation>テキストが UTF-8 ではありません: バイトオフセット %1 (0x%2) から始まる文字はありません</translation>
+        <translation>テキストが UTF-8 ではありません: バイトオフセット %1（0x%2）から始まる文字はありません</translation>
     </message>
     <message>
         <source>the text is longer than %1 characters: the next one begins at byte offset %2</source>
         <extracomment>%1: the most characters a text may have; %2: the byte offset where the one after them begins, counted from 0.</extracomment>
-        <translation>テキストが %1 文字を超えています: 次の文字はバイトオフセット %2 から始まります</translation>
+        <translation>テキストが %1 文字を超えています: %1 文字目の次の文字はバイトオフセット %2 から始まります</translation>
     </message>
     <message>
         <source>the text is one line without control characters: %1 at byte offset %2</source>
         <extracomment>The user&apos;s text is one line: control characters (tab, line breaks, DEL...) and line separators are refused. %1: the character, &quot;U+0009&quot;; %2: its byte offset, counted from 0.</extracomment>
-        <translation>テキストは制御文字を含まない 1 行でなければなりません: %1 (バイトオフセット %2)</translation>
+        <translation>テキストは制御文字を含まない 1 行でなければなりません: バイトオフセット %2 に %1 があります</translation>
     </message>
     <message>
         <source>larger than %1 bytes, more than a text of %2 characters takes</source>
         <extracomment>%1: the most bytes read; %2: the most characters a text may have.</extracomment>
-        <translation>%1 バイトを超えており、%2 文字のテキストが取りうる大きさを超えています</translation>
+        <translation>%1 バイトを超えています。%2 文字のテキストがこれより大きくなることはありません</translation>
     </message>
 </context>
 <context>

@@ -81,7 +81,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
 (FILE unreadable or not a report, or the report could not be made).</source>
         <extracomment>The help, after the exit statuses of --report: those of --report --compare. FILE is the file of --compare FILE in the usage lines.</extracomment>
         <translation>--compare 사용 시: 달라진 점이 없으면 0, 있으면 1, 문제가 생기면 2
-(파일을 읽을 수 없거나 보고서가 아닌 경우, 또는 보고서를 만들지 못한 경우).</translation>
+(FILE을 읽을 수 없거나 보고서가 아닌 경우, 또는 보고서를 만들지 못한 경우).</translation>
     </message>
     <message>
         <source>could not make the report under %1: %2</source>
@@ -159,7 +159,7 @@ usage errors and a rule that cannot be written.</source>
     <message>
         <source>--picture exits as --report does, and with 2 when FILE cannot be written.</source>
         <extracomment>A line of --help, after the exit statuses of --report and --compare.</extracomment>
-        <translation>--picture의 종료 상태는 --report와 같으며, 파일에 쓸 수 없으면 2입니다.</translation>
+        <translation>--picture의 종료 상태는 --report와 같으며, FILE에 쓸 수 없으면 2입니다.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a theme (light, dark or both)</source>
@@ -204,7 +204,7 @@ usage errors and a rule that cannot be written.</source>
     <message>
         <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]</source>
         <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>  또는: %1 --picture 파일 [--locale 이름]... [--theme light|dark|both] [--text 텍스트 | --text-file 파일]</translation>
+        <translation>  또는: %1 --picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]</translation>
     </message>
     <message>
         <source>      --picture FILE draw the window under each locale (as with --locale; the
@@ -215,13 +215,13 @@ usage errors and a rule that cannot be written.</source>
       --theme THEME  draw it in the desktop&apos;s light colours, dark ones, or
                        both (light, dark or both; default: light)</source>
         <extracomment>The options and their values stay as they are; their descriptions begin in the same column as those of the other options.</extracomment>
-        <translation>      --picture 파일 각 로캘(--locale처럼 지정하며, 없으면 현재 로캘)에서
-                       창을 그려 PNG 이미지 하나로 &apos;파일&apos;에 씁니다(&apos;-&apos;이면
+        <translation>      --picture FILE 각 로캘(--locale처럼 지정하며, 없으면 현재 로캘)에서
+                       창을 그려 PNG 이미지 하나로 FILE에 씁니다(&apos;-&apos;이면
                        표준 출력). 창마다 각 줄을 그리는 서체와 다른
                        프로그램이 샘플(또는 --text나 --text-file의
                        텍스트)을 그리는 모습을 함께 보여 줍니다.
                        디스플레이가 없어도 됩니다
-      --theme 테마   데스크톱의 밝은 테마 색, 어두운 테마 색 또는 둘 다로
+      --theme THEME  데스크톱의 밝은 테마 색, 어두운 테마 색 또는 둘 다로
                        그립니다(light, dark 또는 both, 기본값: light)</translation>
     </message>
     <message>
@@ -230,8 +230,8 @@ usage errors and a rule that cannot be written.</source>
   or:  %1 --report [--json] --compare FILE</source>
         <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
         <translation>사용법: %1
-  또는: %1 --report [--json] [--locale 이름]... [--text 텍스트 | --text-file 파일]
-  또는: %1 --report [--json] --compare 파일</translation>
+  또는: %1 --report [--json] [--locale NAME]... [--text TEXT | --text-file FILE]
+  또는: %1 --report [--json] --compare FILE</translation>
     </message>
     <message>
         <source>      --report       print the window&apos;s report and exit: for each button the
@@ -255,15 +255,15 @@ usage errors and a rule that cannot be written.</source>
                        이를 대체하는 서체, 캡션을 그리는 서체와 각 서체가
                        그리는 문자, 설치된 어떤 글꼴에도 없는 문자를 보여
                        줍니다. 디스플레이가 없어도 됩니다
-      --locale 이름  현재 로캘 대신 로캘이 &apos;이름&apos;(예: ja_JP.UTF-8)인 것처럼
+      --locale NAME  현재 로캘 대신 로캘이 NAME(예: ja_JP.UTF-8)인 것처럼
                        보고합니다. 여러 번 지정할 수 있습니다. &apos;all&apos;은
                        en_US, ja_JP, ko_KR, zh_CN, zh_TW를 뜻합니다
-      --compare 파일 &apos;파일&apos;에 든 로캘과 텍스트로 보고서를 다시 만들어 달라진
-                       점을 출력합니다. &apos;파일&apos;은 앞서 --report --json으로
+      --compare FILE FILE에 든 로캘과 텍스트로 보고서를 다시 만들어 달라진
+                       점을 출력합니다. FILE은 앞서 --report --json으로
                        만든 보고서이며, &apos;-&apos;이면 표준 입력에서 읽습니다
-      --text 텍스트  샘플 대신 &apos;텍스트&apos;를 버튼에 넣습니다. UTF-8, 한 줄,
-                       256자까지입니다
-      --text-file 파일  &apos;파일&apos;의 텍스트로 같은 일을 합니다(&apos;-&apos;이면 표준 입력)
+      --text TEXT    샘플 대신 TEXT를 버튼에 표시합니다. TEXT는 UTF-8로 된
+                       한 줄이며 256자까지입니다
+      --text-file FILE  FILE의 텍스트로 같은 일을 합니다(&apos;-&apos;이면 표준 입력)
       --json         보고서나 달라진 점을 JSON 문서 하나로 출력합니다
       --help         이 도움말을 표시하고 끝냅니다
       --version      버전 정보를 출력하고 끝냅니다</translation>
@@ -271,12 +271,12 @@ usage errors and a rule that cannot be written.</source>
     <message>
         <source>%1 does not go with --compare, which reports with the file&apos;s text</source>
         <extracomment>A usage error: %1, --text or --text-file, was given with --compare, which makes its report with the earlier report&apos;s own text.</extracomment>
-        <translation>%1은(는) --compare와 함께 쓸 수 없습니다. --compare는 파일의 텍스트로 보고서를 만듭니다</translation>
+        <translation>%1 옵션은 --compare와 함께 쓸 수 없습니다. --compare는 파일에 든 텍스트로 보고합니다</translation>
     </message>
     <message>
         <source>--text and --text-file do not go together: give the text one way</source>
         <extracomment>A usage error: the user&apos;s text was given both ways at once.</extracomment>
-        <translation>--text와 --text-file은 함께 쓸 수 없습니다. 텍스트는 한 가지 방법으로만 지정하십시오</translation>
+        <translation>--text와 --text-file 옵션은 함께 쓸 수 없습니다. 텍스트는 한 가지 방법으로만 지정하십시오</translation>
     </message>
 </context>
 <context>
@@ -460,7 +460,7 @@ usage errors and a rule that cannot be written.</source>
     <message>
         <source>other programs, %1: %2: %3 → %4</source>
         <extracomment>A stretch of the text a Pango program draws in another face now. %1: a generic family (sans-serif, serif, monospace); %2: the characters, in quotes; %3: the face that drew them in the earlier report; %4: the face that draws them now.</extracomment>
-        <translation>다른 프로그램, %1: %2: %3 → %4</translation>
+        <translation>다른 프로그램의 %1에서 %2의 서체: %3 → %4</translation>
     </message>
 </context>
 <context>
@@ -980,7 +980,7 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     <message>
         <source>the text in %1, run by run: %2</source>
         <extracomment>%1: a generic family (sans-serif, serif, monospace); %2: the runs of the text (each part in one script, drawn in one face) as a Pango program under the locale draws them, each &quot;“漢字” in Noto Sans CJK JP Regular (Japanese)&quot;, separated by semicolons.</extracomment>
-        <translation>%1의 텍스트(런별): %2</translation>
+        <translation>%1에서 텍스트의 런별 서체: %2</translation>
     </message>
     <message>
         <source>; </source>
@@ -990,12 +990,12 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     <message>
         <source>%1 is %2 text drawn in %3, a %4 face</source>
         <extracomment>%1: a run of a text in quotes; %2: the language Pango gives it; %3: the face that draws it; %4: the other language that face was made for. Its forms may not be those of %2.</extracomment>
-        <translation>%1은(는) %2 텍스트지만 %3 (%4용 서체)로 그려집니다</translation>
+        <translation>%1: %2 텍스트인데 %3 (%4용 서체)로 그려집니다</translation>
     </message>
     <message>
         <source>the locale&apos;s language changes the face of %1: %2 here, %3 with no locale</source>
         <extracomment>Where the locale&apos;s language changes what draws a text: %1, a stretch of the text in quotes; %2, the face a Pango program under this locale draws it in; %3, the face one with no locale (C) draws it in.</extracomment>
-        <translation>로케일의 언어 때문에 %1의 서체가 바뀝니다: 여기서는 %2, 로케일이 없으면 %3</translation>
+        <translation>로캘의 언어 때문에 %1의 서체가 달라집니다: 이 로캘에서는 %2, 로캘을 설정하지 않으면 %3</translation>
     </message>
 </context>
 <context>
@@ -1028,7 +1028,7 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     <message>
         <source>larger than %1 bytes, more than a text of %2 characters takes</source>
         <extracomment>%1: the most bytes read; %2: the most characters a text may have.</extracomment>
-        <translation>%1바이트를 넘어 %2자 텍스트가 차지할 수 있는 크기를 넘습니다</translation>
+        <translation>%1바이트보다 커서 %2자 텍스트가 차지할 수 있는 크기를 넘습니다</translation>
     </message>
 </context>
 <context>

@@ -266,7 +266,7 @@ usage errors and a rule that cannot be written.</source>
     <message>
         <source>%1 does not go with --compare, which reports with the file&apos;s text</source>
         <extracomment>A usage error: %1, --text or --text-file, was given with --compare, which makes its report with the earlier report&apos;s own text.</extracomment>
-        <translation>%1 不能与 --compare 同时使用，--compare 使用文件中的文本生成报告</translation>
+        <translation>%1 不能与 --compare 一起使用，因为 --compare 按文件中的文本生成报告</translation>
     </message>
     <message>
         <source>--text and --text-file do not go together: give the text one way</source>
@@ -455,7 +455,7 @@ usage errors and a rule that cannot be written.</source>
     <message>
         <source>other programs, %1: %2: %3 → %4</source>
         <extracomment>A stretch of the text a Pango program draws in another face now. %1: a generic family (sans-serif, serif, monospace); %2: the characters, in quotes; %3: the face that drew them in the earlier report; %4: the face that draws them now.</extracomment>
-        <translation>其他程序，%1：%2：%3 → %4</translation>
+        <translation>其他程序中 %1 下的%2：%3 → %4</translation>
     </message>
 </context>
 <context>
@@ -955,7 +955,7 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     <message>
         <source>text: your own, in place of the sample: %1</source>
         <extracomment>The report&apos;s line after the window system&apos;s, when the buttons carried the user&apos;s own text (--text, --text-file) instead of the program&apos;s sample. %1: that text.</extracomment>
-        <translation>文本：您自己的文本，代替示例文本：%1</translation>
+        <translation>文本：您自己的文本（代替示例文本）：%1</translation>
     </message>
     <message>
         <source>no face</source>
@@ -970,12 +970,12 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     <message>
         <source>%1 in %2</source>
         <extracomment>One run of a text in the lines on what other programs draw it in: %1, its characters in quotes; %2, the face that draws them.</extracomment>
-        <translation>%1 使用 %2</translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>the text in %1, run by run: %2</source>
         <extracomment>%1: a generic family (sans-serif, serif, monospace); %2: the runs of the text (each part in one script, drawn in one face) as a Pango program under the locale draws them, each &quot;“漢字” in Noto Sans CJK JP Regular (Japanese)&quot;, separated by semicolons.</extracomment>
-        <translation>%1 中的文本（逐段）：%2</translation>
+        <translation>文本在 %1 下逐段所用的字体：%2</translation>
     </message>
     <message>
         <source>; </source>
@@ -985,12 +985,12 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     <message>
         <source>%1 is %2 text drawn in %3, a %4 face</source>
         <extracomment>%1: a run of a text in quotes; %2: the language Pango gives it; %3: the face that draws it; %4: the other language that face was made for. Its forms may not be those of %2.</extracomment>
-        <translation>%1 是%2文本，却以 %3（%4字体）绘制</translation>
+        <translation>%1是%2文本，却以 %3（%4字体）绘制</translation>
     </message>
     <message>
         <source>the locale&apos;s language changes the face of %1: %2 here, %3 with no locale</source>
         <extracomment>Where the locale&apos;s language changes what draws a text: %1, a stretch of the text in quotes; %2, the face a Pango program under this locale draws it in; %3, the face one with no locale (C) draws it in.</extracomment>
-        <translation>区域设置的语言改变了 %1 的字体：此处为 %2，无区域设置时为 %3</translation>
+        <translation>区域设置的语言改变了%1的字体：此区域设置下为 %2，未设置区域设置时为 %3</translation>
     </message>
 </context>
 <context>
@@ -1008,17 +1008,17 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     <message>
         <source>the text is not UTF-8: byte offset %1 (0x%2) begins no character</source>
         <extracomment>%1: the byte offset, counted from 0; %2: the byte there, two hexadecimal digits.</extracomment>
-        <translation>文本不是 UTF-8：字节偏移 %1 (0x%2) 处不是任何字符的开头</translation>
+        <translation>文本不是 UTF-8 编码：字节偏移 %1 处的字节（0x%2）不是任何字符的开头</translation>
     </message>
     <message>
         <source>the text is longer than %1 characters: the next one begins at byte offset %2</source>
         <extracomment>%1: the most characters a text may have; %2: the byte offset where the one after them begins, counted from 0.</extracomment>
-        <translation>文本超过 %1 个字符：下一个字符从字节偏移 %2 处开始</translation>
+        <translation>文本超过 %1 个字符：超出部分从字节偏移 %2 处开始</translation>
     </message>
     <message>
         <source>the text is one line without control characters: %1 at byte offset %2</source>
         <extracomment>The user&apos;s text is one line: control characters (tab, line breaks, DEL...) and line separators are refused. %1: the character, &quot;U+0009&quot;; %2: its byte offset, counted from 0.</extracomment>
-        <translation>文本须为不含控制字符的一行：%1（字节偏移 %2）</translation>
+        <translation>文本须为单行且不含控制字符：字节偏移 %2 处为 %1</translation>
     </message>
     <message>
         <source>larger than %1 bytes, more than a text of %2 characters takes</source>

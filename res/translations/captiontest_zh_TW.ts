@@ -81,7 +81,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
 (FILE unreadable or not a report, or the report could not be made).</source>
         <extracomment>The help, after the exit statuses of --report: those of --report --compare. FILE is the file of --compare FILE in the usage lines.</extracomment>
         <translation>搭配 --compare 時：沒有差異為 0，有差異為 1，發生問題為 2
-（無法讀取「檔案」或其內容不是報告，或無法產生報告）。</translation>
+（無法讀取 FILE 或其內容不是報告，或無法產生報告）。</translation>
     </message>
     <message>
         <source>could not make the report under %1: %2</source>
@@ -157,7 +157,7 @@ usage errors and a rule that cannot be written.</source>
     <message>
         <source>--picture exits as --report does, and with 2 when FILE cannot be written.</source>
         <extracomment>A line of --help, after the exit statuses of --report and --compare.</extracomment>
-        <translation>--picture 的結束狀態與 --report 相同；無法寫入「檔案」時亦為 2。</translation>
+        <translation>--picture 的結束狀態與 --report 相同；無法寫入 FILE 時亦為 2。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a theme (light, dark or both)</source>
@@ -202,7 +202,7 @@ usage errors and a rule that cannot be written.</source>
     <message>
         <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]</source>
         <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>  或：%1 --picture 檔案 [--locale 名稱]... [--theme light|dark|both] [--text 文字 | --text-file 檔案]</translation>
+        <translation>  或：%1 --picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]</translation>
     </message>
     <message>
         <source>      --picture FILE draw the window under each locale (as with --locale; the
@@ -213,12 +213,12 @@ usage errors and a rule that cannot be written.</source>
       --theme THEME  draw it in the desktop&apos;s light colours, dark ones, or
                        both (light, dark or both; default: light)</source>
         <extracomment>The options and their values stay as they are; their descriptions begin in the same column as those of the other options.</extracomment>
-        <translation>      --picture 檔案 將各地區設定（同 --locale；未指定則為目前的地區設定）下的
-                       視窗繪製到一個 PNG「檔案」（「-」表示標準輸出）中：每個
-                       視窗都附上繪製各行文字的字型，以及其他程式繪製範例文字
-                       （或 --text、--text-file 的文字）所用的字型；
+        <translation>      --picture FILE 將各地區設定（同 --locale；未指定則為目前的地區設定）下的
+                       視窗繪製到一個 PNG 檔案 FILE（「-」表示標準輸出）中：
+                       每個視窗都附上繪製各行文字的字型，以及其他程式繪製範例
+                       文字（或 --text、--text-file 的文字）所用的字型；
                        不需要圖形顯示環境
-      --theme 主題   以桌面的淺色配色、深色配色或兩者繪製
+      --theme THEME  以桌面的淺色配色或深色配色繪製，或兩者皆繪製
                        （light、dark 或 both；預設為 light）</translation>
     </message>
     <message>
@@ -227,8 +227,8 @@ usage errors and a rule that cannot be written.</source>
   or:  %1 --report [--json] --compare FILE</source>
         <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
         <translation>用法：%1
-  或：%1 --report [--json] [--locale 名稱]... [--text 文字 | --text-file 檔案]
-  或：%1 --report [--json] --compare 檔案</translation>
+  或：%1 --report [--json] [--locale NAME]... [--text TEXT | --text-file FILE]
+  或：%1 --report [--json] --compare FILE</translation>
     </message>
     <message>
         <source>      --report       print the window&apos;s report and exit: for each button the
@@ -251,15 +251,15 @@ usage errors and a rule that cannot be written.</source>
         <translation>      --report       輸出視窗的報告後結束：列出每個按鈕要求的字型與替代字型、
                        繪製標題的字型及所繪字元、任何已安裝字型都沒有的字元；
                        不需要圖形顯示環境
-      --locale 名稱  以地區設定「名稱」（如 ja_JP.UTF-8）產生報告，而非目前的
+      --locale NAME  以地區設定 NAME（如 ja_JP.UTF-8）產生報告，而非目前的
                        地區設定；可多次指定；「all」代表 en_US、ja_JP、ko_KR、
                        zh_CN 與 zh_TW
-      --compare 檔案 依「檔案」中的地區設定與文字重新產生報告，並輸出差異；
-                       「檔案」是先前以 --report --json 寫出的報告（「-」表示
+      --compare FILE 依 FILE 中的地區設定與文字重新產生報告，並輸出差異；
+                       FILE 是先前以 --report --json 寫出的報告（「-」表示
                        標準輸入）
-      --text 文字    在按鈕上顯示「文字」以取代範例文字：UTF-8、單行、
+      --text TEXT    在按鈕上顯示 TEXT 以取代範例文字：須為 UTF-8、單行、
                        最多 256 個字元
-      --text-file 檔案  同上，文字取自「檔案」（「-」表示標準輸入）
+      --text-file FILE  同上，但文字取自 FILE（「-」表示標準輸入）
       --json         以單一 JSON 文件輸出報告或差異
       --help         顯示此說明並結束
       --version      輸出版本資訊並結束</translation>
@@ -267,12 +267,12 @@ usage errors and a rule that cannot be written.</source>
     <message>
         <source>%1 does not go with --compare, which reports with the file&apos;s text</source>
         <extracomment>A usage error: %1, --text or --text-file, was given with --compare, which makes its report with the earlier report&apos;s own text.</extracomment>
-        <translation>%1 不能與 --compare 一起使用，--compare 會以檔案中的文字產生報告</translation>
+        <translation>%1 不能與 --compare 併用：--compare 會以檔案中的文字產生報告</translation>
     </message>
     <message>
         <source>--text and --text-file do not go together: give the text one way</source>
         <extracomment>A usage error: the user&apos;s text was given both ways at once.</extracomment>
-        <translation>--text 與 --text-file 不能一起使用：請只用一種方式指定文字</translation>
+        <translation>--text 與 --text-file 不能併用：請只用其中一種方式指定文字</translation>
     </message>
 </context>
 <context>
@@ -456,7 +456,7 @@ usage errors and a rule that cannot be written.</source>
     <message>
         <source>other programs, %1: %2: %3 → %4</source>
         <extracomment>A stretch of the text a Pango program draws in another face now. %1: a generic family (sans-serif, serif, monospace); %2: the characters, in quotes; %3: the face that drew them in the earlier report; %4: the face that draws them now.</extracomment>
-        <translation>其他程式，%1：%2：%3 → %4</translation>
+        <translation>其他程式中 %1 的%2：%3 → %4</translation>
     </message>
 </context>
 <context>
@@ -971,12 +971,12 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     <message>
         <source>%1 in %2</source>
         <extracomment>One run of a text in the lines on what other programs draw it in: %1, its characters in quotes; %2, the face that draws them.</extracomment>
-        <translation>%1 使用 %2</translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>the text in %1, run by run: %2</source>
         <extracomment>%1: a generic family (sans-serif, serif, monospace); %2: the runs of the text (each part in one script, drawn in one face) as a Pango program under the locale draws them, each &quot;“漢字” in Noto Sans CJK JP Regular (Japanese)&quot;, separated by semicolons.</extracomment>
-        <translation>%1 中的文字（逐段）：%2</translation>
+        <translation>以 %1 繪製文字時各段的字型：%2</translation>
     </message>
     <message>
         <source>; </source>
@@ -986,12 +986,12 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     <message>
         <source>%1 is %2 text drawn in %3, a %4 face</source>
         <extracomment>%1: a run of a text in quotes; %2: the language Pango gives it; %3: the face that draws it; %4: the other language that face was made for. Its forms may not be those of %2.</extracomment>
-        <translation>%1 是%2文字，卻以 %3（%4字型）繪製</translation>
+        <translation>%1是%2文字，卻以%4字型 %3 繪製</translation>
     </message>
     <message>
         <source>the locale&apos;s language changes the face of %1: %2 here, %3 with no locale</source>
         <extracomment>Where the locale&apos;s language changes what draws a text: %1, a stretch of the text in quotes; %2, the face a Pango program under this locale draws it in; %3, the face one with no locale (C) draws it in.</extracomment>
-        <translation>地區設定的語言改變了 %1 的字型：此處為 %2，無地區設定時為 %3</translation>
+        <translation>地區設定的語言改變了%1的字型：在此地區設定下為 %2，未設定地區設定時為 %3</translation>
     </message>
 </context>
 <context>
@@ -1009,17 +1009,17 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     <message>
         <source>the text is not UTF-8: byte offset %1 (0x%2) begins no character</source>
         <extracomment>%1: the byte offset, counted from 0; %2: the byte there, two hexadecimal digits.</extracomment>
-        <translation>文字不是 UTF-8：位元組偏移 %1 (0x%2) 處不是任何字元的開頭</translation>
+        <translation>文字不是 UTF-8：位元組偏移量 %1 處的位元組（0x%2）不是任何字元的開頭</translation>
     </message>
     <message>
         <source>the text is longer than %1 characters: the next one begins at byte offset %2</source>
         <extracomment>%1: the most characters a text may have; %2: the byte offset where the one after them begins, counted from 0.</extracomment>
-        <translation>文字超過 %1 個字元：下一個字元從位元組偏移 %2 處開始</translation>
+        <translation>文字超過 %1 個字元：下一個字元始於位元組偏移量 %2</translation>
     </message>
     <message>
         <source>the text is one line without control characters: %1 at byte offset %2</source>
         <extracomment>The user&apos;s text is one line: control characters (tab, line breaks, DEL...) and line separators are refused. %1: the character, &quot;U+0009&quot;; %2: its byte offset, counted from 0.</extracomment>
-        <translation>文字須為不含控制字元的一行：%1（位元組偏移 %2）</translation>
+        <translation>文字須為單行且不含控制字元：位元組偏移量 %2 處為 %1</translation>
     </message>
     <message>
         <source>larger than %1 bytes, more than a text of %2 characters takes</source>
