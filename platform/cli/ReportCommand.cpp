@@ -1,6 +1,8 @@
 #include "cli/ReportCommand.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
+#include <QProcess>
 
 #include "l10n/Translations.h"
 #include "cli/Offscreen.h"
@@ -222,6 +224,30 @@ int RunReport(const ReportOptions& command, const std::string& program, const Pr
     if (!report) return 2;
     Print(command.json ? QJsonDocument(Json(*report)).toJson(QJsonDocument::Indented) : Text(*report).toUtf8());
     return report->Missing() ? 1 : 0;
+}
+
+QList<report::ProgramRuns> RunsOfOwnReport(const std::string& program) {
+    QProcess report;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("PF_PRINT_FONT_REPORTS"));  // the window's, on standard output
+    report.setProcessEnvironment(environment);
+    report.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    report.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--report"), QStringLiteral("--json")});
+    // The report takes some 50 ms; the bound is for a machine under load, not a hung child.
+    if (!report.waitForFinished(30000)) {
+        report.kill();
+        report.waitForFinished();
+    }
+    try {
+        // 1: some character has no font, which the report says as well.
+        if (report.exitStatus() == QProcess::NormalExit && report.exitCode() <= 1)
+            return report::ReadReport(report.readAllStandardOutput()).locales.value(0).runs;
+    } catch (const Exception&) {  // said below: a report this program cannot read is its fault
+    }
+    //: Why the window's copied report leaves out what other programs draw its sample in, run by
+    //: run: the program's own report, which it asks for them, could not be made.
+    Complain(program, l10n::Messages().Translate("Command", "the copied report leaves out what other programs draw, run by run: the report command could not make it"));
+    return {};
 }
 
 }  // namespace pf::cli

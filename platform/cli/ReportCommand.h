@@ -59,4 +59,10 @@ std::optional<report::Report> MakeReport(const std::vector<std::string>& locales
 // --report, with or without --compare.
 int RunReport(const ReportOptions& command, const std::string& program, const ProgramRunner& runProgram);
 
+// What the window's copied report says other programs draw the sample in, run by run: the runs
+// of this program's own report (--report --json, under this process's locale and fonts), made
+// by a process of its own, since a process that shows a window never loads Pango. Nothing when
+// it cannot be made, which standard error then says.
+QList<report::ProgramRuns> RunsOfOwnReport(const std::string& program);
+
 }  // namespace pf::cli

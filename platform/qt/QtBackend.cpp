@@ -140,8 +140,8 @@ public:
     // put the whole window's report on the clipboard, as plain text for a bug report; "Copy
     // picture" beside it, the window's picture (Picture.h) as an image; the same menu offers the
     // font rule of --fix-fonts and its undo where they apply (FixFontsMenu.h). The menu bar stays
-    // as the form describes it.
-    explicit FormWindow(TForm& form)
+    // as the form describes it. Both copies take other programs' runs from runs, if given.
+    FormWindow(TForm& form, const QtBackend::RunsSource& runs)
         : WidgetWindow(new FormWidget(form)),
           //: The item of each button's context menu that copies the whole window's report.
           copyReport_(new QAction(l10n::Messages().Translate("Window", "Copy report"), widget_)),
@@ -152,11 +152,15 @@ public:
         copyReport_->setShortcut(QKeySequence::Copy);
         copyReport_->setShortcutContext(Qt::WindowShortcut);
         widget_->addAction(copyReport_);
-        QObject::connect(copyReport_, &QAction::triggered, [widget = widget_.data()] {
-            QGuiApplication::clipboard()->setText(report::Text(FontReport::OfWindow(widget)));
-        });
-        QObject::connect(copyPicture_, &QAction::triggered, [widget = widget_.data()] {
-            const report::Report report = FontReport::OfWindow(widget);
+        const auto whole = [widget = widget_.data(), runs] {
+            report::Report report = FontReport::OfWindow(widget);
+            if (runs)
+                for (report::LocaleReport& locale : report.locales) locale.runs = runs();
+            return report;
+        };
+        QObject::connect(copyReport_, &QAction::triggered, [whole] { QGuiApplication::clipboard()->setText(report::Text(whole())); });
+        QObject::connect(copyPicture_, &QAction::triggered, [widget = widget_.data(), whole] {
+            const report::Report report = whole();
             if (report.locales.isEmpty()) return;
             QGuiApplication::clipboard()->setImage(Tile(report.locales.front(), {widget->grab().toImage()}));
         });
@@ -410,7 +414,7 @@ QWidget* QtBackend::WidgetOf(NativeWindow& window) {
     return form ? form->widget() : nullptr;
 }
 
-std::unique_ptr<NativeWindow> QtBackend::CreateFormWindow(TForm& form) { return std::make_unique<FormWindow>(form); }
+std::unique_ptr<NativeWindow> QtBackend::CreateFormWindow(TForm& form) { return std::make_unique<FormWindow>(form, runsSource_); }
 
 std::unique_ptr<NativeWindow> QtBackend::CreateButton(NativeWindow& parent, TButton& button) {
     return std::make_unique<ButtonWindow>(static_cast<FormWindow&>(parent), button);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "controls/Backend.h"
+#include "report/Report.h"
 
 class QApplication;
 class QObject;
@@ -47,10 +48,18 @@ public:
     // The Qt widget of a form's native window; nullptr for any other window.
     static QWidget* WidgetOf(NativeWindow& window);
 
+    // Where the window's copied report and picture take what other programs draw the sample
+    // in, run by run (FontReport::RunsOf), when they are copied: Pango is never loaded where a
+    // window is shown, so the process entry gives a source that asks a process of its own.
+    // Without one (a test's window) they leave the runs out. For the forms made after it.
+    using RunsSource = std::function<QList<report::ProgramRuns>()>;
+    void SetRunsSource(RunsSource source) { runsSource_ = std::move(source); }
+
 private:
     void CloseForSignal();
 
     std::string programName_;
+    RunsSource runsSource_;
     bool visualStyles_ = false;
     std::unique_ptr<SignalCloser> signalCloser_;
     std::unique_ptr<QObject> watcher_;

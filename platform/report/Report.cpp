@@ -398,9 +398,9 @@ QStringList Lines(const ProgramRuns& r, const Catalogue& m) {
     QStringList missing;
     for (const TextRun& run : r.runs) {
         if (run.text.trimmed().isEmpty()) continue;
+        const bool none = NoFaceHas(run);
         //: One run of a text in the lines on what other programs draw it in: %1, its characters
         //: in quotes; %2, the face that draws them.
-        const bool none = NoFaceHas(run);
         runs << m.Translate("Report", "%1 in %2").arg(Quoted(run.text, m), none ? RunFace({}, {}, {}, m) : RunFace(run.family, run.style, run.faceLanguage, m));
         for (const char32_t c : run.missing) {
             const QString character = QString::fromUcs4(&c, 1);

@@ -279,6 +279,11 @@ usage errors and a rule that cannot be written.</source>
         <extracomment>A usage error: the user&apos;s text was given both ways at once.</extracomment>
         <translation>--text と --text-file は一緒に指定できません。テキストはどちらか一方で指定してください</translation>
     </message>
+    <message>
+        <source>the copied report leaves out what other programs draw, run by run: the report command could not make it</source>
+        <extracomment>Why the window&apos;s copied report leaves out what other programs draw its sample in, run by run: the program&apos;s own report, which it asks for them, could not be made.</extracomment>
+        <translation>コピーしたレポートには、ほかのプログラムがランごとに使う書体が含まれていません: レポートコマンドが作成できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>

@@ -278,6 +278,11 @@ usage errors and a rule that cannot be written.</source>
         <extracomment>A usage error: the user&apos;s text was given both ways at once.</extracomment>
         <translation>--text와 --text-file 옵션은 함께 쓸 수 없습니다. 텍스트는 한 가지 방법으로만 지정하십시오</translation>
     </message>
+    <message>
+        <source>the copied report leaves out what other programs draw, run by run: the report command could not make it</source>
+        <extracomment>Why the window&apos;s copied report leaves out what other programs draw its sample in, run by run: the program&apos;s own report, which it asks for them, could not be made.</extracomment>
+        <translation>복사한 보고서에 다른 프로그램의 런별 서체가 빠져 있습니다: 보고서 명령이 만들지 못했습니다</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>

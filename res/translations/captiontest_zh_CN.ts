@@ -273,6 +273,11 @@ usage errors and a rule that cannot be written.</source>
         <extracomment>A usage error: the user&apos;s text was given both ways at once.</extracomment>
         <translation>--text 与 --text-file 不能同时使用：请只用一种方式给出文本</translation>
     </message>
+    <message>
+        <source>the copied report leaves out what other programs draw, run by run: the report command could not make it</source>
+        <extracomment>Why the window&apos;s copied report leaves out what other programs draw its sample in, run by run: the program&apos;s own report, which it asks for them, could not be made.</extracomment>
+        <translation>复制的报告中没有其他程序逐段所用的字体：报告命令未能生成</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>

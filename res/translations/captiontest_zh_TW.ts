@@ -274,6 +274,11 @@ usage errors and a rule that cannot be written.</source>
         <extracomment>A usage error: the user&apos;s text was given both ways at once.</extracomment>
         <translation>--text 與 --text-file 不能併用：請只用其中一種方式指定文字</translation>
     </message>
+    <message>
+        <source>the copied report leaves out what other programs draw, run by run: the report command could not make it</source>
+        <extracomment>Why the window&apos;s copied report leaves out what other programs draw its sample in, run by run: the program&apos;s own report, which it asks for them, could not be made.</extracomment>
+        <translation>複製的報告中沒有其他程式各段所用的字型：報告命令無法產生</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>

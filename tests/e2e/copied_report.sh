@@ -26,10 +26,11 @@ await_reports() {
 # button, "Name: caption" and the lines of the last report printed for that caption, indented
 # by four spaces. The captions are read from COPY and looked up among the printed ones; a
 # caption nothing was printed for, and a printed one the copy lacks, show as lines of their own.
-# Last, the desktop's section: its heading, and for the locale's language (LANGUAGE_NAME) each
-# generic family's choice as COPY has it (the faces are the machine's), one line or two each.
+# Last, the desktop's section as the report command prints it under the window's environment
+# (COMMAND, a file): the choices, their causes, and what other programs draw the sample in, run
+# by run, which the window asks a process of its own for when it is copied.
 expected_copy() {
-  local program=$1 printed=$2 copy=$3 system=$4 locale=$5 language=$6
+  local program=$1 printed=$2 copy=$3 system=$4 locale=$5 command=$6
   local -A last=() used=()
   local -a lines
   local caption report line part i=0
@@ -61,27 +62,24 @@ expected_copy() {
   for caption in "${!last[@]}"; do
     [ -n "${used[$caption]-}" ] || echo "(missing: the printed report of $caption)"
   done
-  echo "$copied_report_desktop"
-  for line in "${lines[@]}"; do
-    if [ "$line" = "$copied_report_desktop" ]; then
-      desktop=0
-    elif [ $desktop -ge 0 ] && [[ $line =~ ^"    $language "(sans-serif|serif|monospace)(": "|" text in other programs is drawn in ") ]]; then
-      echo "$line"
-    fi
-  done
+  sed -n "/^$copied_report_desktop\$/,\$p" "$command"
 }
 
 # The heading of the desktop's section.
 copied_report_desktop="other programs (the system's font rules alone):"
 
-# check_copy PROGRAM PRINTED COPY WINDOW_SYSTEM LOCALE_LINE LANGUAGE_NAME WHAT: fails, showing the difference,
-# unless COPY holds what expected_copy says; WHAT names the way it was copied.
+# check_copy PROGRAM PRINTED COPY WINDOW_SYSTEM LOCALE_LINE COMMAND LANGUAGE_NAME WHAT: fails,
+# showing the difference, unless COPY holds what expected_copy says; WHAT names the way it was
+# copied. The copy must have the desktop's choice for each generic family in the locale's
+# language (LANGUAGE_NAME) and the sample's runs in each.
 check_copy() {
   local difference
   difference=$(diff -u --label expected --label copied <(expected_copy "${@:1:6}") "$3") \
-    || fail "$7: the copied report differs from the printed reports:"$'\n'"$difference"
-  [ "$(grep -c "^    $6 \(sans-serif\|serif\|monospace\): " "$3")" = 3 ] ||
-    fail "$7: the copied report lacks the desktop's choice for each generic family:"$'\n'"$(cat "$3")"
+    || fail "$8: the copied report differs from the printed reports and the report command's:"$'\n'"$difference"
+  [ "$(grep -c "^    $7 \(sans-serif\|serif\|monospace\): " "$3")" = 3 ] ||
+    fail "$8: the copied report lacks the desktop's choice for each generic family:"$'\n'"$(cat "$3")"
+  [ "$(grep -c "^    the text in \(sans-serif\|serif\|monospace\), run by run: " "$3")" = 3 ] ||
+    fail "$8: the copied report lacks the sample's runs in each generic family:"$'\n'"$(cat "$3")"
 }
 
 # check_picture PNG WIDTH HEIGHT WHAT: fails unless PNG is a PNG image (what "Copy picture" puts

@@ -282,6 +282,8 @@ copy_report() {
   local found id way i width height
   local locale="locale: ja_JP.UTF-8; code page 932, from LANG=ja_JP.UTF-8; fonts for language ja"
   start -u LC_ALL -u LC_CTYPE LANG=ja_JP.UTF-8 PF_PRINT_FONT_REPORTS=1
+  # The report command's, under the window's environment.
+  env -u LC_ALL -u LC_CTYPE LANG=ja_JP.UTF-8 "$program" --report >"$work/command" || [ $? = 1 ] || fail "the report command failed"
   found=$(probe wait Form1 20) || exit 1
   id=${found%% *}
   await_reports "$out"
@@ -304,7 +306,7 @@ copy_report() {
         ;;
     esac
     read_clipboard 'nothing copied'
-    check_copy "$program" "$out" "$work/copy" X11 "$locale" Japanese "$way"
+    check_copy "$program" "$out" "$work/copy" X11 "$locale" "$work/command" Japanese "$way"
   done
   # "Copy picture", the menu's second item: the window's picture as an image.
   way="Copy picture in TntButton3's context menu"
@@ -315,7 +317,9 @@ copy_report() {
   probe gone "$name" 20
   # The report, the window's grab and the picture drawn from them: as long as the report alone.
   for ((i = 0; i < 300; i++)); do
-    xclip -selection clipboard -t image/png -o >"$work/copy.png" 2>/dev/null && [ -s "$work/copy.png" ] && break
+    # Until the program owns the clipboard, xclip's own text may come back for any type asked.
+    xclip -selection clipboard -t image/png -o >"$work/copy.png" 2>/dev/null &&
+      [ "$(head -c 4 "$work/copy.png" | od -An -tx1 | tr -d ' ')" = 89504e47 ] && break
     sleep 0.1
   done
   read -r _ width height <<<"$found"

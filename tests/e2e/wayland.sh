@@ -259,7 +259,8 @@ from_menu() {
 pasted_picture() {
   local i
   for ((i = 0; i < 200; i++)); do
-    wl-paste -n -t image/png >"$work/copy.png" 2>/dev/null && [ -s "$work/copy.png" ] && return 0
+    wl-paste -n -t image/png >"$work/copy.png" 2>/dev/null &&
+      [ "$(head -c 4 "$work/copy.png" | od -An -tx1 | tr -d ' ')" = 89504e47 ] && return 0
     sleep 0.1
   done
   return 1
@@ -275,6 +276,8 @@ copy_report() {
   menus_pid=$!
   await -s "$work/menus" "a11yprobe does not listen for menus"
   start LANG=ja_JP.UTF-8 PF_PRINT_FONT_REPORTS=1 $(clipboard_leaks)
+  # The report command's, under the window's environment.
+  env LANG=ja_JP.UTF-8 "$program" --report >"$work/command" || [ $? = 1 ] || fail "the report command failed"
   probe wait "$name" Form1 20 >/dev/null
   await_reports "$out"
   # weston's window takes the keys of the X display. Form1 fills it from its top left corner,
@@ -304,7 +307,7 @@ copy_report() {
       "Copy report in the context menu") from_menu "Copy report" copied 'nothing copied' ;;
     esac
     copied 'nothing copied' || fail "$way: nothing was copied to the clipboard"
-    check_copy "$program" "$out" "$work/copy" Wayland "$locale" Japanese "$way"
+    check_copy "$program" "$out" "$work/copy" Wayland "$locale" "$work/command" Japanese "$way"
   done
   # "Copy picture", the menu's second item: the window's picture as an image, larger than the
   # smallest the window can be (its six buttons are 361 x 25 pixels each).
