@@ -131,6 +131,10 @@ CommandLine CommandLine::Parse(int argc, char** argv, const std::vector<const Jo
         if (c >= kFirstCode) {
             const Option& o = merged.entries[std::size_t(c - kFirstCode)].option;
             const std::string value = optarg ? optarg : "";
+            if (o.file && value.empty()) {
+                //: %1: an option that takes a file, "--picture".
+                return usage(m.Translate("Command", "option '%1' needs a file name").arg(QLatin1String("--") + QLatin1String(o.name)));
+            }
             if (o.check)
                 if (const QString error = o.check(value); !error.isEmpty()) return usage(error);
             command.given.Add(o.name, value);

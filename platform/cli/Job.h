@@ -43,6 +43,7 @@ struct Option {
     // The usage error of a value, as the value is read (the first one wins); empty when it is
     // fine. nullptr: every value is.
     QString (*check)(const std::string& value) = nullptr;
+    bool file = false;  // the value names a file, so it may not be empty
 };
 
 // One thing the command line can ask for, by an option of its own.

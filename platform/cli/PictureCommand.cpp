@@ -46,12 +46,6 @@ QString Write(const QByteArray& png, const std::string& file) {
     return failure.arg(name, out.errorString());
 }
 
-QString CheckFile(const std::string& value) {
-    //: %1: an option, "--picture".
-    if (value.empty()) return l10n::Messages().Translate("Command", "option '%1' needs a file name").arg(QLatin1String("--picture"));
-    return {};
-}
-
 QString CheckTheme(const std::string& value) {
     if (value == "light" || value == "dark" || value == "both") return {};
     //: %1: what was given as a theme. light, dark and both stay as they are.
@@ -100,7 +94,7 @@ int Run(const Given& given, const std::string& program, const ProgramRunner& run
 
 const Job& PictureJob() {
     static const Job job{
-        .actions = {{.option = {"picture", true, CheckFile}, .takes = {"theme", "locale", "text", "text-file"}, .run = Run}},
+        .actions = {{.option = {.name = "picture", .value = true, .file = true}, .takes = {"theme", "locale", "text", "text-file"}, .run = Run}},
         .options = {{"theme", true, CheckTheme}},
         .usage = Usage,
         .help = Help,

@@ -47,18 +47,6 @@ QString CheckLocale(const std::string& value) {
     return l10n::Messages().Translate("Command", "'%1' is not a locale name (such as ja_JP.UTF-8, or all)").arg(QString::fromLocal8Bit(value.c_str()));
 }
 
-QString CheckTextFile(const std::string& value) {
-    //: %1: an option, "--text-file".
-    if (value.empty()) return l10n::Messages().Translate("Command", "option '%1' needs a file name").arg(QLatin1String("--text-file"));
-    return {};
-}
-
-QString CheckCompare(const std::string& value) {
-    //: %1: an option, "--compare".
-    if (value.empty()) return l10n::Messages().Translate("Command", "option '%1' needs a file name").arg(QLatin1String("--compare"));
-    return {};
-}
-
 // The help's first fragments: the window's usage line comes before the report's, and the
 // parser's --help and --version after its options, each translated as one piece with them.
 QString Usage() {
@@ -135,8 +123,8 @@ int Run(const Given& given, const std::string& program, const ProgramRunner& run
 const Job& ReportJob() {
     static const Job job{
         .actions = {{.option = {"report"}, .takes = {"json", "compare", "locale", "text", "text-file"}, .run = Run}},
-        .options = {{"json"}, {"compare", true, CheckCompare}, {"locale", true, CheckLocale}, {"text", true},
-                    {"text-file", true, CheckTextFile}},
+        .options = {{"json"}, {.name = "compare", .value = true, .file = true}, {"locale", true, CheckLocale}, {"text", true},
+                    {.name = "text-file", .value = true, .file = true}},
         .usage = Usage,
         .help = Help,
         .status = Status,

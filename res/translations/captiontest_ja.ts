@@ -96,11 +96,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>option &apos;%1&apos; needs a file name</source>
-        <extracomment>%1: an option, &quot;--picture&quot;.
-----------
-%1: an option, &quot;--text-file&quot;.
-----------
-%1: an option, &quot;--compare&quot;.</extracomment>
+        <extracomment>%1: an option that takes a file, &quot;--picture&quot;.</extracomment>
         <translation>オプション「%1」にはファイル名が必要です</translation>
     </message>
     <message>

@@ -95,11 +95,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>option &apos;%1&apos; needs a file name</source>
-        <extracomment>%1: an option, &quot;--picture&quot;.
-----------
-%1: an option, &quot;--text-file&quot;.
-----------
-%1: an option, &quot;--compare&quot;.</extracomment>
+        <extracomment>%1: an option that takes a file, &quot;--picture&quot;.</extracomment>
         <translation>选项“%1”需要一个文件名</translation>
     </message>
     <message>

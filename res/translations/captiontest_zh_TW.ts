@@ -95,11 +95,7 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
     </message>
     <message>
         <source>option &apos;%1&apos; needs a file name</source>
-        <extracomment>%1: an option, &quot;--picture&quot;.
-----------
-%1: an option, &quot;--text-file&quot;.
-----------
-%1: an option, &quot;--compare&quot;.</extracomment>
+        <extracomment>%1: an option that takes a file, &quot;--picture&quot;.</extracomment>
         <translation>選項「%1」需要指定檔案名稱</translation>
     </message>
     <message>
