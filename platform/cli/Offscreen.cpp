@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "classes/FormBuilder.h"
 #include "controls/Forms.h"
@@ -195,7 +196,7 @@ struct Child {
     pid_t pid = -1;
     int output = -1;
     QByteArray bytes;
-    std::optional<std::string> locale;  // the one it works under, as the job's
+    std::optional<std::string> locale;  // the one it works under, as a job's
 };
 
 // The locale no language is set by, which the runs of every locale are told against.
@@ -237,29 +238,6 @@ Child StartRuns(const OffscreenJob& job, const std::optional<std::string>& local
         return {-1, -1, {}, locale};
     }
     return {pid, fds[0], {}, locale};
-}
-
-// The runs a child sent, once it has ended; nothing when it failed, which standard error then
-// says.
-std::optional<QList<report::ProgramRuns>> CollectRuns(const Child& child, const std::string& program) {
-    const std::string locale = child.locale.value_or("");
-    if (child.pid < 0) {
-        Complain(program, NotMade(locale, QString()));
-        return std::nullopt;
-    }
-    int wait = 0;
-    while (waitpid(child.pid, &wait, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(wait) || WEXITSTATUS(wait) != 0) {
-        Complain(program, NotMade(locale, QString::fromUtf8(child.bytes).trimmed()));
-        return std::nullopt;
-    }
-    try {
-        return report::ReadProgramRuns(child.bytes);
-    } catch (const Exception& e) {
-        Complain(program, NotMade(locale, QString::fromUtf8(e.what())));
-        return std::nullopt;
-    }
 }
 
 // The first job like the n-th, by what like is.
@@ -335,7 +313,7 @@ std::vector<Child> StartChildren(const std::vector<OffscreenJob>& jobs, const st
             close(fds[0]);
             break;
         }
-        children.push_back({pid, fds[0], {}, {}});
+        children.push_back({pid, fds[0], {}, jobs[n].locale});
     }
     return children;
 }
@@ -364,19 +342,23 @@ void ReadAll(std::vector<Child>& children) {
     }
 }
 
-// The window a child sent, once it has ended; nothing when it failed or sent what cannot be
-// read, which standard error then says.
-std::optional<OffscreenWindow> Collect(const Child& child, const OffscreenJob& job, const std::string& program) {
+// What a child sent, as read makes it, once the child has ended; nothing when it could not be
+// started, failed or sent what cannot be read, which standard error then says. A process
+// making a window says why it failed on standard error itself; one working out runs says it on
+// its output (saysWhy), which is said here.
+template <class Read>
+auto Collect(const Child& child, const std::string& program, Read read, bool saysWhy)
+    -> std::optional<std::invoke_result_t<Read, const QByteArray&>> {
+    const std::string locale = child.locale.value_or("");
     int wait = 0;
-    while (waitpid(child.pid, &wait, 0) < 0 && errno == EINTR) {
+    while (child.pid > 0 && waitpid(child.pid, &wait, 0) < 0 && errno == EINTR) {
     }
-    const std::string locale = job.locale.value_or("");
-    if (!WIFEXITED(wait) || WEXITSTATUS(wait) != 0) {
-        Complain(program, NotMade(locale, QString()));
+    if (child.pid < 0 || !WIFEXITED(wait) || WEXITSTATUS(wait) != 0) {
+        Complain(program, NotMade(locale, saysWhy && child.pid > 0 ? QString::fromUtf8(child.bytes).trimmed() : QString()));
         return std::nullopt;
     }
     try {
-        return Decode(child.bytes);
+        return read(child.bytes);
     } catch (const Exception& e) {
         Complain(program, NotMade(locale, QString::fromUtf8(e.what())));
         return std::nullopt;
@@ -403,7 +385,7 @@ std::optional<std::vector<OffscreenWindow>> MakeInChildren(const std::vector<Off
     }
     std::vector<OffscreenWindow> windows;
     for (std::size_t i = 0; i < children.size(); ++i) {
-        std::optional<OffscreenWindow> made = Collect(children[i], jobs[i], program);
+        std::optional<OffscreenWindow> made = Collect(children[i], program, Decode, false);
         complete = complete && made;
         if (made) windows.push_back(std::move(*made));
     }
@@ -443,7 +425,7 @@ std::optional<std::vector<OffscreenWindow>> MakeOffscreen(const std::vector<Offs
     }
     // Each collected, so that none is left unwaited for.
     std::vector<std::optional<QList<report::ProgramRuns>>> collected;
-    for (const Child& child : runs) collected.push_back(CollectRuns(child, program));
+    for (const Child& child : runs) collected.push_back(Collect(child, program, report::ReadProgramRuns, true));
     if (std::find(collected.begin(), collected.end(), std::nullopt) != collected.end()) return std::nullopt;
     ShareDesktop(jobs, *windows);
     for (std::size_t i = 0; i < windows->size(); ++i) AddRuns((*windows)[i], *collected[locale[i]], *collected[plain[i]]);
