@@ -147,41 +147,46 @@ private:
     int width_;
 };
 
+// The one of a locale's choices or runs (each of a generic family) for text that asks for no family.
+template <class List>
+auto OfDefaultGeneric(const List& list) {
+    return std::find_if(list.begin(), list.end(), [](const auto& g) { return g.generic == QLatin1String(fonts::kDefaultGeneric); });
+}
+
+// A face as the picture draws text in it.
+QFont Face(const QString& family, const QString& style) {
+    QFont face(family);
+    face.setStyleName(style);
+    face.setPixelSize(16);
+    return face;
+}
+
 // What other programs draw the locale's language in: the sample in the face of text that asks
 // for no family, then that face named, and where it was made for another language, a mark.
 void AddDesktop(Column& column, const report::LocaleReport& locale) {
     const l10n::Catalogue& m = l10n::Messages();
-    const auto choice = std::find_if(locale.desktop.begin(), locale.desktop.end(), [](const fonts::DesktopChoice& d) {
-        return d.generic == QLatin1String(fonts::kDefaultGeneric);
-    });
+    const auto choice = OfDefaultGeneric(locale.desktop);
     if (choice == locale.desktop.end()) return;
     column.Text(report::OtherProgramsHeading(m), TextFont(13, true), 0, kInk, 10);
     // The sample as the first button that shows it whole (not through a code page) has it.
     const auto sample = std::find_if(locale.buttons.begin(), locale.buttons.end(),
                                      [](const report::ButtonReport& b) { return !b.narrow; });
-    const auto runs = std::find_if(locale.runs.begin(), locale.runs.end(), [](const report::ProgramRuns& r) {
-        return r.generic == QLatin1String(fonts::kDefaultGeneric);
-    });
+    const auto runs = OfDefaultGeneric(locale.runs);
     if (runs != locale.runs.end()) {
         // The text run by run, each in the face that draws it, that face named under it.
         std::vector<Cell> cells;
         bool marked = false;
         for (const fonts::TextRun& run : runs->runs) {
             if (run.text.trimmed().isEmpty()) continue;
-            QFont face(run.family);
-            face.setStyleName(run.style);
-            face.setPixelSize(16);
-            face.setStyleStrategy(QFont::NoFontMerging);
+            QFont face = Face(run.family, run.style);
+            face.setStyleStrategy(QFont::NoFontMerging);  // a character it has not is a box, as Pango draws it
             const bool other = report::OtherLanguage(run);
             marked = marked || other;
-            cells.push_back({run.text.trimmed(), face, report::NoFaceHas(run) ? m.Translate("Report", "no face") : run.family, other});
+            cells.push_back({run.text.trimmed(), face, report::NoFaceHas(run) ? report::NoFace(m) : run.family, other});
         }
         column.Cells(std::move(cells), marked || choice->otherLanguage, 4);
     } else if (!choice->family.isEmpty() && sample != locale.buttons.end()) {
-        QFont face(choice->family);
-        face.setStyleName(choice->style);
-        face.setPixelSize(16);
-        column.Framed(sample->formCaption, face, choice->otherLanguage, 4);
+        column.Framed(sample->formCaption, Face(choice->family, choice->style), choice->otherLanguage, 4);
     }
     const report::ChoiceWording wording = report::Wording(*choice);
     column.Text(wording.headline, TextFont(12), kIndent);

@@ -282,18 +282,13 @@ QString Choice(const std::optional<DesktopChoice>& d, const Catalogue& m) {
     return m.Translate("Compare", "%1 %2, made for %3").arg(d->family, d->style, LanguageName(d->faceLanguage, m));
 }
 
-QString RunFace(const QString& family, const QString& style, const Catalogue& m) {
-    return family.isEmpty() ? m.Translate("Report", "no face") : Face(family, style);
-}
-
 QString RunMoveLine(const RunMove& r, const Catalogue& m) {
     const FaceShift& s = r.shift;
     //: A stretch of the text a Pango program draws in another face now. %1: a generic family
     //: (sans-serif, serif, monospace); %2: the characters, in quotes; %3: the face that drew them
     //: in the earlier report; %4: the face that draws them now.
     return m.Translate("Compare", "other programs, %1: %2: %3 → %4")
-        .arg(r.generic, m.Translate("Report", "“%1”").arg(s.text), RunFace(s.fromFamily, s.fromStyle, m),
-             RunFace(s.toFamily, s.toStyle, m));
+        .arg(r.generic, Quoted(s.text, m), RunFace(s.fromFamily, s.fromStyle, {}, m), RunFace(s.toFamily, s.toStyle, {}, m));
 }
 
 QStringList ButtonLines(const ButtonDifferences& b, const Catalogue& m) {

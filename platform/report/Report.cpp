@@ -18,9 +18,9 @@ using l10n::Catalogue;
 
 QString Joined(const QStringList& characters) { return characters.join(QLatin1Char(' ')); }
 
-QString CodePoint(char32_t c) { return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper(); }
-
 }  // namespace
+
+QString CodePoint(char32_t c) { return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper(); }
 
 QString CodePoints(const QStringList& characters) {
     QStringList points;
@@ -333,18 +333,21 @@ std::string FontconfigLanguage(const QString& language) {
     return tag.toStdString();
 }
 
-// A run's characters as the report quotes them: without the spaces around them.
+}  // namespace
+
 QString Quoted(const QString& text, const Catalogue& m) {
     //: Quotes a run of a text (a part in one script, drawn in one face): "“漢字”".
     return m.Translate("Report", "“%1”").arg(text.trimmed());
 }
 
-QString RunFace(const QString& family, const QString& style, const QString& language, const Catalogue& m) {
+QString NoFace(const Catalogue& m) {
     //: What draws a stretch of a text that no installed face has characters for.
-    return family.isEmpty() ? m.Translate("Report", "no face") : FaceName(family, style, language, m);
+    return m.Translate("Report", "no face");
 }
 
-}  // namespace
+QString RunFace(const QString& family, const QString& style, const QString& language, const Catalogue& m) {
+    return family.isEmpty() ? NoFace(m) : FaceName(family, style, language, m);
+}
 
 bool NoLanguage(const QString& locale) {
     return locale.isEmpty() || locale == QLatin1String("C") || locale.startsWith(QLatin1String("C.")) ||
@@ -398,10 +401,10 @@ QStringList Lines(const ProgramRuns& r, const Catalogue& m) {
     QStringList missing;
     for (const TextRun& run : r.runs) {
         if (run.text.trimmed().isEmpty()) continue;
-        const bool none = NoFaceHas(run);
+        const QString family = NoFaceHas(run) ? QString() : run.family;
         //: One run of a text in the lines on what other programs draw it in: %1, its characters
         //: in quotes; %2, the face that draws them.
-        runs << m.Translate("Report", "%1 in %2").arg(Quoted(run.text, m), none ? RunFace({}, {}, {}, m) : RunFace(run.family, run.style, run.faceLanguage, m));
+        runs << m.Translate("Report", "%1 in %2").arg(Quoted(run.text, m), RunFace(family, run.style, run.faceLanguage, m));
         for (const char32_t c : run.missing) {
             const QString character = QString::fromUcs4(&c, 1);
             if (!missing.contains(character)) missing << character;

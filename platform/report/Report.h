@@ -153,6 +153,7 @@ QString Line(const LanguageNote& note, const l10n::Catalogue& messages = l10n::M
 QString Origin(const CodePageOrigin& origin, const l10n::Catalogue& messages = l10n::Messages());
 
 // "U+D55C U+AE00": where no font has the characters, the literal ones show only as boxes.
+QString CodePoint(char32_t c);
 QString CodePoints(const QStringList& characters);
 
 // The characters of a list by script, each by code point and Unicode name (CharacterNames.h),
@@ -197,6 +198,17 @@ bool NoFaceHas(const TextRun& run);
 // Whether a run of ideographs, kana or Hangul is drawn in a face made for another language than
 // the run's own (a Japanese run in a Chinese face); false where either language is unknown.
 bool OtherLanguage(const TextRun& run);
+
+// A stretch of a text in quotes, as the report quotes runs: without the spaces around it, "“漢字”".
+QString Quoted(const QString& text, const l10n::Catalogue& messages = l10n::Messages());
+
+// What the report calls the face of a stretch no installed face has characters for.
+QString NoFace(const l10n::Catalogue& messages = l10n::Messages());
+
+// The face of a run or a stretch as the report names it: with the language it was made for when
+// that is known ("Noto Sans CJK JP Regular (Japanese)"); NoFace() for none.
+QString RunFace(const QString& family, const QString& style, const QString& language,
+                const l10n::Catalogue& messages = l10n::Messages());
 
 // The lines on a text's runs in a generic family: the runs, each with its face; the characters
 // no face has; the runs in a face made for another language than theirs; and the stretches the

@@ -330,7 +330,7 @@ QJsonArray MissingByScript(const QStringList& missing) {
     for (const ScriptCharacters& group : ByScript(missing)) {
         QJsonArray characters;
         for (const NamedCharacter& c : group.characters)
-            characters.append(QJsonObject{{"code_point", CodePoints({QString::fromUcs4(&c.codePoint, 1)})}, {"name", c.name}});
+            characters.append(QJsonObject{{"code_point", CodePoint(c.codePoint)}, {"name", c.name}});
         groups.append(QJsonObject{{"script", group.script}, {"characters", characters}});
     }
     return groups;
