@@ -7,26 +7,16 @@
 #include <string>
 
 #include "classes/FormStream.h"
-#include "system/CodePage.h"
+#include "classes/TypeInfo.h"
 #include "system/Resources.h"
 
 namespace pf::qt {
 namespace {
 
-QString Text(const FormValue& value) {
-    switch (value.type) {
-        case ValueType::WString: return QString::fromStdU16String(std::get<std::u16string>(value.data));
-        case ValueType::Utf8String: return QString::fromStdString(std::get<std::string>(value.data));
-        case ValueType::String:
-        case ValueType::LString: return QString::fromStdU16String(Widen(AnsiString(std::get<std::string>(value.data))));
-        default: return {};
-    }
-}
-
 void AddCaptions(const FormNode& node, QString& text) {
     for (const FormNode& child : node.children) {
         for (const FormProperty& property : child.properties)
-            if (property.name == "Caption") text += Text(property.value) + QLatin1Char('\n');
+            if (property.name == "Caption") text += QString::fromStdU16String(ToWide(property.value)) + QLatin1Char('\n');
         AddCaptions(child, text);
     }
 }
