@@ -39,18 +39,24 @@ QStringList PlanLines(const Plan& plan) {
     return lines;
 }
 
+namespace {
+
+// A plan whose rules fontconfig would never read: none is written, and the lines say what they
+// would have done, then why not.
+std::optional<Outcome> NeverRead(const Plan& plan) {
+    if (plan.rules.isEmpty() || plan.unread.isEmpty()) return std::nullopt;
+    return Outcome{Status::NotAllFixed, PlanLines(plan) << plan.unread, {}, std::nullopt};
+}
+
+}  // namespace
+
 bool Changes(const Plan& plan) {
     return plan.rules.isEmpty() ? Exists(plan.place) : plan.unread.isEmpty();
 }
 
 Outcome CarryOut(const Plan& plan, const QString& program) {
+    if (std::optional<Outcome> never = NeverRead(plan)) return *never;
     Outcome outcome{Status::NotAllFixed, PlanLines(plan), {}, std::nullopt};
-    if (!plan.rules.isEmpty() && !plan.unread.isEmpty()) {
-        // Rules fontconfig would never read: none written, and the lines say what they would
-        // have done, then why not.
-        outcome.lines << plan.unread;
-        return outcome;
-    }
     if (plan.fixes.isEmpty() && !Exists(plan.place)) {
         //: --fix-fonts when every language's text is already drawn in a face made for that
         //: language, and the program has no file of rules to drop.
@@ -92,12 +98,8 @@ Outcome FixFonts(const fonts::Sample& sample, const QString& program, bool dryRu
     try {
         const Plan plan = MakePlan(sample);
         if (!dryRun) return CarryOut(plan, program);
+        if (std::optional<Outcome> never = NeverRead(plan)) return *never;
         Outcome outcome{FixedOr(plan.Complete()), PlanLines(plan), {}, std::nullopt};
-        if (!plan.rules.isEmpty() && !plan.unread.isEmpty()) {
-            outcome.status = Status::NotAllFixed;
-            outcome.lines << plan.unread;
-            return outcome;
-        }
         if (plan.rules.isEmpty()) {
             if (plan.Complete()) outcome.status = Status::NothingToFix;
             //: --fix-fonts --dry-run when no rule is needed. %1: the program's file of rules.
