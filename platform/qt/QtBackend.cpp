@@ -153,9 +153,8 @@ public:
         copyReport_->setShortcutContext(Qt::WindowShortcut);
         widget_->addAction(copyReport_);
         const auto whole = [widget = widget_.data(), runs] {
-            report::Report report = FontReport::OfWindow(widget);
-            if (runs)
-                for (report::LocaleReport& locale : report.locales) locale.runs = runs();
+            report::Report report = FontReport::OfWindow(widget);  // of the process's one locale
+            if (runs && !report.locales.isEmpty()) report.locales.front().runs = runs();
             return report;
         };
         QObject::connect(copyReport_, &QAction::triggered, [whole] { QGuiApplication::clipboard()->setText(report::Text(whole())); });
