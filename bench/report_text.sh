@@ -16,36 +16,34 @@ rounds=${1:-15}
 source bench/common.sh
 bench_setup captiontest
 
-bash -c '
-  set -euo pipefail
-  program=$1/src/captiontest
-  sample="한글 English 漢字 あずまんが"
-  cut() {  # cut N: N characters of copies of the sample, counted in a UTF-8 locale whatever LANG is
-    local LC_ALL=C.UTF-8 text=""
-    while ((${#text} < $1)); do text+=$sample; done
-    printf "%s" "${text:0:$1}"
-  }
-  texts=("" "$(cut 10)" "$(cut 100)" "$(cut 256)")
-  elapsed() {  # elapsed ARGS...: ns of wall time the report takes; 1 (a character with no font) is a report too
-    local start=$EPOCHREALTIME status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY "$program" --report "$@" >/dev/null || status=$?
-    local end=$EPOCHREALTIME
-    ((status <= 1)) || { echo "captiontest --report $* failed ($status)" >&2; exit 1; }
-    echo $(( (${end/./} - ${start/./}) * 1000 ))
-  }
-  round() {  # one line: the sample, 10, 100, 256 characters; then the same under --locale all
-    local order=$1 times=()
-    for k in 0 1 2 3 4 5 6 7; do
-      local n=$(((order + k) % 8)) text args=()
-      text=${texts[n % 4]}
-      [[ -n $text ]] && args+=(--text "$text")
-      ((n >= 4)) && args+=(--locale all)
-      times[n]=$(elapsed "${args[@]}")
-    done
-    echo "${times[*]}"
-  }
-  round 0 >/dev/null  # warm-up
-  for ((i = 0; i < $2; i++)); do round "$i"; done' bash "$build" "$rounds" >"$results"
+program=$build/src/captiontest
+sample="한글 English 漢字 あずまんが"
+sample_cut() {  # sample_cut N: N characters of copies of the sample, counted in a UTF-8 locale whatever LANG is
+  local LC_ALL=C.UTF-8 text=""
+  while ((${#text} < $1)); do text+=$sample; done
+  printf '%s' "${text:0:$1}"
+}
+texts=("" "$(sample_cut 10)" "$(sample_cut 100)" "$(sample_cut 256)")
+elapsed() {  # elapsed ARGS...: ns of wall time the report takes; 1 (a character with no font) is a report too
+  local start=$EPOCHREALTIME status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY "$program" --report "$@" >/dev/null || status=$?
+  local end=$EPOCHREALTIME
+  ((status <= 1)) || { echo "captiontest --report $* failed ($status)" >&2; exit 1; }
+  echo $(( (${end/./} - ${start/./}) * 1000 ))
+}
+round() {  # one line: the sample, 10, 100, 256 characters; then the same under --locale all
+  local order=$1 times=() k
+  for k in 0 1 2 3 4 5 6 7; do
+    local n=$(((order + k) % 8)) text args=()
+    text=${texts[n % 4]}
+    [[ -n $text ]] && args+=(--text "$text")
+    ((n >= 4)) && args+=(--locale all)
+    times[n]=$(elapsed "${args[@]}")
+  done
+  echo "${times[*]}"
+}
+round 0 >/dev/null  # warm-up
+for ((i = 0; i < rounds; i++)); do round "$i"; done >"$results"
 
 echo "$rounds rounds, LANG=$LANG, $(nproc) CPUs, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "--report, ms:"
