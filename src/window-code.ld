@@ -367,6 +367,7 @@
 *(.text._ZN2pf6report6OriginERKNS_14CodePageOriginERKNS_4l10n9CatalogueE)
 *(.text._ZN2pf6report7FaceUseC2EOS1_)
 *(.text._ZN2pf6report7FaceUseD2Ev)
+*(.text._ZN2pf6report9CodePointEDi)
 *(.text._ZN2pf7Backend19RemoveThemeListenerEPKv)
 *(.text._ZN2pf7fontfix10ChoicesNowERKNS_5fonts6SampleE)
 *(.text._ZN2pf7fontfix12FixLanguagesB5cxx11Ev)
