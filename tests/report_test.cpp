@@ -388,7 +388,7 @@ std::vector<Damage> Damages() {
          "locales[0].runs[0].runs[2].missing[0]: expected one character"},
         {"runs without a locale of a string", SampleWith("locales[0].runs[0].without_locale", "C"),
          "locales[0].runs[0].without_locale: expected an array"},
-        {"larger than the cap", QByteArray(kMaxReportBytes + 1, ' '), "larger than 16 MiB, which no report is"},
+        {"larger than the cap", QByteArray(kMaxReportBytes + 1, ' '), "larger than 64 MiB, which no report is"},
         // the user's text, to the rules it was given by, in English
         {"a text of a number", SampleWith("text", 7), "text: expected a string"},
         {"an empty text", SampleWith("text", ""), "text: the text is empty"},
@@ -442,7 +442,7 @@ TEST(ReportJson, TheUsersTextComesBackAsItWent) {
     EXPECT_FALSE(Json(Sample()).contains("text"));
     EXPECT_FALSE(ReadReport(SampleJson()).text.has_value());
     for (const char* utf8 : {"\u0645\u0631\u062D\u0628\u0627 \u05E9\u05DC\u05D5\u05DD", "Vie\u0323\u0302t",
-                             "\U0001F468\u200D\U0001F469\u200D\U0001F467", "\u76F4\u9AA8\u753B\u5199"}) {
+                             "\U0001F468\u200D\U0001F469\u200D\U0001F467", "\u76F4\u9AA8\u753B\u5199", "a\uFEFFb"}) {
         Report report = Sample();
         report.text = QString::fromUtf8(utf8);
         const QJsonObject json = Json(report);
@@ -513,7 +513,7 @@ TEST(ReportJson, ReadsFilesAndStandardInputUpToTheCap) {
     };
     EXPECT_EQ(message(dir + "/none.json"), "cannot open: No such file or directory");
     EXPECT_EQ(message(dir), "cannot open: file to open is a directory");
-    EXPECT_EQ(message("/dev/zero"), "larger than 16 MiB, which no report is");  // never ends
+    EXPECT_EQ(message("/dev/zero"), "larger than 64 MiB, which no report is");  // never ends
     EXPECT_EQ(ReadReportFile("/dev/null"), QByteArray());
     QDir(dir).removeRecursively();
 }

@@ -5,12 +5,13 @@
 # made for its characters; a text that is not one is refused in one line naming the place; and
 # --compare of a report made with a text makes its new report with that text.
 #
-#   text_command_test.sh CAPTIONTEST FONT_SETUPS_DIR
+#   text_command_test.sh CAPTIONTEST FONT_SETUPS_DIR LOCALES_DIR
+# (pango-view reads the locales of "all" from LOCALES_DIR, the build's own.)
 set -euo pipefail
 # shellcheck source=require.sh
 source "$(dirname "${BASH_SOURCE[0]}")/require.sh"
-require fc-list python3
-program=$1 fonts=$2
+require fc-list python3 pango-view
+program=$1 fonts=$2 locales=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -145,3 +146,100 @@ report latin --report --compare "$work/before.json"
   grep -qx '        newly missing: 直 骨 画 写 (U+76F4 U+9AA8 U+753B U+5199)' "$work/out" ||
   fail "--compare of a text's report on Latin fonts: exit $status: $(cat "$work/out" "$work/err")"
 echo "--compare: with the baseline's own text"
+
+# 5. Texts whose characters make fewer glyphs than code points: Hangul of conjoining jamo, an
+# emoji with a variation selector, a family joined by U+200D, a flag, a letter with a combining
+# mark, Devanagari with its marks, Thai with its tone marks. Under every locale of "all", each
+# face's counts agree with its characters (no negative, ASCII glyphs no more than glyphs, and
+# fewer exactly when it draws characters outside ASCII), and with the glyphs Pango shapes the
+# same caption into (an independent client of HarfBuzz): as many glyphs, as many of them of ASCII
+# clusters, leaving out the clusters of characters the report says no font has and the glyphs
+# Pango gives no visible form (joiners, variation selectors). Joiners and
+# variation selectors are drawn as nothing, so never missing; --picture and --compare of the
+# report's own JSON take the text too.
+texts=($'\u1112\u1161\u11ab\u1100\u1173\u11af' '한글' '☃️' '👨‍👩‍👧' '🇯🇵' $'e\u0301t\u00e9' 'नमस्ते' 'กี่ น้ำ' $'a\u200cb')
+for text in "${texts[@]}"; do
+  report plain --report --json --locale all --text "$text"
+  [ "$status" = 0 ] || [ "$status" = 1 ] || fail "'$text' under all locales: exit $status: $(cat "$work/err")"
+  cp "$work/out" "$work/all.json"
+  FONTCONFIG_FILE="$fonts/plain.conf" python3 - "$work/all.json" "$text" "$work" "$locales" <<'EOF' || exit 1
+import json, os, subprocess, sys
+report, text, work, locales = json.load(open(sys.argv[1], encoding="utf-8")), sys.argv[2], sys.argv[3], sys.argv[4]
+def fail(why): sys.exit(f"FAIL {text!r}: {why}")
+# Unicode's default-ignorable code points, those the texts here hold.
+ignorable = {0x200C, 0x200D, 0xFE0F, 0x1160, 0x115F}
+EMPTY, UNKNOWN = 0x0FFFFFFF, 0x10000000
+def pango_counts(caption, family, locale, missing):
+    out = f"{work}/layout.json"
+    subprocess.run(["pango-view", "-q", f"--serialize-to={out}", f"--text={caption}", f"--font={family} 12"],
+                   env=dict(os.environ, LANG=locale, LOCPATH=locales), check=True)
+    utf8 = caption.encode()
+    glyphs = ascii_glyphs = 0
+    for line in json.load(open(out, encoding="utf-8"))["output"]["lines"]:
+        for run in line["runs"]:
+            starts = sorted({g["log-cluster"] for g in run["glyphs"]}) + [len(run["text"].encode())]
+            base = run["offset"]
+            for g in run["glyphs"]:
+                if g["glyph"] == EMPTY or g["glyph"] & UNKNOWN: continue
+                start = g["log-cluster"]
+                end = starts[starts.index(start) + 1]
+                cluster = utf8[base + start:base + end].decode()
+                if any(c in missing for c in cluster): continue
+                glyphs += 1
+                visible = [c for c in cluster if ord(c) not in ignorable]
+                ascii_glyphs += all(ord(c) < 0x80 for c in visible)
+    return glyphs, ascii_glyphs
+for locale in report["locales"]:
+    for button in locale["buttons"]:
+        where = f"{locale['locale']} {button['name']}"
+        for c in button["missing"]:
+            if ord(c) in ignorable: fail(f"{where}: U+{ord(c):04X} is said to be missing")
+        for face in button["faces"]:
+            g, a, chars = face["glyphs"], face["ascii_glyphs"], face["characters"]
+            if not (0 <= a <= g) or (a < g) != bool(chars) or any(ord(c) in ignorable for c in chars):
+                fail(f"{where}: {face['family']}: {g} glyphs, {a} ASCII, characters {chars}")
+        if button["code_page"]: continue  # the narrow caption is the code page's, not the text
+        primary = button["stand_in"] or button["font"]
+        ours = (sum(f["glyphs"] for f in button["faces"]), sum(f["ascii_glyphs"] for f in button["faces"]))
+        theirs = pango_counts(button["caption"], primary, locale["locale"], set(button["missing"]))
+        # Qt draws the spaces and punctuation of a run of a script no font has with the missing
+        # glyph, and the report lists them as missing; which of the caption's they are it does
+        # not say, so then only the glyphs of the other characters are compared.
+        if any(ord(c) < 0x80 for c in button["missing"]): ours, theirs = ours[0] - ours[1], theirs[0] - theirs[1]
+        if ours != theirs: fail(f"{where}: {ours} glyphs (all, of ASCII); Pango shapes {theirs}")
+EOF
+  report plain --picture "$work/all.png" --locale all --text "$text"
+  [ "$status" = 0 ] || [ "$status" = 1 ] || fail "'$text': --picture under all locales: exit $status: $(cat "$work/err")"
+  report plain --report --compare "$work/all.json"
+  [ "$status" = 0 ] || fail "'$text': --compare of its own report: exit $status: $(cat "$work/out" "$work/err")"
+done
+echo "texts of clusters: counts agree with the characters and with Pango's glyphs; picture and compare take them"
+
+# 6. Joiners and variation selectors are never missing on any of the tests' font setups; a
+# character no face has still is.
+for conf in "$fonts"/*.conf; do
+  setup=$(basename "$conf" .conf)
+  report "$setup" --report --json --locale ja_JP.UTF-8 --text $'👨\u200d👩 ☃\ufe0f a\u200cb \U00013000'
+  python3 - "$work/out" "$setup" <<'EOF' || exit 1
+import json, sys
+report, setup = json.load(open(sys.argv[1], encoding="utf-8")), sys.argv[2]
+for button in report["locales"][0]["buttons"][1:]:  # the narrow one holds '?' for them
+    said = {f"U+{ord(c):04X}" for c in button["missing"]}
+    if said & {"U+200D", "U+FE0F", "U+200C"}: sys.exit(f"FAIL {setup}: {button['name']} says {sorted(said)} are missing")
+    if "U+13000" not in said: sys.exit(f"FAIL {setup}: {button['name']} does not say U+13000 is missing: {sorted(said)}")
+EOF
+done
+echo "joiners and variation selectors never missing on any font setup; a hieroglyph still is"
+
+# 7. The largest report the bounds allow (as many locales as a report may hold, a text of the
+# most characters, each a run of its own: a letter, then a hieroglyph no face has) is read back
+# by --compare.
+most=$(python3 -c 'print("".join("a" + chr(0x13000 + i) for i in range(128)))')
+locales=()
+for i in $(seq 32); do locales+=(--locale "$(echo en_US ja_JP ko_KR zh_CN zh_TW | cut -d' ' -f$((i % 5 + 1))).UTF-8"); done
+report plain --report --json "${locales[@]}" --text "$most"
+[ "$status" = 1 ] || fail "the largest report: exit $status: $(cat "$work/err")"
+cp "$work/out" "$work/largest.json"
+report plain --report --compare "$work/largest.json"
+[ "$status" = 0 ] || fail "--compare of the largest report ($(wc -c <"$work/largest.json") bytes): exit $status: $(cat "$work/err")"
+echo "the largest report, $(wc -c <"$work/largest.json") bytes, read back by --compare"

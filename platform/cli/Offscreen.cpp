@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <type_traits>
 
 #include "classes/FormBuilder.h"
@@ -346,21 +347,26 @@ void ReadAll(std::vector<Child>& children) {
 // started, failed or sent what cannot be read, which standard error then says. A process
 // making a window says why it failed on standard error itself; one working out runs says it on
 // its output (saysWhy), which is said here.
+// A reason that several processes give (every locale's report refused alike) is said once, for
+// the first of them: said holds the reasons said so far.
 template <class Read>
-auto Collect(const Child& child, const std::string& program, Read read, bool saysWhy)
+auto Collect(const Child& child, const std::string& program, Read read, bool saysWhy, std::set<QString>& said)
     -> std::optional<std::invoke_result_t<Read, const QByteArray&>> {
     const std::string locale = child.locale.value_or("");
+    const auto complain = [&](const QString& reason) {
+        if (reason.isEmpty() || said.insert(reason).second) Complain(program, NotMade(locale, reason));
+    };
     int wait = 0;
     while (child.pid > 0 && waitpid(child.pid, &wait, 0) < 0 && errno == EINTR) {
     }
     if (child.pid < 0 || !WIFEXITED(wait) || WEXITSTATUS(wait) != 0) {
-        Complain(program, NotMade(locale, saysWhy && child.pid > 0 ? QString::fromUtf8(child.bytes).trimmed() : QString()));
+        complain(saysWhy && child.pid > 0 ? QString::fromUtf8(child.bytes).trimmed() : QString());
         return std::nullopt;
     }
     try {
         return read(child.bytes);
     } catch (const Exception& e) {
-        Complain(program, NotMade(locale, QString::fromUtf8(e.what())));
+        complain(QString::fromUtf8(e.what()));
         return std::nullopt;
     }
 }
@@ -384,8 +390,9 @@ std::optional<std::vector<OffscreenWindow>> MakeInChildren(const std::vector<Off
         Complain(program, l10n::Messages().Translate("Command", "cannot start a process: %1").arg(QString::fromLocal8Bit(std::strerror(startError))));
     }
     std::vector<OffscreenWindow> windows;
+    std::set<QString> said;
     for (std::size_t i = 0; i < children.size(); ++i) {
-        std::optional<OffscreenWindow> made = Collect(children[i], program, Decode, false);
+        std::optional<OffscreenWindow> made = Collect(children[i], program, Decode, false, said);
         complete = complete && made;
         if (made) windows.push_back(std::move(*made));
     }
@@ -425,7 +432,8 @@ std::optional<std::vector<OffscreenWindow>> MakeOffscreen(const std::vector<Offs
     }
     // Each collected, so that none is left unwaited for.
     std::vector<std::optional<QList<report::ProgramRuns>>> collected;
-    for (const Child& child : runs) collected.push_back(Collect(child, program, report::ReadProgramRuns, true));
+    std::set<QString> said;
+    for (const Child& child : runs) collected.push_back(Collect(child, program, report::ReadProgramRuns, true, said));
     if (std::find(collected.begin(), collected.end(), std::nullopt) != collected.end()) return std::nullopt;
     ShareDesktop(jobs, *windows);
     for (std::size_t i = 0; i < windows->size(); ++i) AddRuns((*windows)[i], *collected[locale[i]], *collected[plain[i]]);

@@ -1,6 +1,7 @@
 #include "fonts/Faces.h"
 
 #include <fontconfig/fontconfig.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <string>
@@ -11,6 +12,8 @@
 #include "fonts/Owned.h"
 
 namespace pf::fonts {
+
+bool DrawnAsNothing(char32_t c) { return u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT); }
 
 std::string FoldName(std::string name) {
     for (char& c : name)

@@ -17,6 +17,11 @@ std::string EnglishStyle(const std::string& family, const std::string& style);
 // A family or style name as fontconfig compares it: ASCII letters in lower case.
 std::string FoldName(std::string name);
 
+// Whether a character is one Unicode lists as default-ignorable (joiners, variation selectors,
+// bidi controls, the byte order mark...): text stacks draw it as nothing, with or without a face
+// that has it, so it is never missing from one.
+bool DrawnAsNothing(char32_t c);
+
 // The language fontconfig chooses fonts for by default: FC_LANG, else the locale's ("ja",
 // "zh-tw", "en"), in lower case as the font rules write it.
 std::string DefaultLanguage();

@@ -87,7 +87,8 @@ QList<TextRun> TextRuns::Of(const QString& text, const QString& language, const 
         out.script = ScriptName(run.script);
         out.language = std::move(run.language);
         out.file = std::move(run.file);
-        out.missing = std::move(run.missing);
+        for (char32_t c : run.missing)
+            if (!DrawnAsNothing(c)) out.missing.append(c);
         if (run.family.isEmpty()) continue;
         const std::string english = EnglishFamily(run.family.toStdString());
         out.family = QString::fromStdString(english);

@@ -24,7 +24,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "fontfix/FontFix.h"
@@ -266,45 +268,54 @@ ButtonReport FontReport::Analyze(const QString& text, const QFont& font) {
         report.faces.append(FaceUse{family, style, language.Kind(), SourceName(language.source), 0, 0, {}});
         return report.faces.back();
     };
-    bool missing = false;
-    for (const QGlyphRun& run : line.glyphRuns()) {
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const qsizetype drawn = Drawn(run);
-        missing = missing || drawn < glyphs.size();
-        if (drawn == 0) continue;
-        FaceUse& f = face(run.rawFont());
-        f.glyphs += drawn;
-        f.asciiGlyphs += drawn;  // less the glyphs of the other characters, below
-    }
-    // Each character outside ASCII (and, where Qt shaped some to glyph 0, the missing glyph, every
-    // character) once, in order along the caption: the face that draws it, or none.
+    // Each character once, in order along the caption, with the glyphs that draw it: those of
+    // its cluster (a letter with its marks, a syllable of jamo, an emoji sequence). A glyph is
+    // known by its face, index and place, so a glyph that draws several characters (a
+    // ligature, a syllable) counts once; it is an ASCII glyph when it draws ASCII characters
+    // alone. A face draws a character only when it has it: one of an emoji sequence that a face
+    // draws in part is its own only there. Marks and format characters may be drawn composed
+    // with their base, in a glyph of the base's face. Default-ignorable characters (joiners,
+    // variation selectors, bidi controls) are drawn as nothing: never missing, never a glyph.
+    using Glyph = std::tuple<quint32, qreal, qreal>;
+    struct Glyphs {
+        std::set<Glyph> all, ofAscii, ofOthers;
+    };
+    std::vector<Glyphs> counted;  // by the face's place in report.faces
     for (qsizetype i = 0, n = 1; i < shown.size(); i += n) {
         n = shown[i].isHighSurrogate() && i + 1 < shown.size() && shown[i + 1].isLowSurrogate() ? 2 : 1;
         const QString character = shown.mid(i, n);
-        const bool ascii = character[0].unicode() < 0x80;
-        if (ascii && !missing) continue;
-        bool drawn = false;
-        bool shaped = false;
-        // A character's glyphs are those of its cluster: one of an emoji sequence that a face
-        // draws in part (U+200D, say) is its own only when the face has it. Marks and format
-        // characters may be drawn composed with their base, in a glyph of the base's.
-        const uint c = character.toUcs4().value(0);
-        const QChar::Category category = QChar::category(char32_t(c));
+        const char32_t c = character.toUcs4().value(0);
+        if (DrawnAsNothing(c)) continue;
+        const bool ascii = c < 0x80;
+        const QChar::Category category = QChar::category(c);
         const bool ownGlyph = category != QChar::Mark_NonSpacing && category != QChar::Mark_SpacingCombining &&
                               category != QChar::Mark_Enclosing && category != QChar::Other_Format;
+        bool drawn = false;
+        bool shaped = false;
         for (const QGlyphRun& run : line.glyphRuns(int(i), int(n))) {
-            const QList<quint32> glyphs = run.glyphIndexes();
-            shaped = shaped || !glyphs.isEmpty();
-            const qsizetype glyphsDrawn = Drawn(run);
-            if (glyphsDrawn == 0 || (ownGlyph && !run.rawFont().supportsCharacter(c))) continue;
+            const QList<quint32> indexes = run.glyphIndexes();
+            shaped = shaped || !indexes.isEmpty();
+            if (Drawn(run) == 0 || (ownGlyph && !run.rawFont().supportsCharacter(uint(c)))) continue;
             FaceUse& f = face(run.rawFont());
-            if (!ascii) {
-                f.asciiGlyphs -= glyphsDrawn;
-                if (!drawn && !f.characters.contains(character)) f.characters << character;
+            const std::size_t at = std::size_t(&f - report.faces.data());
+            if (counted.size() <= at) counted.resize(at + 1);
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype g = 0; g < indexes.size(); ++g) {
+                if (indexes[g] == 0) continue;
+                const Glyph glyph{indexes[g], positions.value(g).x(), positions.value(g).y()};
+                counted[at].all.insert(glyph);
+                (ascii ? counted[at].ofAscii : counted[at].ofOthers).insert(glyph);
             }
+            if (!ascii && !f.characters.contains(character)) f.characters << character;
             drawn = true;
         }
         if (!drawn && shaped && !report.missing.contains(character)) report.missing << character;
+    }
+    for (std::size_t at = 0; at < counted.size(); ++at) {
+        FaceUse& f = report.faces[qsizetype(at)];
+        f.glyphs = qsizetype(counted[at].all.size());
+        f.asciiGlyphs = std::count_if(counted[at].ofAscii.begin(), counted[at].ofAscii.end(),
+                                      [&](const Glyph& g) { return !counted[at].ofOthers.contains(g); });
     }
     AddNotes(report, primary);
     return report;

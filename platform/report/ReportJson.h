@@ -41,9 +41,11 @@ QJsonObject Json(const ProgramRuns& runs);
 QJsonValue OrNull(const QString& text);
 
 
-// The largest report read: a report of every locale the program knows takes some tens of
-// kilobytes.
-inline constexpr qsizetype kMaxReportBytes = 16 * 1024 * 1024;
+// The largest report read. A report of the sample under the five locales of "all" takes some
+// hundreds of kilobytes; the largest the program writes, kMaxReportLocales locales with a text
+// of the most characters each in a run of its own (a face apart from its neighbours'), some 45
+// MB with the tests' font paths: a reader of this many bytes reads any of them.
+inline constexpr qsizetype kMaxReportBytes = 64 * 1024 * 1024;
 
 // The most locales one report may hold: each is reported in a process of its own, all at once.
 inline constexpr qsizetype kMaxReportLocales = 32;

@@ -30,9 +30,10 @@ bool BreaksTheLine(UChar32 c) {
     return type == U_CONTROL_CHAR || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // The bytes of the text a file holds, and where they begin in the file.
 std::string_view WithoutFileMarks(std::string_view bytes, std::size_t& start) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     start = 0;
     if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) start = kByteOrderMark.size();
     bytes.remove_prefix(start);
@@ -54,6 +55,11 @@ WideString ReadUserText(std::string_view bytes, TextSource source, const l10n::C
         Fail(m.Translate("Text", "the text is not UTF-8: byte offset %1 (0x%2) begins no character")
                  .arg(start + *malformed)
                  .arg(Hex(static_cast<unsigned char>(bytes[*malformed]), 2)));
+    if (bytes.starts_with(kByteOrderMark))
+        //: A text (--text, or --text-file after the one byte order mark a file may begin with)
+        //: that begins with U+FEFF, which is taken for a byte order mark, not a character.
+        //: %1: its byte offset, counted from 0.
+        Fail(m.Translate("Text", "the text begins with U+FEFF at byte offset %1, a byte order mark, not a character").arg(start));
     std::size_t characters = 0;
     for (std::size_t i = 0; i < bytes.size();) {
         const std::size_t at = i;

@@ -23,7 +23,8 @@ namespace pf::report {
 // Devanagari with combining marks two or three, an emoji sequence joined by U+200D seven (a
 // family of four); 256 holds a button's width of any of them. The report lists each button's faces with their characters
 // and the characters no font has, for six buttons under each locale, so its size grows with the
-// text: 256 keeps it within about 13 times the sample's (19 characters). In UTF-16 that is at
+// text: 256 keeps it within about 20 times the sample's in text and 37 times in JSON, measured
+// with each character a run of its own (docs/captiontest.1). In UTF-16 that is at
 // most 512 units, and at most 512 bytes in any ANSI code page.
 inline constexpr std::size_t kMaxTextCharacters = 256;
 
@@ -35,7 +36,8 @@ enum class TextSource { Argument, File };
 // The text the bytes spell, or ETextError (system/Exception.h), one line in the messages'
 // language naming the fault and its byte offset in the bytes as given: a malformed UTF-8
 // sequence (an overlong form, an encoded surrogate and a sequence cut off at the end included),
-// a control character (C0, DEL, C1 such as U+0085) or a line or paragraph separator, an empty
+// a control character (C0, DEL, C1 such as U+0085) or a line or paragraph separator, a text
+// beginning with U+FEFF (which Qt takes for a byte order mark and leaves out of a string), an empty
 // text, a character beyond kMaxTextCharacters. The messages are in the catalogue's language (the
 // report's JSON reader, whose messages are English, gives its own).
 WideString ReadUserText(std::string_view bytes, TextSource source, const l10n::Catalogue& messages = l10n::Messages());

@@ -1032,6 +1032,11 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <extracomment>%1: the most bytes read; %2: the most characters a text may have.</extracomment>
         <translation>%1 バイトを超えています。%2 文字のテキストがこれより大きくなることはありません</translation>
     </message>
+    <message>
+        <source>the text begins with U+FEFF at byte offset %1, a byte order mark, not a character</source>
+        <extracomment>A text (--text, or --text-file after the one byte order mark a file may begin with) that begins with U+FEFF, which is taken for a byte order mark, not a character. %1: its byte offset, counted from 0.</extracomment>
+        <translation>テキストがバイトオフセット %1 で U+FEFF から始まっています。これは文字ではなくバイトオーダーマークです</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

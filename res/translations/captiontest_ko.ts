@@ -1031,6 +1031,11 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <extracomment>%1: the most bytes read; %2: the most characters a text may have.</extracomment>
         <translation>%1바이트보다 커서 %2자 텍스트가 차지할 수 있는 크기를 넘습니다</translation>
     </message>
+    <message>
+        <source>the text begins with U+FEFF at byte offset %1, a byte order mark, not a character</source>
+        <extracomment>A text (--text, or --text-file after the one byte order mark a file may begin with) that begins with U+FEFF, which is taken for a byte order mark, not a character. %1: its byte offset, counted from 0.</extracomment>
+        <translation>텍스트가 바이트 오프셋 %1에서 U+FEFF로 시작합니다. 이는 문자가 아니라 바이트 순서 표시입니다</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

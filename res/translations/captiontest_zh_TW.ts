@@ -1027,6 +1027,11 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <extracomment>%1: the most bytes read; %2: the most characters a text may have.</extracomment>
         <translation>大於 %1 位元組，超出了 %2 個字元的文字所能佔用的大小</translation>
     </message>
+    <message>
+        <source>the text begins with U+FEFF at byte offset %1, a byte order mark, not a character</source>
+        <extracomment>A text (--text, or --text-file after the one byte order mark a file may begin with) that begins with U+FEFF, which is taken for a byte order mark, not a character. %1: its byte offset, counted from 0.</extracomment>
+        <translation>文字在位元組偏移量 %1 處以 U+FEFF 開頭：這是位元組順序標記，不是字元</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
