@@ -243,3 +243,13 @@ cp "$work/out" "$work/largest.json"
 report plain --report --compare "$work/largest.json"
 [ "$status" = 0 ] || fail "--compare of the largest report ($(wc -c <"$work/largest.json") bytes): exit $status: $(cat "$work/err")"
 echo "the largest report, $(wc -c <"$work/largest.json") bytes, read back by --compare"
+
+# 8. A reason every locale's process gives alike is said once: a copy of the program without its
+# Pango module fails under each locale of "all" for the same reason.
+mkdir -p "$work/copy/bin"
+cp "$program" "$work/copy/bin/"
+status=0
+FONTCONFIG_FILE="$fonts/plain.conf" "$work/copy/bin/$(basename "$program")" --report --locale all >"$work/out" 2>"$work/err" || status=$?
+[ "$status" = 2 ] && [ "$(wc -l <"$work/err")" = 1 ] && grep -q 'captiontest-pango' "$work/err" ||
+  fail "a reason of every locale: exit $status, standard error: $(cat "$work/err")"
+echo "a reason every locale gives: said once"
