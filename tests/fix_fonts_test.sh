@@ -375,16 +375,34 @@ done
 
 # 6e. The file is the program's only while it is exactly what the program wrote: an edited one
 #     is named and left alone by every command; one pasted from --dry-run unchanged is its own.
-fresh_home
-env -u XDG_CONFIG_HOME "$program" --fix-fonts >/dev/null
-sed -i 's|</fontconfig>|<match><edit name="family"><string>Mine</string></edit></match>\n</fontconfig>|' "$user_rules"
-cp "$user_rules" "$work/mine"
-for args in --fix-fonts "--fix-fonts --dry-run" --undo-fix-fonts; do
-  # shellcheck disable=SC2086
-  status=0; env -u XDG_CONFIG_HOME "$program" $args >"$work/out" 2>"$work/err" || status=$?; out=$(cat "$work/out") err=$(cat "$work/err")
-  expect 2 "an edited file ($args)"
-  one_line "an edited file ($args)" "$user_rules was changed since captiontest wrote it; it is left as it is"
-  cmp -s "$user_rules" "$work/mine" || fail "an edited file ($args): it changed"
+#     Edits that keep the file's shape count too: a face's name changed (fc-match then gives the
+#     user's choice), or the Korean rules left out, as well as a rule added.
+for edit in 's|<string>Noto Sans CJK JP</string>|<string>WenQuanYi Zen Hei</string>|' \
+            '/<string>ko<\/string>/,/<\/match>/d' \
+            's|</fontconfig>|<match><edit name="family"><string>Mine</string></edit></match>\n</fontconfig>|'; do
+  fresh_home
+  env -u XDG_CONFIG_HOME "$program" --fix-fonts >/dev/null
+  python3 - "$user_rules" "$edit" <<'PY'
+import re, subprocess, sys
+path, edit = sys.argv[1:]
+if edit.startswith("/"):  # each Korean <match>, whole
+    text = open(path, encoding="utf-8").read()
+    text = re.sub(r"\s*<match[^>]*>(?:(?!</match>).)*<string>ko</string>(?:(?!</match>).)*</match>", "", text, flags=re.S)
+    open(path, "w", encoding="utf-8").write(text)
+else:
+    subprocess.run(["sed", "-i", edit, path], check=True)
+PY
+  grep -q '<string>ko</string>' "$user_rules" && [[ $edit == /* ]] && fail "the Korean rules were not left out"
+  cp "$user_rules" "$work/mine"
+  expected=$(env -u XDG_CONFIG_HOME fc-match -f '%{family[0]}' sans-serif:lang=ja)
+  for args in --fix-fonts "--fix-fonts --dry-run" --undo-fix-fonts; do
+    # shellcheck disable=SC2086
+    status=0; env -u XDG_CONFIG_HOME "$program" $args >"$work/out" 2>"$work/err" || status=$?; out=$(cat "$work/out") err=$(cat "$work/err")
+    expect 2 "an edited file ($edit, $args)"
+    one_line "an edited file ($edit, $args)" "$user_rules was changed since captiontest wrote it; it is left as it is"
+    cmp -s "$user_rules" "$work/mine" || fail "an edited file ($edit, $args): it changed"
+    [ "$(env -u XDG_CONFIG_HOME fc-match -f '%{family[0]}' sans-serif:lang=ja)" = "$expected" ] || fail "an edited file ($edit, $args): fc-match"
+  done
 done
 rm "$user_rules"
 env -u XDG_CONFIG_HOME "$program" --fix-fonts --dry-run | sed -n '/^<?xml/,/^<\/fontconfig>$/p' >"$work/pasted"
@@ -472,6 +490,81 @@ for broken in "line 2: Premature end of document." "it declares entities"; do
   expect 2 "a broken fonts.conf ($broken)"
   [ "$(ours "a broken fonts.conf")" = "captiontest: $user_conf/fonts.conf: your own font configuration file cannot be read ($broken); fontconfig skips it: correct or remove it" ] ||
     fail "a broken fonts.conf: $(ours broken)"
+done
+
+# 6h2. A fix and an undo at once in the same home, a hundred times: each ends with exit 0 and
+#      the home is as one of them leaves it (the file whole, or no file and no directory of its).
+fresh_home
+for round in $(seq 100); do
+  env -u XDG_CONFIG_HOME "$program" --fix-fonts >/dev/null 2>"$work/err-fix" & fix=$!
+  env -u XDG_CONFIG_HOME "$program" --undo-fix-fonts >/dev/null 2>"$work/err-undo" & undo=$!
+  wait $fix || fail "fix and undo at once, round $round: the fix: exit $?: $(cat "$work/err-fix")"
+  wait $undo || fail "fix and undo at once, round $round: the undo: exit $?: $(cat "$work/err-undo")"
+  if [ -e "$user_rules" ]; then
+    cmp -s "$user_rules" "$work/whole" || fail "fix and undo at once, round $round: the file is not whole"
+    [ "$(env -u XDG_CONFIG_HOME fc-match -f "%{family[0]}" sans-serif:lang=ja)" = "Noto Sans CJK JP" ] || fail "fix and undo at once, round $round: fc-match"
+  else
+    [ ! -e "$work/home/.config" ] || fail "fix and undo at once, round $round: left $(find "$work/home/.config")"
+  fi
+done
+
+# 6h3. Three first runs at once, each in a PID namespace of its own (where all three are pid 1, as
+#      in containers sharing a home), a hundred times: each succeeds, the file is whole.
+if unshare -rpf true 2>/dev/null; then
+  for round in $(seq 100); do
+    rm -rf "$work/home/.config"
+    pids=()
+    for _ in 1 2 3; do env -u XDG_CONFIG_HOME unshare -rpf "$program" --fix-fonts >/dev/null 2>"$work/err-$_" & pids+=($!); done
+    for i in 0 1 2; do wait "${pids[$i]}" || fail "three in PID namespaces, round $round: exit $?: $(cat "$work/err-$((i + 1))")"; done
+    cmp -s "$user_rules" "$work/whole" || fail "three in PID namespaces, round $round: the file is not whole"
+    [ "$(ls -A "$user_conf/conf.d")" = 90-captiontest-fix-fonts.conf ] || fail "three in PID namespaces, round $round: $(ls -A "$user_conf/conf.d")"
+  done
+else
+  echo "fix-fonts: no PID namespace here: runs in PID namespaces of their own are not tried" >&2
+fi
+
+# 6h4. Undo leaves the home as the fix found it: the directories the fix made are gone, one the
+#      user had (an empty ~/.config) stays.
+for had in "" .config .config/fontconfig/conf.d; do
+  fresh_home
+  [ -z "$had" ] || mkdir -p "$work/home/$had"
+  before=$(cd "$work/home" && find . | sort)
+  env -u XDG_CONFIG_HOME "$program" --fix-fonts >/dev/null && env -u XDG_CONFIG_HOME "$program" --fix-fonts >/dev/null
+  env -u XDG_CONFIG_HOME "$program" --undo-fix-fonts >/dev/null
+  [ "$(cd "$work/home" && find . | sort)" = "$before" ] || fail "undo with '$had' there before: $(cd "$work/home" && find . | sort)"
+done
+
+# 6h5. The file kept as a link into a dotfiles directory: written through, the link stays a link.
+fresh_home
+env -u XDG_CONFIG_HOME "$program" --fix-fonts >/dev/null
+mkdir -p "$work/home/dotfiles"
+mv "$user_rules" "$work/home/dotfiles/rules.conf"
+ln -s ../../../dotfiles/rules.conf "$user_rules"
+for round in 1 2; do
+  env -u XDG_CONFIG_HOME "$program" --fix-fonts >/dev/null || fail "a linked file, run $round: exit $?"
+  [ -L "$user_rules" ] && cmp -s "$work/home/dotfiles/rules.conf" "$work/whole" || fail "a linked file, run $round: not written through the link"
+  [ "$(ls -A "$work/home/dotfiles")" = rules.conf ] || fail "a linked file, run $round: $(ls -A "$work/home/dotfiles")"
+done
+
+# 6h6. What is not a regular file in the file's place (a FIFO, a directory, a link to nothing):
+#      refused at once by every command, one line naming it, left as it is.
+for kind in fifo directory dangling; do
+  fresh_home
+  mkdir -p "$user_conf/conf.d"
+  case $kind in
+    fifo) mkfifo "$user_rules" ;;
+    directory) mkdir "$user_rules" ;;
+    dangling) ln -s nowhere "$user_rules" ;;
+  esac
+  for args in --fix-fonts "--fix-fonts --dry-run" --undo-fix-fonts; do
+    # shellcheck disable=SC2086
+    status=0; env -u XDG_CONFIG_HOME timeout 60 "$program" $args >"$work/out" 2>"$work/err" || status=$?; out=$(cat "$work/out") err=$(cat "$work/err")
+    expect 2 "a $kind in the file's place ($args)"
+    one_line "a $kind in the file's place ($args)" "$user_rules is not a regular file; it is left as it is"
+  done
+  case $kind in
+    fifo) [ -p "$user_rules" ] ;; directory) [ -d "$user_rules" ] ;; dangling) [ -L "$user_rules" ] ;;
+  esac || fail "a $kind in the file's place: it changed"
 done
 
 # 6j. Killed at the rename: the temporary file it leaves is removed by the next run.

@@ -77,34 +77,49 @@ TEST(UserRuleLocation, EachKindOfHome) {
     }
 }
 
-TEST(OwnRules, ExactlyWhatTheProgramWrites) {
-    const QList<Rule> rules{{"ja", "sans-serif", "Noto Sans CJK JP"}, {"ko", "serif", "Q\"uo\\te <b>T</b> & co"}};
-    const QByteArray written = UserRuleXml(rules);
-    ASSERT_EQ(OwnRules(written), rules);
-    EXPECT_EQ(OwnRules(written.trimmed() + "\n\n"), rules) << "as pasted from --dry-run";
-    EXPECT_EQ(OwnRules(UserRuleXml({})), QList<Rule>());
+TEST(OwnFile, ExactlyWhatTheProgramWrote) {
+    const QList<Rule> rules{{"ja", "sans-serif", "Noto Sans CJK JP"}, {"ko", "serif", "Q\"uo\\te <b>T</b> & co"}, {"ko", "sans-serif", "Noto Sans CJK KR"}};
+    const OwnFile file{rules, 2};
+    const QByteArray written = UserRuleXml(file);
+    ASSERT_EQ(ReadOwnFile(written), file);
+    EXPECT_EQ(ReadOwnFile(written.trimmed() + "\n\n"), file) << "as pasted from --dry-run";
+    EXPECT_EQ(ReadOwnFile(UserRuleXml({})), OwnFile{});
+    // Version 1.1.0's file, whose comment ends before the directories and the digest.
+    QByteArray of110 = UserRuleXml({rules, 0});
+    of110.replace(of110.indexOf("; directories"), of110.indexOf("-->") - of110.indexOf("; directories"), " ");
+    ASSERT_TRUE(of110.contains("command undoes -->")) << of110.toStdString();
+    EXPECT_EQ(ReadOwnFile(of110), (OwnFile{rules, 0})) << of110.toStdString();
 
-    QByteArray added = written;
-    added.replace("</fontconfig>", "<match><edit name=\"family\"><string>Mine</string></edit></match></fontconfig>");
-    QByteArray language = written;
-    language.replace("<string>ja</string>", "<string>fr</string>");
-    QByteArray twice = UserRuleXml({rules[0], rules[0]});
-    // (A family changed for another is what the program could have written: its own still.)
-    QByteArray comment = written;
-    comment.replace("<fontconfig>", "<fontconfig><!-- mine -->");
+    const auto edited = [&](const char* from, const char* to) { return QByteArray(written).replace(from, to); };
+    QByteArray koreanLeftOut = written;
+    while (koreanLeftOut.contains("<string>ko</string>")) {
+        const qsizetype at = koreanLeftOut.lastIndexOf("<match", koreanLeftOut.indexOf("<string>ko</string>"));
+        koreanLeftOut.remove(at, koreanLeftOut.indexOf("</match>", at) + 8 - at);
+    }
     QByteArray deep = written;
     deep.replace("<fontconfig>", "<fontconfig>" + QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000));
-    QByteArray otherProgram = written;
-    otherProgram.replace("Written by captiontest's", "Written by ct's");
     const struct {
         const char* what;
         QByteArray contents;
     } notOurs[] = {
-        {"a rule added", added},        {"a language not judged", language}, {"a rule twice", twice},     {"a comment added", comment},
-        {"100,000 deep", deep},         {"another name", otherProgram},   {"not XML", "<fontconfig><match"},
-        {"empty", {}},                  {"someone else's", "<fontconfig><!-- mine --></fontconfig>"},
+        // What the program would have written for other rules, but did not.
+        {"a face's name changed", edited("Noto Sans CJK JP", "WenQuanYi Zen Hei")},
+        {"the Korean rules left out", koreanLeftOut},
+        {"more directories said to be made", edited("made for it: 2", "made for it: 3")},
+        {"another digest", edited("digest: ", "digest: 1")},
+        // Nothing the program writes.
+        {"a rule added", edited("</fontconfig>", "<match><edit name=\"family\"><string>Mine</string></edit></match></fontconfig>")},
+        {"a language not judged", edited("<string>ja</string>", "<string>fr</string>")},
+        {"a rule twice", UserRuleXml({{rules[0], rules[0]}, 0})},
+        {"a comment added", edited("<fontconfig>", "<fontconfig><!-- mine -->")},
+        {"CR LF", edited("\n", "\r\n")},
+        {"100,000 deep", deep},
+        {"another name", edited("Written by captiontest's", "Written by ct's")},
+        {"not XML", "<fontconfig><match"},
+        {"empty", {}},
+        {"someone else's", "<fontconfig><!-- mine --></fontconfig>"},
     };
-    for (const auto& c : notOurs) EXPECT_EQ(OwnRules(c.contents), std::nullopt) << c.what;
+    for (const auto& c : notOurs) EXPECT_EQ(ReadOwnFile(c.contents), std::nullopt) << c.what;
 }
 
 TEST(Line, ControlCharactersAreRefusedAndEscaped) {

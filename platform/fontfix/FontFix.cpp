@@ -47,22 +47,33 @@ QList<fonts::DesktopChoice> Choices(FcConfig* config, const fonts::Sample& sampl
     return all;
 }
 
-// Throws unless the file is absent or exactly what the program would write: a file the user
-// edited is the user's now, and so is one of another's.
-void CheckOurs(const UserRulePlace& place, const QString& file) {
+// The program's file as it is now: none when there is none. Throws unless it is exactly what
+// the program wrote (ReadOwnFile): a file the user edited is the user's now, and so is one of
+// another's; and for anything in its place that is not a regular file or a link to one (a FIFO
+// would never end), which is not opened for reading.
+std::optional<OwnFile> CheckOurs(const UserRulePlace& place, const QString& file) {
     struct stat st {};
-    if (::lstat(place.file.constData(), &st) != 0) return;
-    // By the bytes of its name, which need not be UTF-8.
+    if (::lstat(place.file.constData(), &st) != 0) return std::nullopt;
+    const auto notRegular = [&] {
+        //: An error of --fix-fonts and --undo-fix-fonts: what is in the place of the program's
+        //: file is not a file (a directory, a FIFO, a device, a link to none of them or to
+        //: nothing). %1: the file.
+        Fail(M().Translate("FixFonts", "%1 is not a regular file; it is left as it is").arg(file));
+    };
+    if (::stat(place.file.constData(), &st) != 0 || !S_ISREG(st.st_mode)) notRegular();
+    // By the bytes of its name, which need not be UTF-8; without blocking, should a FIFO take
+    // its place meanwhile.
     QFile in;
-    const int fd = ::open(place.file.constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(place.file.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0 || !in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         const QString reason = QString::fromLocal8Bit(std::strerror(errno));
         if (fd >= 0) ::close(fd);
         //: An error of --fix-fonts. %1: a file; %2: the system's reason.
         Fail(M().Translate("FixFonts", "%1: cannot read it: %2").arg(file, reason));
     }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) notRegular();
     const QByteArray contents = in.read(kMaxReadSize);
-    if (OwnRules(contents)) return;
+    if (std::optional<OwnFile> own = ReadOwnFile(contents)) return own;
     if (Marked(contents)) {
         //: An error of --fix-fonts and --undo-fix-fonts: the program's file was changed since the
         //: program wrote it (by the user, say), so it is the user's now. %1: the file.
@@ -196,7 +207,8 @@ Plan MakePlan(const fonts::Sample& sample) {
     plan.place = UserRuleLocation();
     if (plan.place.file.isEmpty()) Fail(plan.place.problem);
     plan.file = QFile::decodeName(plan.place.file);
-    CheckOurs(plan.place, plan.file);
+    const std::optional<OwnFile> own = CheckOurs(plan.place, plan.file);
+    plan.madeDirectories = own ? own->madeDirectories : MissingDirectories(plan.place);
 
     // What the user's programs choose without the file, and with the rules in it: the
     // configuration read again in memory, the rules where fontconfig would read the file.
@@ -218,7 +230,7 @@ Plan MakePlan(const fonts::Sample& sample) {
     HonourUserRules(plan, files);
     // Checked in memory; a rule that fails is left out, and the rest checked again without it.
     for (bool again = !plan.rules.isEmpty(); again;) {
-        const Config with(files.LoadWithRulesAt(plan.file, UserRuleXml(plan.rules).toStdString()));
+        const Config with(files.LoadWithRulesAt(plan.file, UserRuleXml({plan.rules, plan.madeDirectories}).toStdString()));
         const QList<fonts::DesktopChoice> after = Choices(with.get(), sample);
         again = false;
         const auto leaveOut = [&](const auto& which) {
@@ -246,12 +258,14 @@ Plan MakePlan(const fonts::Sample& sample) {
 
 Written Write(const Plan& plan) {
     const fonts::AsUnderNoLocale asEachLanguagesLocale;
+    const FileLock lock(plan.place);
     Written written;
-    CheckOurs(plan.place, plan.file);
+    const std::optional<OwnFile> own = CheckOurs(plan.place, plan.file);
     if (!plan.rules.isEmpty()) {
-        WriteWhole(plan.place, UserRuleXml(plan.rules));
+        // The directories made for the file are those made for it first.
+        WriteWhole(plan.place, UserRuleXml({plan.rules, own ? own->madeDirectories : MissingDirectories(plan.place)}));
     } else {
-        written.removed = RemoveFile(plan.place);
+        written.removed = RemoveFile(plan.place, own ? own->madeDirectories : 0);
     }
     // Whether the system reads the file, and what every program chooses now: one configuration
     // from disk for both.
@@ -271,8 +285,9 @@ Written Write(const Plan& plan) {
 bool Undo() {
     const UserRulePlace place = UserRuleLocation();
     if (place.file.isEmpty()) Fail(place.problem);
-    CheckOurs(place, QFile::decodeName(place.file));
-    return RemoveFile(place);
+    const FileLock lock(place);
+    const std::optional<OwnFile> own = CheckOurs(place, QFile::decodeName(place.file));
+    return own && RemoveFile(place, own->madeDirectories);
 }
 
 void JudgeAsTheFix(QList<fonts::DesktopChoice>& choices, const fonts::Sample& sample) {

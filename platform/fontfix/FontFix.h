@@ -59,6 +59,8 @@ struct Plan {
                                            // file: why, in one line; nothing is written then
     QList<Fix> fixes;                      // every flagged choice, in the order of FixLanguages()
     QList<Rule> rules;                     // the rules that passed the check, one per fixed choice
+    int madeDirectories = 0;               // the file's directories made for it, or to be made
+                                           // (OwnFile::madeDirectories)
     QList<fonts::DesktopChoice> changed;  // choices not flagged that a rule would change (its
                                            // language's rules are then left out)
 

@@ -1,9 +1,11 @@
 #include "fontfix/Outcome.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <sys/stat.h>
 
+#include "fontfix/Writer.h"
 #include "fonts/Desktop.h"
 #include "l10n/Translations.h"
 #include "report/Report.h"
@@ -96,6 +98,10 @@ Outcome CarryOut(const Plan& plan, const QString& program) {
 
 Outcome FixFonts(const fonts::Sample& sample, const QString& program, bool dryRun) {
     try {
+        // A fix is judged and written under the file's lock, so that no other run's file or
+        // undo comes between; its dry run writes nothing and takes none.
+        std::optional<FileLock> lock;
+        if (!dryRun) lock.emplace(UserRuleLocation());
         const Plan plan = MakePlan(sample);
         if (!dryRun) return CarryOut(plan, program);
         if (std::optional<Outcome> never = NeverRead(plan)) return *never;
@@ -107,7 +113,7 @@ Outcome FixFonts(const fonts::Sample& sample, const QString& program, bool dryRu
         } else {
             //: --fix-fonts --dry-run, before the rules it would write. %1: the file.
             outcome.lines << M().Translate("FixFonts", "Would write %1:").arg(plan.file)
-                          << QString::fromUtf8(UserRuleXml(plan.rules)).trimmed();
+                          << QString::fromUtf8(UserRuleXml({plan.rules, plan.madeDirectories})).trimmed();
         }
         //: --fix-fonts --dry-run, its last line: it has written no file.
         outcome.lines << M().Translate("FixFonts", "Nothing written (--dry-run).");
@@ -119,6 +125,7 @@ Outcome FixFonts(const fonts::Sample& sample, const QString& program, bool dryRu
 
 Outcome UndoFix(const fonts::Sample& sample, const QString& program) {
     try {
+        const FileLock lock(UserRuleLocation());  // and what every program chooses then
         Outcome outcome{Status::Undone, {}, {}, std::nullopt};
         if (!Undo()) {
             //: --undo-fix-fonts when the program's file is not there. %1: the program's name.

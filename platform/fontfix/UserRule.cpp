@@ -1,6 +1,8 @@
 #include "fontfix/UserRule.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -15,11 +17,27 @@ namespace pf::fontfix {
 namespace {
 
 // The comment that marks the program's file, first thing after the XML declaration (a comment
-// may not hold "--", so it names the command in words).
-QString Marker() {
+// may not hold "--", so it names the command in words); version 1.1.0's ended there.
+QString MarkerOf110() {
     return QStringLiteral(" Written by %1's fix-fonts command, which its undo-fix-fonts command undoes ")
         .arg(QLatin1String(kRuleFileWriter));
 }
+QString Marker(int madeDirectories, const QByteArray& digest) {
+    return MarkerOf110().chopped(1) + QStringLiteral("; directories made for it: %1; SHA-256 digest: %2 ")
+                               .arg(madeDirectories)
+                               .arg(QLatin1String(digest));
+}
+const QRegularExpression& MarkerPattern() {
+    static const QRegularExpression pattern(QLatin1Char('^') + QRegularExpression::escape(MarkerOf110().chopped(1)) +
+                                            QStringLiteral("; directories made for it: ([0-3]); SHA-256 digest: ([0-9a-f]{64}) $"));
+    return pattern;
+}
+
+// A file's digest: of its contents with zeros in the digest's place, whitespace around them aside.
+QByteArray Digest(const QByteArray& contents) { return QCryptographicHash::hash(contents.trimmed(), QCryptographicHash::Sha256).toHex(); }
+
+// The contents with a marker; an empty digest makes the digest of what follows.
+QByteArray Xml(const QList<Rule>& rules, const QString& marker);
 
 bool Absolute(const QByteArray& path) { return path.startsWith('/'); }
 
@@ -74,12 +92,22 @@ UserRulePlace UserRuleLocation() {
 
 QString UserRuleFile() { return QFile::decodeName(UserRuleLocation().file); }
 
-QByteArray UserRuleXml(const QList<Rule>& rules) {
+QByteArray UserRuleXml(const OwnFile& file) {
+    const QByteArray placeholder(64, '0');
+    QByteArray out = Xml(file.rules, Marker(file.madeDirectories, placeholder));
+    const qsizetype at = out.indexOf(placeholder);
+    out.replace(at, placeholder.size(), Digest(out));
+    return out;
+}
+
+namespace {
+
+QByteArray Xml(const QList<Rule>& rules, const QString& marker) {
     QByteArray out;
     QXmlStreamWriter xml(&out);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
-    xml.writeComment(Marker());
+    xml.writeComment(marker);
     xml.writeDTD(QStringLiteral("<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">"));
     xml.writeStartElement(QStringLiteral("fontconfig"));
     xml.writeTextElement(QStringLiteral("description"),
@@ -111,19 +139,28 @@ QByteArray UserRuleXml(const QList<Rule>& rules) {
     return out;
 }
 
-std::optional<QList<Rule>> OwnRules(const QByteArray& contents) {
+}  // namespace
+
+std::optional<OwnFile> ReadOwnFile(const QByteArray& contents) {
     if (contents.size() > kMaxOwnSize) return std::nullopt;
     // The strings of each <match>, in order: the language, the generic family, the face; the
     // file is the program's when writing them again gives the same bytes.
     QXmlStreamReader xml(contents);
     QList<Rule> rules;
     QStringList strings;
-    bool marked = false;
+    bool marked = false, of110 = false;
+    int made = 0;
     int depth = 0;
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
             case QXmlStreamReader::Comment:
-                if (depth == 0 && !marked) marked = xml.text() == Marker();
+                if (depth == 0 && !marked) {
+                    const QString text = xml.text().toString();
+                    const QRegularExpressionMatch match = MarkerPattern().match(text);
+                    of110 = text == MarkerOf110();
+                    marked = of110 || match.hasMatch();
+                    if (match.hasMatch()) made = match.captured(1).toInt();
+                }
                 break;
             case QXmlStreamReader::StartElement:
                 if (!marked || ++depth > kMaxOwnDepth) return std::nullopt;
@@ -148,8 +185,10 @@ std::optional<QList<Rule>> OwnRules(const QByteArray& contents) {
                 break;
         }
     }
-    if (xml.hasError() || !marked || UserRuleXml(rules).trimmed() != contents.trimmed()) return std::nullopt;
-    return rules;
+    if (xml.hasError() || !marked) return std::nullopt;
+    const OwnFile file{rules, made};
+    if ((of110 ? Xml(rules, MarkerOf110()) : UserRuleXml(file)).trimmed() != contents.trimmed()) return std::nullopt;
+    return file;
 }
 
 bool Marked(const QByteArray& contents) { return contents.contains(QByteArray(kRuleFileWriter) + "'s fix-fonts command"); }

@@ -58,13 +58,29 @@ QString UserRuleFile();
 inline constexpr const char* kRuleFileWriter = "captiontest";
 inline constexpr const char* kRuleFileName = "90-captiontest-fix-fonts.conf";
 
-// The file's contents: a comment saying which program wrote it and how to undo it, then the rules.
-QByteArray UserRuleXml(const QList<Rule>& rules);
+// What a file of the program's holds: its rules, and how many of the directories it lies in were
+// made for it (conf.d alone, then fontconfig, then the configuration home: 0 to 3), which
+// undoing it removes again while they are empty.
+struct OwnFile {
+    QList<Rule> rules;
+    int madeDirectories = 0;
 
-// The rules of a file of the program's, when its contents are exactly what UserRuleXml gives for
-// them (whitespace around the whole aside); nullopt for anything else: someone else's file, or
-// one the user changed. Reads at most a bounded size and depth.
-std::optional<QList<Rule>> OwnRules(const QByteArray& contents);
+    friend bool operator==(const OwnFile&, const OwnFile&) = default;
+};
+
+// The file's contents: a comment saying which program wrote it, how to undo it, the directories
+// made for it and the SHA-256 digest of the whole (with zeros in the digest's place); then the
+// rules.
+QByteArray UserRuleXml(const OwnFile& file);
+
+// A file of the program's, when its contents are exactly what UserRuleXml gives (whitespace
+// around the whole aside): the digest in its comment is that of the whole, so a file the user
+// edited in any way (a face's name changed, a rule left out) is not, though it may be what the
+// program would write for other rules. A file of version 1.1.0, whose comment has no digest and
+// names no directory, is the program's when it is what that version wrote for its rules. Nullopt
+// for anything else: someone else's file, or one the user changed. Reads at most a bounded size
+// and depth.
+std::optional<OwnFile> ReadOwnFile(const QByteArray& contents);
 // Whether the contents name the program's fix-fonts command as the marker does, the program's
 // file or not: a file of the program's that someone changed does.
 bool Marked(const QByteArray& contents);

@@ -3,13 +3,15 @@
 #include <QFile>
 #include <QList>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,27 +36,34 @@ QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error));
 QByteArray Directory(const QByteArray& file) { return file.left(file.lastIndexOf('/')); }
 
 // What a temporary file of the program's is called: hidden, and not ending in ".conf", so that
-// fontconfig never reads it; the writer's process id in it, so that the next run can tell a
-// temporary file left by a killed run from one another run is writing now.
+// fontconfig never reads it.
 QByteArray TemporaryPrefix() { return QByteArray(".") + kRuleFileName + "."; }
-QByteArray TemporaryName(pid_t pid) { return TemporaryPrefix() + QByteArray::number(pid) + ".tmp"; }
 
-// Removes the temporary files of runs that have ended (killed at the rename, or before it).
+// Removes the temporary files of runs that have ended (killed at the rename, or before it): under
+// the lock, no other run is writing one. (Version 1.1.0 named them by process id.)
 void RemoveStale(const QByteArray& dir) {
     DIR* d = ::opendir(dir.constData());
     if (!d) return;
     const QByteArray prefix = TemporaryPrefix();
     while (const dirent* entry = ::readdir(d)) {
         const QByteArray name(entry->d_name);
-        if (!name.startsWith(prefix) || !name.endsWith(".tmp")) continue;
-        bool number = false;
-        const qint64 pid = name.mid(prefix.size(), name.size() - prefix.size() - 4).toLongLong(&number);
-        if (!number || pid <= 0 || pid == ::getpid()) continue;
-        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;  // its writer still runs
-        ::unlink((dir + '/' + name).constData());
+        if (name.startsWith(prefix) && name.endsWith(".tmp")) ::unlink((dir + '/' + name).constData());
     }
     ::closedir(d);
 }
+
+// Where the file's bytes go: the file, or the file a symbolic link in its place links to.
+QByteArray Target(const QByteArray& file) {
+    struct stat st {};
+    if (::lstat(file.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return file;
+    char* resolved = ::realpath(file.constData(), nullptr);
+    if (!resolved) return file;
+    QByteArray target(resolved);
+    std::free(resolved);
+    return target;
+}
+
+int held = 0;  // how many FileLocks this process holds, the one flock among them
 
 // The permission bits the user's umask gives a file, never writable by group or others.
 mode_t FileMode() {
@@ -73,14 +82,20 @@ void RemoveMade(const QList<QByteArray>& made) {
     for (auto m = made.crbegin(); m != made.crend(); ++m) ::rmdir(m->constData());
 }
 
-// Makes the directories from the configuration home down to dir that are missing, 0700; those
-// this run made, outermost first.
-QList<QByteArray> MakeDirectories(const UserRulePlace& place, const QByteArray& dir) {
+// The directories from the configuration home down to the file's, outermost first.
+QList<QByteArray> Chain(const UserRulePlace& place) {
     QList<QByteArray> chain;
-    for (QByteArray d = dir; d.size() >= place.configHome.size(); d = Directory(d)) {
+    for (QByteArray d = Directory(place.file); d.size() >= place.configHome.size(); d = Directory(d)) {
         chain.prepend(d);
         if (d == place.configHome) break;
     }
+    return chain;
+}
+
+// Makes the directories from the configuration home down to the file's that are missing, 0700;
+// those this run made, outermost first.
+QList<QByteArray> MakeDirectories(const UserRulePlace& place) {
+    const QList<QByteArray> chain = Chain(place);
     QList<QByteArray> made;
     for (const QByteArray& d : chain) {
         if (::mkdir(d.constData(), 0700) == 0) {
@@ -109,17 +124,17 @@ bool WriteAll(int fd, const QByteArray& contents) {
 
 // One attempt; ENOENT when a directory went away meanwhile (another run's clean-up).
 int TryWrite(const UserRulePlace& place, const QByteArray& contents, QList<QByteArray>& made) {
-    const QByteArray dir = Directory(place.file);
-    made += MakeDirectories(place, dir);
-    RemoveStale(dir);
-    const QByteArray temporary = dir + '/' + TemporaryName(::getpid());
-    ::unlink(temporary.constData());  // a process of this id before, killed
-    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    made += MakeDirectories(place);
+    RemoveStale(Directory(place.file));
+    const QByteArray target = Target(place.file);
+    const QByteArray dir = Directory(target);
+    QByteArray temporary = dir + '/' + TemporaryPrefix() + "XXXXXX.tmp";
+    const int fd = ::mkostemps(temporary.data(), 4, O_CLOEXEC);  // 0600, a name no file has
     if (fd < 0) return errno;
     int error = 0;
     if (::fchmod(fd, FileMode()) != 0 || !WriteAll(fd, contents) || ::fsync(fd) != 0) error = errno ? errno : EIO;
     if (::close(fd) != 0 && !error) error = errno;
-    if (!error && ::rename(temporary.constData(), place.file.constData()) != 0) error = errno;
+    if (!error && ::rename(temporary.constData(), target.constData()) != 0) error = errno;
     if (error) {
         ::unlink(temporary.constData());
         return error;
@@ -149,13 +164,44 @@ void WriteWhole(const UserRulePlace& place, const QByteArray& contents) {
     CannotWrite(place.file, error);
 }
 
-bool RemoveFile(const UserRulePlace& place) {
+int MissingDirectories(const UserRulePlace& place) {
+    const QList<QByteArray> chain = Chain(place);
+    int missing = 0;
+    for (const QByteArray& d : chain) {
+        struct stat st {};
+        if (::stat(d.constData(), &st) != 0) ++missing;
+    }
+    return missing;
+}
+
+bool RemoveFile(const UserRulePlace& place, int madeDirectories) {
     RemoveStale(Directory(place.file));
-    if (::unlink(place.file.constData()) == 0) return true;
-    const int error = errno;
-    if (error == ENOENT) return false;
-    //: An error of --undo-fix-fonts. %1: the file; %2: the system's reason.
-    Fail(M().Translate("FixFonts", "%1: cannot remove it: %2").arg(Name(place.file), Reason(error)));
+    if (::unlink(place.file.constData()) != 0) {
+        const int error = errno;
+        if (error == ENOENT) return false;
+        //: An error of --undo-fix-fonts. %1: the file; %2: the system's reason.
+        Fail(M().Translate("FixFonts", "%1: cannot remove it: %2").arg(Name(place.file), Reason(error)));
+    }
+    const QList<QByteArray> chain = Chain(place);
+    RemoveMade(chain.mid(chain.size() - std::min<qsizetype>(madeDirectories, chain.size())));
+    return true;
+}
+
+FileLock::FileLock(const UserRulePlace& place) {
+    if (held++ > 0 || place.parent.isEmpty()) return;
+    fd_ = ::open(place.parent.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) return;
+    while (::flock(fd_, LOCK_EX) != 0) {
+        if (errno == EINTR) continue;
+        ::close(fd_);  // no locks on this file system
+        fd_ = -1;
+        return;
+    }
+}
+
+FileLock::~FileLock() {
+    --held;
+    if (fd_ >= 0) ::close(fd_);  // and with it the lock
 }
 
 }  // namespace pf::fontfix

@@ -675,6 +675,11 @@ usage errors and a rule that cannot be written.</source>
         <extracomment>An error of --fix-fonts. %1: a directory that could not be made; %2: the system&apos;s reason.</extracomment>
         <translation>%1: ディレクトリを作成できません: %2</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file; it is left as it is</source>
+        <extracomment>An error of --fix-fonts and --undo-fix-fonts: what is in the place of the program&apos;s file is not a file (a directory, a FIFO, a device, a link to none of them or to nothing). %1: the file.</extracomment>
+        <translation>%1 は通常のファイルではないため、変更しません</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
