@@ -403,6 +403,23 @@ std::vector<Damage> Damages() {
     };
 }
 
+// What reaches a terminal: controls and the bidi controls that reorder what follows escaped; the
+// characters texts need (joiners, marks, variation selectors, CJK) as they are.
+TEST(Report, PrintableEscapesWhatWouldSteerATerminal) {
+    const struct {
+        std::u16string text, shown;
+    } cases[] = {
+        {u"Nanum\x1b[31mEvil\x07Gothic", u"Nanum\\x1b[31mEvil\\x07Gothic"},
+        {std::u16string(u"a\0b", 3), u"a\\x00b"},
+        {u"tab\there\rCR\x7f\x9b", u"tab\\x09here\\x0dCR\\x7f\\x9b"},
+        {u"\u202eabc\u2066d\u2069", u"\\u202eabc\\u2066d\\u2069"},
+        {u"two\nlines", u"two\nlines"},
+        {u"\U0001F468\u200D\U0001F469 \u200E\u2603\uFE0F \u6F22\u5B57", u"\U0001F468\u200D\U0001F469 \u200E\u2603\uFE0F \u6F22\u5B57"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pf::report::Printable(QString::fromStdU16String(c.text)).toStdU16String(), c.shown);
+}
+
 TEST(ReportJson, RefusesWhatIsNotAReportInOneLineNamingWhereAndWhy) {
     for (const Damage& d : Damages()) {
         SCOPED_TRACE(d.what);

@@ -253,3 +253,21 @@ FONTCONFIG_FILE="$fonts/plain.conf" "$work/copy/bin/$(basename "$program")" --re
 [ "$status" = 2 ] && [ "$(wc -l <"$work/err")" = 1 ] && grep -q 'captiontest-pango' "$work/err" ||
   fail "a reason of every locale: exit $status, standard error: $(cat "$work/err")"
 echo "a reason every locale gives: said once"
+
+# 9. Text from outside reaches the terminal escaped: a baseline whose face and caption hold an
+# escape sequence, a bell, NUL and a bidi override is compared; what differs names them as \xNN
+# and \uNNNN, and no such byte is printed.
+report plain --report --json --locale ja_JP.UTF-8 --text "漢字"
+python3 - "$work/out" "$work/hostile.json" <<'EOF'
+import json, sys
+report = json.load(open(sys.argv[1], encoding="utf-8"))
+button = report["locales"][0]["buttons"][1]
+button["faces"][0]["family"] = "Evil\x1b[2J\x07"
+button["caption"] = "a\x00b\u202ec"
+json.dump(report, open(sys.argv[2], "w", encoding="utf-8"))
+EOF
+report plain --report --compare "$work/hostile.json"
+[ "$status" = 1 ] || fail "a hostile baseline: exit $status: $(cat "$work/err")"
+if LC_ALL=C grep -qaP '[\x00-\x09\x0b-\x1f\x7f]|\xe2\x80\xae' "$work/out"; then fail "a hostile baseline: control bytes reach the terminal"; fi
+grep -qF 'Evil\x1b[2J\x07' "$work/out" && grep -qF 'a\x00b\u202ec' "$work/out" || fail "a hostile baseline: not named escaped: $(cat "$work/out")"
+echo "what came from outside: escaped on the terminal"

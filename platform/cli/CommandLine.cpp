@@ -10,6 +10,7 @@
 #include <set>
 
 #include "l10n/Translations.h"
+#include "report/Report.h"
 #include "system/Exception.h"
 
 namespace pf::cli {
@@ -195,7 +196,7 @@ int RunCommand(const CommandLine& command, const std::string& program, const Pro
             //: %1: the program's name; %2: what is wrong with its command line.
             Put(stderr, l10n::Messages()
                             .Translate("Command", "%1: %2; see '%1 --help'")
-                            .arg(QString::fromStdString(program), QString::fromStdString(command.error)) +
+                            .arg(QString::fromStdString(program), report::Printable(QString::fromStdString(command.error))) +
                             QLatin1Char('\n'));
             return 2;
         case CommandLine::Kind::Job: return command.action->run(command.given, program, runProgram);

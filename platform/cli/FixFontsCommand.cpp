@@ -20,7 +20,7 @@ struct ReleaseFontconfig {
 
 // The outcome's lines on standard output, what went wrong on standard error; its exit status.
 int Finish(const fontfix::Outcome& outcome, const std::string& program) {
-    if (!outcome.lines.isEmpty()) Print((outcome.lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    if (!outcome.lines.isEmpty()) PrintText(outcome.lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     if (!outcome.problem.isEmpty()) Complain(program, outcome.problem);
     switch (outcome.status) {
         case fontfix::Outcome::Status::Fixed:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "report/Report.h"
+
 namespace pf::cli {
 
 bool Given::Has(const std::string& option) const {
@@ -30,8 +32,10 @@ void Print(const QByteArray& out) {
     std::fflush(stdout);
 }
 
+void PrintText(const QString& text) { Print(report::Printable(text).toUtf8()); }
+
 void Complain(const std::string& program, const QString& message) {
-    Put(stderr, QString::fromStdString(program) + QStringLiteral(": ") + message + QLatin1Char('\n'));
+    Put(stderr, QString::fromStdString(program) + QStringLiteral(": ") + report::Printable(message) + QLatin1Char('\n'));
 }
 
 }  // namespace pf::cli

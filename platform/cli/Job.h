@@ -73,10 +73,12 @@ struct Job {
     QString (*check)(const Given& given) = nullptr;
 };
 
-// What the jobs print: text as UTF-8 whatever the locale; bytes to standard output, flushed;
-// a failure as one line on standard error, after the program's name.
+// What the jobs print: text as UTF-8 whatever the locale; bytes to standard output, flushed
+// (PrintText: text for people, as report::Printable shows what came from outside); a failure as
+// one line on standard error, after the program's name, as printable.
 void Put(std::FILE* stream, const QString& text);
 void Print(const QByteArray& out);
+void PrintText(const QString& text);
 void Complain(const std::string& program, const QString& message);
 
 }  // namespace pf::cli

@@ -37,7 +37,10 @@ int CompareWith(const ReportOptions& command, const std::string& program,
     const std::optional<Report> after = MakeReport(locales, text, program, runProgram);
     if (!after) return 2;
     const report::Differences differences = report::Compare(before, *after);
-    Print(command.json ? QJsonDocument(Json(differences)).toJson(QJsonDocument::Indented) : Text(differences).toUtf8());
+    if (command.json)
+        Print(QJsonDocument(Json(differences)).toJson(QJsonDocument::Indented));
+    else
+        PrintText(Text(differences));
     return differences.Differ() ? 1 : 0;
 }
 
@@ -210,7 +213,10 @@ int RunReport(const ReportOptions& command, const std::string& program, const Pr
     if (command.compare) return CompareWith(command, program, runProgram);
     const std::optional<Report> report = MakeReport(command.locales, command.text, program, runProgram);
     if (!report) return 2;
-    Print(command.json ? QJsonDocument(Json(*report)).toJson(QJsonDocument::Indented) : Text(*report).toUtf8());
+    if (command.json)
+        Print(QJsonDocument(Json(*report)).toJson(QJsonDocument::Indented));
+    else
+        PrintText(Text(*report));
     return report->Missing() ? 1 : 0;
 }
 

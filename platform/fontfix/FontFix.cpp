@@ -90,18 +90,6 @@ bool Unwritable(const QString& family) {
     return std::any_of(family.begin(), family.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
-// A face's name for people: control characters as \xNN, so that none reaches the terminal.
-QString Printable(const QString& family) {
-    QString out;
-    for (QChar c : family) {
-        if (c.category() == QChar::Other_Control)
-            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out;
-}
-
 // Why the configuration would not read the program's file, in one line.
 QString Unread(const QString& file) {
     QString why;
@@ -322,32 +310,32 @@ QString Line(const Fix& fix, const l10n::Catalogue& m) {
         //: monospace); %3: the face other programs draw it in; %4: the face made for the
         //: language, whose name holds control characters (each shown as a backslash, x and its two hexadecimal digits).
         return m.Translate("FixFonts", "%1 %2: stays %3: the name of %4 holds control characters, which no font rule can hold")
-            .arg(language, fix.before.generic, Printable(fix.before.family), Printable(fix.family));
+            .arg(language, fix.before.generic, report::Printable(fix.before.family), report::Printable(fix.family));
     }
     if (fix.Fixed()) {
         //: What --fix-fonts changes. %1: a language; %2: a generic family (sans-serif, serif,
         //: monospace); %3: the face other programs draw it in before; %4: the face after.
-        return m.Translate("FixFonts", "%1 %2: %3 → %4").arg(language, fix.before.generic, Printable(fix.before.family), Printable(fix.after.family));
+        return m.Translate("FixFonts", "%1 %2: %3 → %4").arg(language, fix.before.generic, report::Printable(fix.before.family), report::Printable(fix.after.family));
     }
     if (fix.family.isEmpty()) {
         //: What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif,
         //: monospace); %3: the face other programs draw it in, made for another language; %4: a
         //: Debian package of fonts.
         return m.Translate("FixFonts", "%1 %2: stays %3: no installed face is made for %1; the package %4 brings some")
-            .arg(language, fix.before.generic, Printable(fix.before.family), QLatin1String(kFacesPackage));
+            .arg(language, fix.before.generic, report::Printable(fix.before.family), QLatin1String(kFacesPackage));
     }
     if (!fix.userRules.isEmpty()) {
         //: What --fix-fonts leaves as it is. %1: a language; %2: a generic family (sans-serif,
         //: serif, monospace); %3: the face other programs draw it in; %4: the user's own font
         //: rules files that name that face, which outrank the program's rule.
         return m.Translate("FixFonts", "%1 %2: stays %3: your own rule puts it first, and stays as you wrote it: %4")
-            .arg(language, fix.before.generic, Printable(fix.after.family), fix.userRules.join(m.Translate("Report", ", ")));
+            .arg(language, fix.before.generic, report::Printable(fix.after.family), fix.userRules.join(m.Translate("Report", ", ")));
     }
     //: What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif,
     //: monospace); %3: the face other programs draw it in; %4: the face a rule of the user's
     //: would prefer.
     return m.Translate("FixFonts", "%1 %2: stays %3: other rules outrank a user rule preferring %4")
-        .arg(language, fix.before.generic, Printable(fix.after.family), Printable(fix.family));
+        .arg(language, fix.before.generic, report::Printable(fix.after.family), report::Printable(fix.family));
 }
 
 }  // namespace pf::fontfix

@@ -335,6 +335,21 @@ std::string FontconfigLanguage(const QString& language) {
 
 }  // namespace
 
+QString Printable(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\n') || (u >= 0x7F && u < 0xA0))
+            out += QStringLiteral("\\x%1").arg(unsigned(u), 2, 16, QLatin1Char('0'));
+        else if ((u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069))
+            out += QStringLiteral("\\u%1").arg(unsigned(u), 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
 QString Quoted(const QString& text, const Catalogue& m) {
     //: Quotes a run of a text (a part in one script, drawn in one face): "“漢字”".
     return m.Translate("Report", "“%1”").arg(text.trimmed());

@@ -199,6 +199,13 @@ bool NoFaceHas(const TextRun& run);
 // the run's own (a Japanese run in a Chinese face); false where either language is unknown.
 bool OtherLanguage(const TextRun& run);
 
+// A text from outside (a face's name, a file's path, a field of a report read back, a caption) as
+// it is shown on a terminal: control characters (C0 but the line break, DEL, C1) as \xNN and the
+// bidi embeddings, overrides and isolates (U+202A..U+202E, U+2066..U+2069) as \uNNNN, so that no
+// escape sequence, bell or reordering of the lines after it reaches the terminal. Joiners,
+// direction marks and variation selectors, which texts need, stay.
+QString Printable(const QString& text);
+
 // A stretch of a text in quotes, as the report quotes runs: without the spaces around it, "“漢字”".
 QString Quoted(const QString& text, const l10n::Catalogue& messages = l10n::Messages());
 
