@@ -329,6 +329,32 @@ env -u XDG_CONFIG_HOME fc-match -f '%{family[0]}\n' sans-serif:lang=ja | grep -q
 grep -qxF "Japanese serif: WenQuanYi Zen Hei → Noto Serif CJK JP" <<<"$out" || fail "the user's fonts.conf: serif: $out"
 [ "$(env -u XDG_CONFIG_HOME fc-match -f '%{family[0]}' serif:lang=ja)" = "Noto Serif CJK JP" ] || fail "the user's fonts.conf: serif not fixed"
 
+# 6a2. The same alias in a file outside the home (a shared or managed rules file) that the user's
+#      fonts.conf includes: the user's configuration brought it in, so it is the user's rule too.
+mkdir -p "$work/shared"
+mv "$user_conf/fonts.conf" "$work/shared/cjk.conf"
+printf '<?xml version="1.0"?>\n<fontconfig><include>%s</include></fontconfig>\n' "$work/shared/cjk.conf" >"$user_conf/fonts.conf"
+status=0; env -u XDG_CONFIG_HOME "$program" --fix-fonts >"$work/out" 2>"$work/err" || status=$?; out=$(cat "$work/out") err=$(cat "$work/err")
+expect 1 "the user's include of a shared file"
+grep -qxF "Japanese sans-serif: stays WenQuanYi Zen Hei: your own rule puts it first, and stays as you wrote it: $work/shared/cjk.conf" <<<"$out" ||
+  fail "the user's include of a shared file is not named: $out"
+[ "$(env -u XDG_CONFIG_HOME fc-match -f '%{family[0]}' sans-serif:lang=ja)" = "WenQuanYi Zen Hei" ] || fail "the user's shared file was overridden"
+
+# 6a3. Files the user's configuration brings in from outside the home that fontconfig skips:
+#      named as the user's, exit 2, one line, nothing written; fc-match answers all the same.
+for included in "$work/shared/broken.conf|line 2: Premature end of document." "/proc/self/environ|line 1: Start tag expected."; do
+  fresh_home
+  mkdir -p "$user_conf"
+  echo '<fontconfig><match' >"$work/shared/broken.conf"
+  printf '<?xml version="1.0"?>\n<fontconfig><include ignore_missing="yes">%s</include></fontconfig>\n' "${included%%|*}" >"$user_conf/fonts.conf"
+  env -u XDG_CONFIG_HOME fc-match sans-serif:lang=ja >/dev/null 2>&1 || fail "fc-match does not read past ${included%%|*}"
+  status=0; env -u XDG_CONFIG_HOME "$program" --fix-fonts >"$work/out" 2>"$work/err" || status=$?; out=$(cat "$work/out") err=$(cat "$work/err")
+  expect 2 "the user's include of ${included%%|*}"
+  [ "$(ours "the user's include of ${included%%|*}")" = "captiontest: ${included%%|*}: your own font configuration file cannot be read (${included#*|}); fontconfig skips it: correct or remove it" ] ||
+    fail "the user's include of ${included%%|*}: $(ours include)"
+  [ ! -e "$user_rules" ] || fail "the user's include of ${included%%|*}: wrote $user_rules"
+done
+
 # 6b. "Removed" only after a removal: the user's rule for every language, no file of the
 #     program's before or after.
 fresh_home

@@ -121,7 +121,7 @@ void NameUserRules(Plan& plan, const fonts::RulesFiles& files) {
     for (Fix& fix : plan.fixes) {
         if (fix.family.isEmpty() || fix.Fixed() || !fix.userRules.isEmpty()) continue;
         for (const QString& file : files.Files()) {
-            if (fonts::SamePath(file, plan.file) || !fonts::UserRulesFile(file)) continue;
+            if (fonts::SamePath(file, plan.file) || !files.User(file)) continue;
             if (files.Names(file).contains(fix.after.family, Qt::CaseInsensitive)) fix.userRules << file;
         }
     }
@@ -142,7 +142,7 @@ void HonourUserRules(Plan& plan, const fonts::RulesFiles& files) {
     for (Fix& fix : plan.fixes) {
         if (fix.family.isEmpty()) continue;
         for (const QString& file : files.Files()) {
-            if (fonts::SamePath(file, plan.file) || !fonts::UserRulesFile(file)) continue;
+            if (fonts::SamePath(file, plan.file) || !files.User(file)) continue;
             const QStringList names = files.Names(file);
             if (names.contains(fix.before.family, Qt::CaseInsensitive) && speaksFor(names, generics, fix.before.generic) &&
                 speaksFor(names, languages, fix.before.language))

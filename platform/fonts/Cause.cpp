@@ -121,7 +121,7 @@ void FindCauses(FcConfig* config, const QList<FlaggedChoice>& flagged, const Sam
         ChoiceCause cause{flagged[i].faceFile, packages.value(flagged[i].faceFile), {}};
         cause.searched = int(candidates[i].size());
         cause.stopped = open[i] && stopped;
-        for (const QString& file : *found[i]) cause.files << RulesFile{file, packages.value(file), UserRulesFile(file)};
+        for (const QString& file : *found[i]) cause.files << RulesFile{file, packages.value(file), rules.User(file)};
         flagged[i].choice->cause = cause;
     }
 }

@@ -67,6 +67,13 @@ bool IsDirectory(const QByteArray& path) {
     return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+QString UserFileProblem(const QString& file, const QString& why) {
+    //: A font configuration file of the user's own that fontconfig cannot read and skips.
+    //: %1: the file; %2: why.
+    return l10n::Messages().Translate("Report", "%1: your own font configuration file cannot be read (%2); fontconfig skips it: correct or remove it")
+        .arg(file, why);
+}
+
 QString TooLarge(const QString& file) {
     //: A font configuration file larger than the program reads. %1: the file; %2: the bound in MiB.
     return l10n::Messages().Translate("Report", "%1: larger than %2 MiB, more than is read of a font configuration file")
@@ -97,20 +104,21 @@ RulesFiles::RulesFiles(FcConfig* config) {
     const Owned<FcStrList> list(config ? FcConfigGetConfigFiles(config) : nullptr);
     while (const FcChar8* file = list ? FcStrListNext(list.get()) : nullptr) loaded << QByteArray(reinterpret_cast<const char*>(file));
     qsizetype next = 0;
-    valid_ = !loaded.isEmpty() && Walk(loaded, next) == 0 && next == loaded.size();
+    valid_ = !loaded.isEmpty() && Walk(loaded, next, false) == 0 && next == loaded.size();
     if (!valid_) nodes_.clear();
 }
 
 // Reads the node at loaded[next] and, in the order fontconfig loaded them, what it brought: the
-// files of a directory, the files and directories a file included. The index of the node, -1
-// when it cannot be read.
-int RulesFiles::Walk(const QList<QByteArray>& loaded, qsizetype& next) {
+// files of a directory, the files and directories a file included; user when what brought it is
+// the user's. The index of the node, -1 when it cannot be read.
+int RulesFiles::Walk(const QList<QByteArray>& loaded, qsizetype& next, bool user) {
     const int index = int(nodes_.size());
     nodes_.append(Node{});
     Node node;
     const QByteArray raw = loaded[next];
     node.path = QFile::decodeName(raw);
     node.resolved = Resolved(node.path);
+    node.user = user || UserRulesFile(node.path);
     ++next;
     if (IsDirectory(raw)) {
         node.directory = true;
@@ -121,7 +129,7 @@ int RulesFiles::Walk(const QList<QByteArray>& loaded, qsizetype& next) {
             return Resolved(path.left(path.lastIndexOf(QLatin1Char('/')))) == dir;
         };
         while (next < loaded.size() && inside(loaded[next])) {
-            const int child = Walk(loaded, next);
+            const int child = Walk(loaded, next, node.user);
             if (child < 0) return -1;
             node.children << child;
         }
@@ -137,13 +145,18 @@ int RulesFiles::Walk(const QList<QByteArray>& loaded, qsizetype& next) {
     node.text = QString::fromUtf8(contents);
     const auto bring = [&](Include& include) {
         if (next < loaded.size() && IncludeNames(include.target, include.prefix, QFile::decodeName(loaded[next]))) {
-            const int child = Walk(loaded, next);
+            const int child = Walk(loaded, next, node.user);
             if (child < 0) return false;
             include.brought << child;
         }
         return true;
     };
-    if (!Scan(node, bring, &problem_)) return -1;
+    QString why;
+    if (!Scan(node, bring, &problem_, &why)) {
+        // Fontconfig skips it, or reads it with a warning; either way the user can mend it.
+        if (node.user && problem_.isEmpty() && !why.isEmpty()) problem_ = UserFileProblem(node.path, why);
+        return -1;
+    }
     nodes_[index] = std::move(node);
     return index;
 }
@@ -151,9 +164,10 @@ int RulesFiles::Walk(const QList<QByteArray>& loaded, qsizetype& next) {
 // Reads a file's text: where what <fontconfig> holds begins and ends, its includes (each given
 // what it brought by `bring`, false when that fails), the names its rules give. False when it is
 // not a fontconfig document.
-bool RulesFiles::Scan(Node& node, const std::function<bool(Include&)>& bring, QString* problem) {
+bool RulesFiles::Scan(Node& node, const std::function<bool(Include&)>& bring, QString* problem, QString* why) {
     QXmlStreamReader xml(node.text);
     int depth = 0;
+    bool entities = false;  // declared: fontconfig refuses the file
     while (!xml.atEnd()) {
         if (depth > kMaxDepth) {
             //: A font configuration file nested deeper than the program reads. %1: the file;
@@ -189,9 +203,22 @@ bool RulesFiles::Scan(Node& node, const std::function<bool(Include&)>& bring, QS
                 if (depth == 1) node.innerEnd = before;
                 --depth;
                 break;
+            case QXmlStreamReader::DTD:
+                entities = entities || !xml.entityDeclarations().isEmpty();
+                break;
             default:
                 break;
         }
+    }
+    if (why && xml.hasError() && entities) {
+        *why = l10n::Messages().Translate("Report", "it declares entities");
+    } else if (why && xml.hasError() && xml.error() != QXmlStreamReader::CustomError) {
+        //: Why fontconfig skips a file of the user's. %1: the line; %2: the XML parser's reason.
+        *why = l10n::Messages().Translate("Report", "line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+    } else if (why && !xml.hasError() && node.innerEnd <= node.innerBegin) {
+        //: Why fontconfig does not take a file of the user's as rules: its root element is
+        //: another than <fontconfig> (the element's name stays as it is).
+        *why = l10n::Messages().Translate("Report", "its root element is not <fontconfig>");
     }
     return !xml.hasError() && node.innerEnd > node.innerBegin;
 }
@@ -201,6 +228,13 @@ QStringList RulesFiles::Files() const {
     for (const Node& node : nodes_)
         if (!node.directory) files << node.path;
     return files;
+}
+
+bool RulesFiles::User(const QString& file) const {
+    const QString resolved = Resolved(file);
+    for (const Node& node : nodes_)
+        if (node.path == file || node.resolved == resolved) return node.user;
+    return UserRulesFile(file);
 }
 
 QStringList RulesFiles::Names(const QString& file) const {
@@ -364,16 +398,8 @@ QString BrokenUserFile() {
             //: Why fontconfig skips a file of the user's: it declares entities (which fontconfig refuses).
             if (token == QXmlStreamReader::DTD && !xml.entityDeclarations().isEmpty()) why = m.Translate("Report", "it declares entities");
         }
-        if (why.isEmpty() && xml.hasError()) {
-            //: Why fontconfig skips a file of the user's. %1: the line; %2: the XML parser's reason.
-            why = m.Translate("Report", "line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
-        }
-        if (!why.isEmpty()) {
-            //: A font configuration file of the user's own that fontconfig cannot read and skips.
-            //: %1: the file; %2: why.
-            return m.Translate("Report", "%1: your own font configuration file cannot be read (%2); fontconfig skips it: correct or remove it")
-                .arg(file, why);
-        }
+        if (why.isEmpty() && xml.hasError()) why = m.Translate("Report", "line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+        if (!why.isEmpty()) return UserFileProblem(file, why);
     }
     return {};
 }

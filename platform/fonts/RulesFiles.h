@@ -29,16 +29,22 @@ public:
 
     bool Valid() const { return valid_; }
 
-    // Why the files cannot be told apart when one of them is beyond what is read of a file (its
-    // size, the depth of its elements), naming it; empty otherwise.
-    QString Problem() const { return problem_; }
-
     // Whether the configuration reads a file of that path (it does, or would in its directory or
     // at an include of it), paths compared as fontconfig resolves them.
     bool Reads(const QString& file) const;
 
+    // Why the files cannot be told apart when one of them is beyond what is read of a file (its
+    // size, the depth of its elements), or is a file of the user's (User()) that is no fontconfig
+    // document (not well-formed, another root element), naming it; empty otherwise.
+    QString Problem() const { return problem_; }
+
     // The rules files, in the order they were loaded, the top file first; no directories.
     QStringList Files() const;
+
+    // Whether a rules file it loaded is part of the user's own configuration: one of the user's
+    // places (UserRulesFile()), or one the user's configuration brought in, an include of theirs
+    // (or of a file they brought in) naming it or its directory, wherever it lies.
+    bool User(const QString& file) const;
 
     // The text of the family names a file's rules give (<string> and <family> elements), when
     // its rules can change which font comes first for a pattern: an <alias>, a <selectfont>, or
@@ -73,6 +79,7 @@ private:
         QList<Include> includes;
         QStringList names;
         bool choosing = false;  // rules that can change which font comes first
+        bool user = false;      // part of the user's own configuration (User())
     };
 
     // Where rules for a file are read: in place of a node, before the at-th file of a directory,
@@ -88,8 +95,9 @@ private:
         QString rules;  // what the rules' <fontconfig> holds
     };
 
-    int Walk(const QList<QByteArray>& loaded, qsizetype& next);
-    static bool Scan(Node& node, const std::function<bool(Include&)>& bring, QString* problem = nullptr);
+    int Walk(const QList<QByteArray>& loaded, qsizetype& next, bool user);
+    // (why: what is wrong with a file that is no fontconfig document, for people.)
+    static bool Scan(Node& node, const std::function<bool(Include&)>& bring, QString* problem = nullptr, QString* why = nullptr);
     Place PlaceOf(const QString& file) const;
     bool Changed(int node, const Edit& edit) const;
     static bool Left(const Node& node, const Edit& edit) { return edit.files.contains(node.resolved); }
@@ -118,8 +126,9 @@ bool IncludeNames(const QString& target, QStringView prefix, const QString& load
 // nearest existing directory's real path with the rest.
 bool SamePath(const QString& a, const QString& b);
 
-// Whether a rules file is part of the user's own configuration: FontconfigConfigHome()/fontconfig,
-// ~/.fonts.conf or ~/.fonts.conf.d.
+// Whether a rules file lies in one of the user's own places: FontconfigConfigHome()/fontconfig,
+// ~/.fonts.conf or ~/.fonts.conf.d. (What the user's configuration brings in from elsewhere is
+// theirs too: RulesFiles::User().)
 bool UserRulesFile(const QString& file);
 
 // The first of the user's own font configuration files (fontconfig.conf and conf.d under

@@ -1004,6 +1004,11 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <extracomment>Where the locale&apos;s language changes what draws a text: %1, a stretch of the text in quotes; %2, the face a Pango program under this locale draws it in; %3, the face one with no locale (C) draws it in.</extracomment>
         <translation>ロケールの言語によって%1の書体が変わります: このロケールでは %2、ロケール未設定では %3</translation>
     </message>
+    <message>
+        <source>its root element is not &lt;fontconfig&gt;</source>
+        <extracomment>Why fontconfig does not take a file of the user&apos;s as rules: its root element is another than &lt;fontconfig&gt; (the element&apos;s name stays as it is).</extracomment>
+        <translation>ルート要素が &lt;fontconfig&gt; ではありません</translation>
+    </message>
 </context>
 <context>
     <name>Text</name>

@@ -1003,6 +1003,11 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <extracomment>Where the locale&apos;s language changes what draws a text: %1, a stretch of the text in quotes; %2, the face a Pango program under this locale draws it in; %3, the face one with no locale (C) draws it in.</extracomment>
         <translation>로캘의 언어 때문에 %1의 서체가 달라집니다: 이 로캘에서는 %2, 로캘을 설정하지 않으면 %3</translation>
     </message>
+    <message>
+        <source>its root element is not &lt;fontconfig&gt;</source>
+        <extracomment>Why fontconfig does not take a file of the user&apos;s as rules: its root element is another than &lt;fontconfig&gt; (the element&apos;s name stays as it is).</extracomment>
+        <translation>루트 요소가 &lt;fontconfig&gt;가 아닙니다</translation>
+    </message>
 </context>
 <context>
     <name>Text</name>

@@ -998,6 +998,11 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <extracomment>Where the locale&apos;s language changes what draws a text: %1, a stretch of the text in quotes; %2, the face a Pango program under this locale draws it in; %3, the face one with no locale (C) draws it in.</extracomment>
         <translation>区域设置的语言改变了%1的字体：此区域设置下为 %2，未设置区域设置时为 %3</translation>
     </message>
+    <message>
+        <source>its root element is not &lt;fontconfig&gt;</source>
+        <extracomment>Why fontconfig does not take a file of the user&apos;s as rules: its root element is another than &lt;fontconfig&gt; (the element&apos;s name stays as it is).</extracomment>
+        <translation>其根元素不是 &lt;fontconfig&gt;</translation>
+    </message>
 </context>
 <context>
     <name>Text</name>
