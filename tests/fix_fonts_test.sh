@@ -572,6 +572,17 @@ for round in 1 2; do
   [ "$(ls -A "$work/home/dotfiles")" = rules.conf ] || fail "a linked file, run $round: $(ls -A "$work/home/dotfiles")"
 done
 
+# 6h7. A conf.d that is a link to nothing, or to itself: one line saying so, not "Not a directory".
+for target in nowhere conf.d; do
+  fresh_home
+  mkdir -p "$user_conf"
+  ln -s "$target" "$user_conf/conf.d"
+  status=0; env -u XDG_CONFIG_HOME "$program" --fix-fonts >"$work/out" 2>"$work/err" || status=$?; out=$(cat "$work/out") err=$(cat "$work/err")
+  expect 2 "a conf.d linked to $target"
+  why=$([ "$target" = nowhere ] && echo "No such file or directory" || echo "Too many levels of symbolic links")
+  one_line "a conf.d linked to $target" "$user_conf/conf.d: cannot create the directory: $why"
+done
+
 # 6h6. What is not a regular file in the file's place (a FIFO, a directory, a link to nothing):
 #      refused at once by every command, one line naming it, left as it is.
 for kind in fifo directory dangling; do

@@ -64,7 +64,9 @@ TEST(UserRuleLocation, EachKindOfHome) {
         {"XDG_CONFIG_HOME relative", QByteArray("rel"), home, home + "/.config" + file, ""},
         {"bytes that are not UTF-8", odd, home, odd + file, ""},
         {"HOME relative", std::nullopt, QByteArray("home"), {}, "no home directory: HOME is not an absolute path"},
-        {"no HOME", std::nullopt, std::nullopt, {}, "no home directory"},
+        {"no HOME", std::nullopt, std::nullopt, {}, "no home directory: neither XDG_CONFIG_HOME nor HOME is set"},
+        {"XDG_CONFIG_HOME relative, no HOME", QByteArray("rel"), std::nullopt, {},
+         "no home directory: XDG_CONFIG_HOME is not an absolute path (rel) and HOME is not set"},
         {"HOME missing", std::nullopt, QByteArray("/nonexistent"), {}, "/nonexistent: no such directory"},
         {"XDG_CONFIG_HOME below nothing", QByteArray("/nonexistent/config"), home, {}, "/nonexistent: no such directory"},
     };

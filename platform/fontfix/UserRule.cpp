@@ -75,6 +75,13 @@ UserRulePlace UserRuleLocation() {
         //: user's font rules. %1: the value of HOME.
         place.problem = m.Translate("FixFonts", "no home directory: HOME is not an absolute path: %1").arg(QFile::decodeName(home));
         return place;
+    } else if (!xdg.isEmpty()) {
+        //: An error of --fix-fonts: XDG_CONFIG_HOME names a relative path, which does not count,
+        //: and HOME is not set, so there is nowhere to write the user's font rules. %1: the value
+        //: of XDG_CONFIG_HOME.
+        place.problem = m.Translate("FixFonts", "no home directory: XDG_CONFIG_HOME is not an absolute path (%1) and HOME is not set")
+                            .arg(QFile::decodeName(xdg));
+        return place;
     } else {
         //: An error of --fix-fonts: there is nowhere to write the user's font rules.
         place.problem = m.Translate("FixFonts", "no home directory: neither XDG_CONFIG_HOME nor HOME is set");

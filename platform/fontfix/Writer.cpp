@@ -102,12 +102,17 @@ QList<QByteArray> MakeDirectories(const UserRulePlace& place) {
             made << d;
             continue;
         }
-        const int error = errno;
+        int error = errno;
         struct stat st {};
-        if (error == EEXIST && ::stat(d.constData(), &st) == 0 && S_ISDIR(st.st_mode)) continue;  // another run's, or the user's
+        if (error == EEXIST) {
+            if (::stat(d.constData(), &st) == 0 && S_ISDIR(st.st_mode)) continue;  // another run's, or the user's
+            // Something else of that name: a file, or a link to nothing or to itself, which
+            // stat says.
+            error = ::stat(d.constData(), &st) == 0 ? ENOTDIR : errno;
+        }
         RemoveMade(made);
         //: An error of --fix-fonts. %1: a directory that could not be made; %2: the system's reason.
-        Fail(M().Translate("FixFonts", "%1: cannot create the directory: %2").arg(Name(d), Reason(error == EEXIST ? ENOTDIR : error)));
+        Fail(M().Translate("FixFonts", "%1: cannot create the directory: %2").arg(Name(d), Reason(error)));
     }
     return made;
 }

@@ -680,6 +680,11 @@ usage errors and a rule that cannot be written.</source>
         <extracomment>An error of --fix-fonts and --undo-fix-fonts: what is in the place of the program&apos;s file is not a file (a directory, a FIFO, a device, a link to none of them or to nothing). %1: the file.</extracomment>
         <translation>%1 は通常のファイルではないため、変更しません</translation>
     </message>
+    <message>
+        <source>no home directory: XDG_CONFIG_HOME is not an absolute path (%1) and HOME is not set</source>
+        <extracomment>An error of --fix-fonts: XDG_CONFIG_HOME names a relative path, which does not count, and HOME is not set, so there is nowhere to write the user&apos;s font rules. %1: the value of XDG_CONFIG_HOME.</extracomment>
+        <translation>ホームディレクトリがありません: XDG_CONFIG_HOME は絶対パスではなく (%1)、HOME も設定されていません</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>

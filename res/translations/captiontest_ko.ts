@@ -679,6 +679,11 @@ usage errors and a rule that cannot be written.</source>
         <extracomment>An error of --fix-fonts and --undo-fix-fonts: what is in the place of the program&apos;s file is not a file (a directory, a FIFO, a device, a link to none of them or to nothing). %1: the file.</extracomment>
         <translation>%1 항목은 일반 파일이 아니므로 그대로 둡니다</translation>
     </message>
+    <message>
+        <source>no home directory: XDG_CONFIG_HOME is not an absolute path (%1) and HOME is not set</source>
+        <extracomment>An error of --fix-fonts: XDG_CONFIG_HOME names a relative path, which does not count, and HOME is not set, so there is nowhere to write the user&apos;s font rules. %1: the value of XDG_CONFIG_HOME.</extracomment>
+        <translation>홈 디렉터리가 없습니다. XDG_CONFIG_HOME은 절대 경로가 아니고(%1) HOME 환경 변수도 설정되지 않았습니다</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>

@@ -675,6 +675,11 @@ usage errors and a rule that cannot be written.</source>
         <extracomment>An error of --fix-fonts and --undo-fix-fonts: what is in the place of the program&apos;s file is not a file (a directory, a FIFO, a device, a link to none of them or to nothing). %1: the file.</extracomment>
         <translation>%1 不是一般檔案，因此不予更動</translation>
     </message>
+    <message>
+        <source>no home directory: XDG_CONFIG_HOME is not an absolute path (%1) and HOME is not set</source>
+        <extracomment>An error of --fix-fonts: XDG_CONFIG_HOME names a relative path, which does not count, and HOME is not set, so there is nowhere to write the user&apos;s font rules. %1: the value of XDG_CONFIG_HOME.</extracomment>
+        <translation>找不到家目錄：XDG_CONFIG_HOME 不是絕對路徑（%1），且 HOME 未設定</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
