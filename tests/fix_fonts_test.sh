@@ -197,7 +197,11 @@ for generic in sans-serif serif monospace; do
   grep -qxF "    Japanese $generic: WenQuanYi Zen Hei Regular (Chinese)" <<<"$out" ||
     fail "the user's rule and the package's: the report does not say what fc-match does for $generic: $out"
 done
-[ "$(grep -cxF "    $mine (your own rule) puts WenQuanYi Zen Hei first" <<<"$out")" = 3 ] &&
+# Where the package's rules alone put the face first too (sans-serif and serif), leaving the user's
+# rule out alone changes nothing: the cause named is both, the user's rule and the package's
+# files; monospace, where the package puts another face first, is the user's rule alone.
+[ "$(grep -c "^    these files together put WenQuanYi Zen Hei first: $mine (your own rule); .*64-wqy-zenhei.conf" <<<"$out")" = 2 ] &&
+  [ "$(grep -cxF "    $mine (your own rule) puts WenQuanYi Zen Hei first" <<<"$out")" = 1 ] &&
   [ "$(grep -cxF "    that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is" <<<"$out")" = 3 ] ||
   fail "the user's rule and the package's: the report does not name the user's rule for each: $out"
 ! grep -q "run: captiontest --fix-fonts" <<<"$out" || fail "the user's rule and the package's: the report offers the fix: $out"
@@ -328,6 +332,52 @@ cmp -s "$user_conf/fonts.conf" "$work/mine" || fail "the user's fonts.conf chang
 env -u XDG_CONFIG_HOME fc-match -f '%{family[0]}\n' sans-serif:lang=ja | grep -qx "WenQuanYi Zen Hei" || fail "the user's fonts.conf was overridden"
 grep -qxF "Japanese serif: WenQuanYi Zen Hei → Noto Serif CJK JP" <<<"$out" || fail "the user's fonts.conf: serif: $out"
 [ "$(env -u XDG_CONFIG_HOME fc-match -f '%{family[0]}' serif:lang=ja)" = "Noto Serif CJK JP" ] || fail "the user's fonts.conf: serif not fixed"
+
+# 6a1. What the report names as the cause of that choice, where the user's alias and the
+#      package's rules both put WenQuanYi Zen Hei first: the user's file and the system's files
+#      together, each part needed, as fc-match judges on copies of the setup that lack them.
+status=0; env -u XDG_CONFIG_HOME "$program" --report --json --locale ja_JP.UTF-8 >"$work/out" 2>"$work/err" || status=$?
+python3 - "$work/out" >"$work/cause" <<'PY' || fail "the user's alias and the package's: $(cat "$work/cause")"
+import json, sys
+choice = next(d for d in json.load(open(sys.argv[1], encoding="utf-8"))["locales"][0]["desktop"] if d["generic"] == "sans-serif")
+files = choice["cause"]["files"]
+if not any(f["user"] for f in files) or all(f["user"] for f in files): sys.exit(f"the cause is not both: {files}")
+for f in files: print(("user " if f["user"] else "system ") + f["file"])
+PY
+without() {  # without KIND...: fc-match's Japanese sans-serif on a copy of the setup lacking those files
+  local copy=$work/setup-copy
+  rm -rf "$copy"; mkdir -p "$copy/home/.config/fontconfig"
+  cp -P -r "$fonts/takeover-user.d" "$copy/rules.d"
+  sed "s|$fonts/takeover-user.d|$copy/rules.d|" "$FONTCONFIG_FILE" >"$copy/setup.conf"
+  cp "$user_conf/fonts.conf" "$copy/home/.config/fontconfig/"
+  local kind file
+  for kind in "$@"; do
+    while read -r k file; do
+      [ "$k" = "$kind" ] || continue
+      if [ "$k" = user ]; then rm "$copy/home/.config/fontconfig/$(basename "$file")"; else rm "$copy/rules.d/$(basename "$file")"; fi
+    done <"$work/cause"
+  done
+  HOME=$copy/home FONTCONFIG_FILE=$copy/setup.conf env -u XDG_CONFIG_HOME fc-match -f '%{family[0]}' sans-serif:lang=ja
+}
+[ "$(without user system)" = "Noto Sans CJK JP" ] && [ "$(without user)" = "WenQuanYi Zen Hei" ] && [ "$(without system)" = "WenQuanYi Zen Hei" ] ||
+  fail "the user's alias and the package's: without both $(without user system), without the user's $(without user), without the system's $(without system)"
+
+# 6a1b. Aliases of other families that prefer the same face put it first for no language: never
+#       named as the user's choice, and the fix is written over the package's rules.
+fresh_home
+mkdir -p "$user_conf/conf.d"
+for i in 1 2 3; do
+  printf '<?xml version="1.0"?>\n<fontconfig><alias><family>fantasy-%d</family><prefer><family>WenQuanYi Zen Hei</family></prefer></alias></fontconfig>\n' "$i" \
+    >"$user_conf/conf.d/10-other-$i.conf"
+done
+status=0; env -u XDG_CONFIG_HOME "$program" --report --locale ja_JP.UTF-8 >"$work/out" 2>"$work/err" || status=$?
+! grep -q "your own rule" "$work/out" || fail "aliases of other families are named as the user's: $(grep 'your own' "$work/out")"
+status=0; env -u XDG_CONFIG_HOME "$program" --fix-fonts >"$work/out" 2>"$work/err" || status=$?; out=$(cat "$work/out") err=$(cat "$work/err")
+grep -qxF "Japanese sans-serif: WenQuanYi Zen Hei → Noto Sans CJK JP" <<<"$out" || fail "aliases of other families: the fix: $out"
+[ "$(env -u XDG_CONFIG_HOME fc-match -f '%{family[0]}' sans-serif:lang=ja)" = "Noto Sans CJK JP" ] || fail "aliases of other families: fc-match after the fix"
+fresh_home
+mkdir -p "$user_conf"
+cp "$work/mine" "$user_conf/fonts.conf"
 
 # 6a2. The same alias in a file outside the home (a shared or managed rules file) that the user's
 #      fonts.conf includes: the user's configuration brought it in, so it is the user's rule too.

@@ -20,6 +20,7 @@
 #include "fonts/Desktop.h"
 #include "fonts/FaceLanguage.h"
 #include "fonts/Faces.h"
+#include "fonts/Packages.h"
 #include "fonts/RulesFiles.h"
 #include "report/Report.h"
 
@@ -130,7 +131,11 @@ void NameUserRules(Plan& plan, const fonts::RulesFiles& files) {
 // A flagged choice whose face a rule of the user's own names (a rule that can put a font first:
 // RulesFiles::Names) is the user's choice, whatever else puts it first too: named, and no rule
 // written over it. A file that names generic families or judged languages speaks for those
-// alone (an alias of sans-serif says nothing of serif).
+// alone (an alias of sans-serif says nothing of serif). It is checked: the choice is the user's
+// only where leaving those files out gives another face, alone or with the system's files that
+// name the face too where those alone do not (the user's rule and a package's both put it
+// first); a file that names the face and puts it first for nothing asked (an alias of another
+// family) is not.
 void HonourUserRules(Plan& plan, const fonts::RulesFiles& files) {
     const QStringList generics{QStringLiteral("sans-serif"), QStringLiteral("serif"), QStringLiteral("monospace")};
     QStringList languages;
@@ -141,14 +146,33 @@ void HonourUserRules(Plan& plan, const fonts::RulesFiles& files) {
     };
     for (Fix& fix : plan.fixes) {
         if (fix.family.isEmpty()) continue;
+        QStringList users, system;  // the files that name the face
         for (const QString& file : files.Files()) {
-            if (fonts::SamePath(file, plan.file) || !files.User(file)) continue;
+            if (fonts::SamePath(file, plan.file)) continue;
             const QStringList names = files.Names(file);
-            if (names.contains(fix.before.family, Qt::CaseInsensitive) && speaksFor(names, generics, fix.before.generic) &&
-                speaksFor(names, languages, fix.before.language))
-                fix.userRules << file;
+            if (!names.contains(fix.before.family, Qt::CaseInsensitive)) continue;
+            if (!files.User(file))
+                system << file;
+            else if (speaksFor(names, generics, fix.before.generic) && speaksFor(names, languages, fix.before.language))
+                users << file;
         }
-        if (fix.userRules.isEmpty()) continue;
+        if (users.isEmpty()) continue;
+        const auto moves = [&](const QStringList& out) {
+            QSet<QString> left(out.begin(), out.end());
+            left.insert(plan.file);
+            const Config without(files.LoadWithout(left));
+            return without && QString::fromStdString(fonts::ChosenFamily(without.get(), fix.before.language.toStdString(),
+                                                                         fix.before.generic.toStdString(), plan.sample))
+                                      .compare(fix.before.family, Qt::CaseInsensitive) != 0;
+        };
+        if (moves(users)) {
+            fix.userRules = users;
+        } else if (!system.isEmpty() && moves(users + system) && !moves(system)) {
+            fix.userRules = users;
+            fix.systemRules = system;
+        } else {
+            continue;
+        }
         plan.rules.removeIf([&](const Rule& r) { return r.language == fix.before.language && r.generic == fix.before.generic; });
     }
 }
@@ -210,7 +234,7 @@ Plan MakePlan(const fonts::Sample& sample) {
     for (qsizetype i = 0; i < before.size(); ++i) {
         if (!before[i].otherLanguage) continue;
         flagged << i;
-        Fix fix{before[i], fonts::FirstMadeForLanguage(without.get(), before[i], sample), before[i], {}};
+        Fix fix{before[i], fonts::FirstMadeForLanguage(without.get(), before[i], sample), before[i], {}, {}};
         fix.unwritable = Unwritable(fix.family);
         if (!fix.family.isEmpty() && !fix.unwritable) plan.rules << Rule{fix.before.language, fix.before.generic, fix.family};
         plan.fixes << fix;
@@ -293,6 +317,8 @@ void JudgeAsTheFix(QList<fonts::DesktopChoice>& choices, const fonts::Sample& sa
             if (fix.userRules.isEmpty()) continue;
             choice.cause->files.clear();
             for (const QString& file : fix.userRules) choice.cause->files << fonts::RulesFile{file, {}, true};
+            const QHash<QString, QString> packages = fonts::PackageOwners(fix.systemRules);
+            for (const QString& file : fix.systemRules) choice.cause->files << fonts::RulesFile{file, packages.value(file), false};
         }
     }
 }

@@ -46,6 +46,8 @@ struct Fix {
     QStringList userRules;         // when its rule does not win, or no rule is written because
                                    // a rule of the user's puts the face first: the user's own rules
                                    // files that name the face that stays, the user's choice, left as it is
+    QStringList systemRules;       // with userRules, when those put the face first only together
+                                   // with these, the system's files that name it too
     bool unwritable = false;       // family's name holds characters no font rule can hold
 
     bool Fixed() const;  // after is a face made for the language

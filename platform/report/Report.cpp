@@ -270,11 +270,17 @@ QStringList CauseLines(const DesktopChoice& d, const Catalogue& m) {
         //: %1: a font rules file, with its package or owner in brackets; %2: a font family.
         //: Checked: without this file the language gets a face made for it.
         lines << m.Translate("Report", "%1 puts %2 first").arg(files[0], d.family);
-    } else {
+    } else if (files.size() == 2) {
         //: %1, %2: font rules files, each with its package or owner in brackets; %3: a font
         //: family. Checked: without both files (and not without either alone) the language gets
         //: a face made for it.
         lines << m.Translate("Report", "%1 and %2 together put %3 first").arg(files[0], files[1], d.family);
+    } else {
+        //: %1: font rules files, each with its package or owner in brackets, separated by
+        //: semicolons (a rule of the user's own and the system's files that name the same face);
+        //: %2: a font family. Checked: without all of them the language gets a face made for it,
+        //: without the user's alone or the system's alone it does not.
+        lines << m.Translate("Report", "these files together put %2 first: %1").arg(files.join(QStringLiteral("; ")), d.family);
     }
     const QString program = QStringLiteral(PF_PROGRAM_NAME);
     if (user) {

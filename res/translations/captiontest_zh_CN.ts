@@ -1008,6 +1008,11 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <extracomment>Why fontconfig does not take a file of the user&apos;s as rules: its root element is another than &lt;fontconfig&gt; (the element&apos;s name stays as it is).</extracomment>
         <translation>其根元素不是 &lt;fontconfig&gt;</translation>
     </message>
+    <message>
+        <source>these files together put %2 first: %1</source>
+        <extracomment>%1: font rules files, each with its package or owner in brackets, separated by semicolons (a rule of the user&apos;s own and the system&apos;s files that name the same face); %2: a font family. Checked: without all of them the language gets a face made for it, without the user&apos;s alone or the system&apos;s alone it does not.</extracomment>
+        <translation>以下文件共同将 %2 排在首位：%1</translation>
+    </message>
 </context>
 <context>
     <name>Text</name>
