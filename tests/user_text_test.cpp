@@ -2,7 +2,10 @@
 // one-line message naming the byte where the fault is.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -124,8 +127,15 @@ TEST(UserText, RefusalsNameTheFaultAndItsByteOffset) {
 
 class UserTextFile : public ::testing::Test {
 protected:
-    void SetUp() override { std::filesystem::create_directories(dir_); }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    // A directory of its own, made by mkdtemp: tests run as processes at once never share one.
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "user_text_test.XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        if (!dir_.empty()) std::filesystem::remove_all(dir_);
+    }
     std::string Write(const std::string& name, const std::string& bytes) {
         const std::string path = (dir_ / name).string();
         std::ofstream(path, std::ios::binary) << bytes;
@@ -140,8 +150,7 @@ protected:
         ADD_FAILURE() << "taken: " << path;
         return {};
     }
-    std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
-                                 ("user_text_test." + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::path dir_;
 };
 
 // The largest file of an acceptable text is read whole; one byte more is refused before its text
