@@ -529,6 +529,15 @@ for args in --fix-fonts --undo-fix-fonts; do
 done
 [ ! -e "$odd/fontconfig/conf.d/90-captiontest-fix-fonts.conf" ] || fail "XDG_CONFIG_HOME not UTF-8: undo left the file"
 rm -rf "$odd"
+# The same for a HOME that is not UTF-8 with a conf.d of the user's: fix, undo, fix.
+odd_home=$work/home$'\xfe'
+mkdir -p "$odd_home/.config/fontconfig/conf.d"
+for args in --fix-fonts --undo-fix-fonts --fix-fonts; do
+  status=0; env -u XDG_CONFIG_HOME HOME="$odd_home" "$program" $args >"$work/out" 2>"$work/err" || status=$?; err=$(cat "$work/err")
+  expect 0 "HOME not UTF-8 with a conf.d ($args)"
+done
+[ "$(env -u XDG_CONFIG_HOME HOME="$odd_home" fc-match -f '%{family[0]}' sans-serif:lang=ja)" = "Noto Sans CJK JP" ] || fail "HOME not UTF-8 with a conf.d: fc-match"
+rm -rf "$odd_home"
 
 # 6h. Three first runs at once, a hundred times: each succeeds, the file is whole, no
 #     temporary file is left.

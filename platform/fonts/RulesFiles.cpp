@@ -337,8 +337,9 @@ Owned<FcConfig> RulesFiles::Load(const Edit& edit) const {
         if (!nodes_[i].directory && !Changed(i, edit)) expected << nodes_[i].path;
     const Owned<FcStrList> list(FcConfigGetConfigFiles(config.get()));
     while (const FcChar8* file = list ? FcStrListNext(list.get()) : nullptr) {
-        const QString path = QString::fromUtf8(reinterpret_cast<const char*>(file));
-        if (!QFileInfo(path).isDir()) loaded << path;
+        // A directory asked of the system by the bytes of its name, which need not be UTF-8.
+        const QByteArray raw(reinterpret_cast<const char*>(file));
+        if (!IsDirectory(raw)) loaded << QFile::decodeName(raw);
     }
     return loaded == expected ? std::move(config) : nullptr;
 }
