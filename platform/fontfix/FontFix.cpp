@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <map>
 
 #include <cerrno>
 #include <cstring>
@@ -144,6 +145,7 @@ void HonourUserRules(Plan& plan, const fonts::RulesFiles& files) {
         return names.contains(one, Qt::CaseInsensitive) ||
                std::none_of(kinds.begin(), kinds.end(), [&](const QString& k) { return names.contains(k, Qt::CaseInsensitive); });
     };
+    std::map<QStringList, Config> configurations;  // by the files left out
     for (Fix& fix : plan.fixes) {
         if (fix.family.isEmpty()) continue;
         QStringList users, system;  // the files that name the face
@@ -158,12 +160,15 @@ void HonourUserRules(Plan& plan, const fonts::RulesFiles& files) {
         }
         if (users.isEmpty()) continue;
         const auto moves = [&](const QStringList& out) {
-            QSet<QString> left(out.begin(), out.end());
-            left.insert(plan.file);
-            const Config without(files.LoadWithout(left));
-            return without && QString::fromStdString(fonts::ChosenFamily(without.get(), fix.before.language.toStdString(),
-                                                                         fix.before.generic.toStdString(), plan.sample))
-                                      .compare(fix.before.family, Qt::CaseInsensitive) != 0;
+            QStringList left = out;
+            left << plan.file;
+            left.sort();
+            auto built = configurations.find(left);  // the same sets for every choice, as a rule
+            if (built == configurations.end())
+                built = configurations.emplace(left, files.LoadWithout(QSet<QString>(left.begin(), left.end()))).first;
+            return built->second && QString::fromStdString(fonts::ChosenFamily(built->second.get(), fix.before.language.toStdString(),
+                                                                               fix.before.generic.toStdString(), plan.sample))
+                                            .compare(fix.before.family, Qt::CaseInsensitive) != 0;
         };
         if (moves(users)) {
             fix.userRules = users;

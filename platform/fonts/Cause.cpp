@@ -77,7 +77,10 @@ void FindCauses(FcConfig* config, const QList<FlaggedChoice>& flagged, const Sam
     QList<bool> open(flagged.size(), true);
     int built = 0;
     bool stopped = false;
+    QSet<QStringList> tried;
     const auto leaveOut = [&](const QStringList& set) {
+        if (tried.contains(set)) return;
+        tried.insert(set);
         QList<qsizetype> asking;
         for (qsizetype i = 0; i < flagged.size(); ++i) {
             if (open[i] && std::all_of(set.begin(), set.end(), [&](const QString& f) { return candidates[i].contains(f); })) asking << i;
@@ -107,11 +110,24 @@ void FindCauses(FcConfig* config, const QList<FlaggedChoice>& flagged, const Sam
         for (qsizetype i = 0; i < first.size() && anyOpen() && !stopped; ++i)
             for (qsizetype j = same ? i + 1 : 0; j < second.size() && anyOpen() && !stopped; ++j) leaveOut({first[i], second[j]});
     };
-    singles(naming);
-    pairs(naming, naming, true);
-    singles(others);
-    pairs(naming, others, false);
-    pairs(others, others, true);
+    const auto search = [&](const QStringList& naming, const QStringList& others) {
+        singles(naming);
+        pairs(naming, naming, true);
+        singles(others);
+        pairs(naming, others, false);
+        pairs(others, others, true);
+    };
+    // The system's files first, then all: what a package brought is where a choice's cause
+    // usually is, and the user's own rules, however many, are judged apart (the font fix checks
+    // them), so that they do not spend the bound before the system's are tried.
+    const auto system = [&](const QStringList& files) {
+        QStringList theirs;
+        for (const QString& file : files)
+            if (!rules.User(file)) theirs << file;
+        return theirs;
+    };
+    search(system(naming), system(others));
+    search(naming, others);
 
     QStringList asked;
     for (qsizetype i = 0; i < flagged.size(); ++i) asked << flagged[i].faceFile << found[i].value_or(QStringList());
