@@ -349,12 +349,12 @@ without() {  # without KIND...: fc-match's Japanese sans-serif on a copy of the 
   rm -rf "$copy"; mkdir -p "$copy/home/.config/fontconfig"
   cp -P -r "$fonts/takeover-user.d" "$copy/rules.d"
   sed "s|$fonts/takeover-user.d|$copy/rules.d|" "$FONTCONFIG_FILE" >"$copy/setup.conf"
-  cp "$user_conf/fonts.conf" "$copy/home/.config/fontconfig/"
+  cp -r "$user_conf/." "$copy/home/.config/fontconfig/"
   local kind file
   for kind in "$@"; do
     while read -r k file; do
       [ "$k" = "$kind" ] || continue
-      if [ "$k" = user ]; then rm "$copy/home/.config/fontconfig/$(basename "$file")"; else rm "$copy/rules.d/$(basename "$file")"; fi
+      if [ "$k" = user ]; then rm "$copy/home/.config/fontconfig/${file#"$user_conf"/}"; else rm "$copy/rules.d/$(basename "$file")"; fi
     done <"$work/cause"
   done
   HOME=$copy/home FONTCONFIG_FILE=$copy/setup.conf env -u XDG_CONFIG_HOME fc-match -f '%{family[0]}' sans-serif:lang=ja
@@ -372,6 +372,17 @@ for i in 1 2 3; do
 done
 status=0; env -u XDG_CONFIG_HOME "$program" --report --locale ja_JP.UTF-8 >"$work/out" 2>"$work/err" || status=$?
 ! grep -q "your own rule" "$work/out" || fail "aliases of other families are named as the user's: $(grep 'your own' "$work/out")"
+# The cause found is the package's, however many of the user's files name the face, and leaving
+# it out gives Japanese its own face, as fc-match judges on a copy of the setup without it.
+status=0; env -u XDG_CONFIG_HOME "$program" --report --json --locale ja_JP.UTF-8 >"$work/out" 2>"$work/err" || status=$?
+python3 - "$work/out" >"$work/cause" <<'PY' || fail "aliases of other families: $(cat "$work/cause")"
+import json, sys
+choice = next(d for d in json.load(open(sys.argv[1], encoding="utf-8"))["locales"][0]["desktop"] if d["generic"] == "sans-serif")
+cause = choice["cause"]
+if cause["stopped"] or not cause["files"] or any(f["user"] for f in cause["files"]): sys.exit(f"not the system's files: {cause}")
+for f in cause["files"]: print("system " + f["file"])
+PY
+[ "$(without system)" = "Noto Sans CJK JP" ] || fail "aliases of other families: without the cause named: $(without system)"
 status=0; env -u XDG_CONFIG_HOME "$program" --fix-fonts >"$work/out" 2>"$work/err" || status=$?; out=$(cat "$work/out") err=$(cat "$work/err")
 grep -qxF "Japanese sans-serif: WenQuanYi Zen Hei → Noto Sans CJK JP" <<<"$out" || fail "aliases of other families: the fix: $out"
 [ "$(env -u XDG_CONFIG_HOME fc-match -f '%{family[0]}' sans-serif:lang=ja)" = "Noto Sans CJK JP" ] || fail "aliases of other families: fc-match after the fix"
