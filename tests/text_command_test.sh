@@ -87,11 +87,12 @@ ru_RU.UTF-8|1251|Русский текст, ёж
 vi_VN.UTF-8|1258|Tiếng Việt có dấu
 el_GR.UTF-8|1253|Ελληνικά γράμματα
 en_US.UTF-8|1252|😀 👨‍👩‍👧 ok
+en_US.UTF-8|1252|a᪰b 1⃣ marks no font has
 ja_JP.UTF-8|932|直骨画写
 zh_CN.UTF-8|936|直骨画写
 ko_KR.UTF-8|949|漢字 あずまんが 한글 直骨 English
 EOF
-echo "texts of twelve scripts and locales: captions, code pages and faces as fontconfig and Python have them"
+echo "texts of thirteen kinds and their locales: captions, code pages and faces as fontconfig and Python have them"
 
 # 2. Other programs' choice is made for the text's characters: with no CJK font, the sample's
 # Japanese has no face at all, a Latin text one.

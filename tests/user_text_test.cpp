@@ -110,9 +110,10 @@ TEST(UserText, RefusalsNameTheFaultAndItsByteOffset) {
         {"an empty line", "\n", F, "the text is empty"},
         {"a byte order mark and CR LF", "\xEF\xBB\xBF\r\n", F, "the text is empty"},
         // Qt takes a U+FEFF that begins a string for a byte order mark and drops it, from
-        // captions and reports alike: a text that still begins with one is refused, not shortened.
-        {"a second byte order mark", "\xEF\xBB\xBF\xEF\xBB\xBF" "ab", F, "begins with U+FEFF at byte offset 3"},
-        {"an argument's byte order mark", "\xEF\xBB\xBF" "ab", A, "begins with U+FEFF at byte offset 0"},
+        // captions, runs and reports alike: a text that holds one is refused, not shortened.
+        {"a second byte order mark", "\xEF\xBB\xBF\xEF\xBB\xBF" "ab", F, "holds U+FEFF at byte offset 3"},
+        {"an argument's byte order mark", "\xEF\xBB\xBF" "ab", A, "holds U+FEFF at byte offset 0"},
+        {"U+FEFF inside", "\xF0\x9F\x91\xA8\xEF\xBB\xBF", A, "holds U+FEFF at byte offset 4"},
         {"one character too many", Repeat("a", 257), A, "longer than 256 characters: the next one begins at byte offset 256"},
         {"one ideograph too many", Repeat("直", 256) + "x", A, "the next one begins at byte offset 768"},
         {"one too many after a byte order mark", "\xEF\xBB\xBF" + Repeat("a", 257) + "\n", F, "at byte offset 259"},

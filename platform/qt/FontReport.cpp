@@ -274,7 +274,8 @@ ButtonReport FontReport::Analyze(const QString& text, const QFont& font) {
     // ligature, a syllable) counts once; it is an ASCII glyph when it draws ASCII characters
     // alone. A face draws a character only when it has it: one of an emoji sequence that a face
     // draws in part is its own only there. Marks and format characters may be drawn composed
-    // with their base, in a glyph of the base's face. Default-ignorable characters (joiners,
+    // with their base, in a glyph of the base's face, but not by a face that has not got them
+    // and draws the missing glyph in their cluster. Default-ignorable characters (joiners,
     // variation selectors, bidi controls) are drawn as nothing: never missing, never a glyph.
     using Glyph = std::tuple<quint32, qreal, qreal>;
     struct Glyphs {
@@ -295,7 +296,8 @@ ButtonReport FontReport::Analyze(const QString& text, const QFont& font) {
         for (const QGlyphRun& run : line.glyphRuns(int(i), int(n))) {
             const QList<quint32> indexes = run.glyphIndexes();
             shaped = shaped || !indexes.isEmpty();
-            if (Drawn(run) == 0 || (ownGlyph && !run.rawFont().supportsCharacter(uint(c)))) continue;
+            const bool has = run.rawFont().supportsCharacter(uint(c));
+            if (Drawn(run) == 0 || (ownGlyph && !has) || (!has && indexes.contains(0))) continue;
             FaceUse& f = face(run.rawFont());
             const std::size_t at = std::size_t(&f - report.faces.data());
             if (counted.size() <= at) counted.resize(at + 1);

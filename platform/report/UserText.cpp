@@ -55,11 +55,6 @@ WideString ReadUserText(std::string_view bytes, TextSource source, const l10n::C
         Fail(m.Translate("Text", "the text is not UTF-8: byte offset %1 (0x%2) begins no character")
                  .arg(start + *malformed)
                  .arg(Hex(static_cast<unsigned char>(bytes[*malformed]), 2)));
-    if (bytes.starts_with(kByteOrderMark))
-        //: A text (--text, or --text-file after the one byte order mark a file may begin with)
-        //: that begins with U+FEFF, which is taken for a byte order mark, not a character.
-        //: %1: its byte offset, counted from 0.
-        Fail(m.Translate("Text", "the text begins with U+FEFF at byte offset %1, a byte order mark, not a character").arg(start));
     std::size_t characters = 0;
     for (std::size_t i = 0; i < bytes.size();) {
         const std::size_t at = i;
@@ -70,6 +65,13 @@ WideString ReadUserText(std::string_view bytes, TextSource source, const l10n::C
             //: them begins, counted from 0.
             Fail(m.Translate("Text", "the text is longer than %1 characters: the next one begins at byte offset %2")
                      .arg(kMaxTextCharacters)
+                     .arg(start + at));
+        if (c == 0xFEFF)
+            //: A text (--text, or --text-file after the one byte order mark a file may begin
+            //: with) that holds U+FEFF, which Qt takes for a byte order mark and drops where it
+            //: begins a string (a run of the text may begin with it). U+2060 WORD JOINER does
+            //: what U+FEFF once did inside a text. %1: its byte offset, counted from 0.
+            Fail(m.Translate("Text", "the text holds U+FEFF at byte offset %1, a byte order mark, not a character (U+2060 joins words)")
                      .arg(start + at));
         if (BreaksTheLine(c))
             //: The user's text is one line: control characters (tab, line breaks, DEL...) and

@@ -36,8 +36,9 @@ enum class TextSource { Argument, File };
 // The text the bytes spell, or ETextError (system/Exception.h), one line in the messages'
 // language naming the fault and its byte offset in the bytes as given: a malformed UTF-8
 // sequence (an overlong form, an encoded surrogate and a sequence cut off at the end included),
-// a control character (C0, DEL, C1 such as U+0085) or a line or paragraph separator, a text
-// beginning with U+FEFF (which Qt takes for a byte order mark and leaves out of a string), an empty
+// a control character (C0, DEL, C1 such as U+0085) or a line or paragraph separator, U+FEFF
+// anywhere (which Qt takes for a byte order mark and leaves out where it begins a string, as a
+// run of the text may; U+2060 is the word joiner now), an empty
 // text, a character beyond kMaxTextCharacters. The messages are in the catalogue's language (the
 // report's JSON reader, whose messages are English, gives its own).
 WideString ReadUserText(std::string_view bytes, TextSource source, const l10n::Catalogue& messages = l10n::Messages());

@@ -1053,9 +1053,9 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <translation>%1 バイトを超えています。%2 文字のテキストがこれより大きくなることはありません</translation>
     </message>
     <message>
-        <source>the text begins with U+FEFF at byte offset %1, a byte order mark, not a character</source>
-        <extracomment>A text (--text, or --text-file after the one byte order mark a file may begin with) that begins with U+FEFF, which is taken for a byte order mark, not a character. %1: its byte offset, counted from 0.</extracomment>
-        <translation>テキストがバイトオフセット %1 で U+FEFF から始まっています。これは文字ではなくバイトオーダーマークです</translation>
+        <source>the text holds U+FEFF at byte offset %1, a byte order mark, not a character (U+2060 joins words)</source>
+        <extracomment>A text (--text, or --text-file after the one byte order mark a file may begin with) that holds U+FEFF, which Qt takes for a byte order mark and drops where it begins a string (a run of the text may begin with it). U+2060 WORD JOINER does what U+FEFF once did inside a text. %1: its byte offset, counted from 0.</extracomment>
+        <translation>テキストのバイトオフセット %1 に U+FEFF があります。これは文字ではなくバイトオーダーマークです (語をつなぐには U+2060 を使います)</translation>
     </message>
 </context>
 <context>

@@ -1052,9 +1052,9 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <translation>%1바이트보다 커서 %2자 텍스트가 차지할 수 있는 크기를 넘습니다</translation>
     </message>
     <message>
-        <source>the text begins with U+FEFF at byte offset %1, a byte order mark, not a character</source>
-        <extracomment>A text (--text, or --text-file after the one byte order mark a file may begin with) that begins with U+FEFF, which is taken for a byte order mark, not a character. %1: its byte offset, counted from 0.</extracomment>
-        <translation>텍스트가 바이트 오프셋 %1에서 U+FEFF로 시작합니다. 이는 문자가 아니라 바이트 순서 표시입니다</translation>
+        <source>the text holds U+FEFF at byte offset %1, a byte order mark, not a character (U+2060 joins words)</source>
+        <extracomment>A text (--text, or --text-file after the one byte order mark a file may begin with) that holds U+FEFF, which Qt takes for a byte order mark and drops where it begins a string (a run of the text may begin with it). U+2060 WORD JOINER does what U+FEFF once did inside a text. %1: its byte offset, counted from 0.</extracomment>
+        <translation>텍스트의 바이트 오프셋 %1에 U+FEFF가 있습니다. 이는 문자가 아니라 바이트 순서 표시입니다(단어를 잇는 문자는 U+2060입니다)</translation>
     </message>
 </context>
 <context>

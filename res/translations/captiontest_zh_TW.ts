@@ -1048,9 +1048,9 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <translation>大於 %1 位元組，超出了 %2 個字元的文字所能佔用的大小</translation>
     </message>
     <message>
-        <source>the text begins with U+FEFF at byte offset %1, a byte order mark, not a character</source>
-        <extracomment>A text (--text, or --text-file after the one byte order mark a file may begin with) that begins with U+FEFF, which is taken for a byte order mark, not a character. %1: its byte offset, counted from 0.</extracomment>
-        <translation>文字在位元組偏移量 %1 處以 U+FEFF 開頭：這是位元組順序標記，不是字元</translation>
+        <source>the text holds U+FEFF at byte offset %1, a byte order mark, not a character (U+2060 joins words)</source>
+        <extracomment>A text (--text, or --text-file after the one byte order mark a file may begin with) that holds U+FEFF, which Qt takes for a byte order mark and drops where it begins a string (a run of the text may begin with it). U+2060 WORD JOINER does what U+FEFF once did inside a text. %1: its byte offset, counted from 0.</extracomment>
+        <translation>文字在位元組偏移量 %1 處含有 U+FEFF：這是位元組順序標記，不是字元（連接詞語請用 U+2060）</translation>
     </message>
 </context>
 <context>
