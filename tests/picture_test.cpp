@@ -251,7 +251,7 @@ TEST(Picture, ErrorsAreOneLineAndLeaveNothingBehind) {
         {{"--picture", file, "--json"}, "captiontest: --json does not go with --picture; see 'captiontest --help'"},
         {{"--picture", file, "--report"}, "captiontest: --report does not go with --picture; see 'captiontest --help'"},
         {{"--picture", nowhere}, "captiontest: cannot write %1: No such file or directory"},
-        {{"--picture", work.path(), "--locale", "all"}, "captiontest: cannot write %1: Filename refers to a directory"},
+        {{"--picture", work.path(), "--locale", "all"}, "captiontest: cannot write %1: Is a directory"},
         {{"--picture", "/dev/full"}, "captiontest: cannot write /dev/full: No space left on device"},
         // A window that cannot be built under one of the locales: no picture at all.
         {{"--picture", file, "--locale", "all"}, "captiontest_badform: Form1.", kBadForm},

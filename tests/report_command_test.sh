@@ -335,7 +335,7 @@ printf 'captiontest 1.1.0\n' >"$work/text.json"
 head -c 3000 "$work/before.json" >"$work/truncated.json"
 sed 's/"format_version": 1,/"format_version": 2,/' "$work/before.json" >"$work/later.json"
 for case in "$work/none-such.json|$work/none-such.json: cannot open: No such file or directory" \
-            "$work|$work: cannot open: file to open is a directory" \
+            "$work|$work: cannot open: Is a directory" \
             "$work/text.json|$work/text.json: not JSON: illegal value at byte 1" \
             "$work/truncated.json|$work/truncated.json: not JSON: " \
             "$work/later.json|$work/later.json: format_version 2 is not one this program reads (it reads 1)" \

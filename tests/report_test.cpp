@@ -518,18 +518,18 @@ TEST(ReportJson, ReadsFilesAndStandardInputUpToTheCap) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(SampleJson());
     file.close();
-    EXPECT_EQ(ReadReport(ReadReportFile(file.fileName())), Sample());
+    EXPECT_EQ(ReadReport(ReadReportFile(QFile::encodeName(file.fileName()).toStdString())), Sample());
 
     const auto message = [](const QString& path) {
         try {
-            ReadReportFile(path);
+            ReadReportFile(QFile::encodeName(path).toStdString());
         } catch (const Exception& e) {
             return std::string(e.what());
         }
         return std::string("read");
     };
     EXPECT_EQ(message(dir + "/none.json"), "cannot open: No such file or directory");
-    EXPECT_EQ(message(dir), "cannot open: file to open is a directory");
+    EXPECT_EQ(message(dir), "cannot open: Is a directory");
     EXPECT_EQ(message("/dev/zero"), "larger than 64 MiB, which no report is");  // never ends
     EXPECT_EQ(ReadReportFile("/dev/null"), QByteArray());
     QDir(dir).removeRecursively();

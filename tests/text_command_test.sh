@@ -272,3 +272,14 @@ report plain --report --compare "$work/hostile.json"
 if LC_ALL=C grep -qaP '[\x00-\x09\x0b-\x1f\x7f]|\xe2\x80\xae' "$work/out"; then fail "a hostile baseline: control bytes reach the terminal"; fi
 grep -qF 'Evil\x1b[2J\x07' "$work/out" && grep -qF 'a\x00b\u202ec' "$work/out" || fail "a hostile baseline: not named escaped: $(cat "$work/out")"
 echo "what came from outside: escaped on the terminal"
+
+# 10. Files named by bytes that are not UTF-8: --compare reads that file, --picture writes it under
+# those bytes, never under U+FFFD.
+report plain --report --json --text "漢字"
+odd=$work/odd$'\xff'
+cp "$work/out" "$odd.json"
+report plain --report --compare "$odd.json"
+[ "$status" = 0 ] || fail "--compare of a file named by bytes not UTF-8: exit $status: $(cat "$work/err")"
+report plain --picture "$odd.png" --text "漢字"
+[ "$status" = 0 ] && [ -s "$odd.png" ] && [ ! -e "$work/odd"$'\xef\xbf\xbd'.png ] || fail "--picture to a name not UTF-8: exit $status: $(ls "$work")"
+echo "file names that are not UTF-8: read and written as given"

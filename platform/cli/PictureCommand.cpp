@@ -1,9 +1,12 @@
 #include "cli/PictureCommand.h"
 
 #include <QGuiApplication>
-#include <QFileInfo>
-#include <QSaveFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -31,19 +34,42 @@ QString Write(const QByteArray& png, const std::string& file) {
         //: %1: the system's reason.
         return m.Translate("Command", "cannot write the picture to standard output: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
     }
-    const QString name = QString::fromLocal8Bit(file.c_str());
+    // By the bytes of its name, which need not be UTF-8.
     //: %1: the file --picture was to write; %2: the reason.
     const QString failure = m.Translate("Command", "cannot write %1: %2");
-    const QFileInfo target(name);
-    if (target.exists() && !target.isFile() && !target.isDir()) {
-        QFile out(name);
-        if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && out.write(png) == png.size()) return {};
-        return failure.arg(name, out.errorString());
+    const auto failed = [&](int error) {
+        return failure.arg(QString::fromLocal8Bit(file.c_str()), QString::fromLocal8Bit(std::strerror(error)));
+    };
+    const auto writeAll = [&](int fd) {
+        for (qsizetype done = 0; done < png.size();) {
+            const ssize_t n = ::write(fd, png.constData() + done, std::size_t(png.size() - done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return n < 0 ? errno : EIO;
+            done += n;
+        }
+        return 0;
+    };
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return failed(EISDIR);
+    if (::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0) return failed(errno);
+        const int error = writeAll(fd);
+        ::close(fd);
+        return error ? failed(error) : QString();
     }
-    QSaveFile out(name);
-    if (out.open(QIODevice::WriteOnly) && out.write(png) == png.size() && out.commit()) return {};
-    out.cancelWriting();
-    return failure.arg(name, out.errorString());
+    const std::size_t slash = file.rfind('/');
+    std::string temporary = (slash == std::string::npos ? std::string(".") : file.substr(0, std::max<std::size_t>(slash, 1))) +
+                            "/.captiontest-picture.XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return failed(errno);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    int error = ::fchmod(fd, 0666 & ~mask) != 0 ? errno : writeAll(fd);
+    if (::close(fd) != 0 && !error) error = errno;
+    if (!error && ::rename(temporary.c_str(), file.c_str()) != 0) error = errno;
+    if (error) ::unlink(temporary.c_str());
+    return error ? failed(error) : QString();
 }
 
 QString CheckTheme(const std::string& value) {

@@ -23,7 +23,7 @@ int CompareWith(const ReportOptions& command, const std::string& program,
     const QString file = QString::fromLocal8Bit(command.compare->c_str());
     Report before;
     try {
-        before = report::ReadReport(report::ReadReportFile(file));
+        before = report::ReadReport(report::ReadReportFile(*command.compare));
     } catch (const Exception& e) {
         //: Where --compare - reads the earlier report from.
         const QString shown = *command.compare == "-" ? l10n::Messages().Translate("Command", "standard input") : file;

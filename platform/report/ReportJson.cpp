@@ -8,11 +8,15 @@
 #include <QRegularExpression>
 #include <QStringEncoder>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 #include "report/UserText.h"
 #include "system/Exception.h"
@@ -295,20 +299,32 @@ QList<ProgramRuns> ReadProgramRuns(const QByteArray& json) {
     return ReadAllRuns(Field(document.array(), QStringLiteral("runs")));
 }
 
-QByteArray ReadReportFile(const QString& path) {
-    QFile file(path);
-    const bool open = path == QLatin1String("-") ? file.open(STDIN_FILENO, QIODevice::ReadOnly)
-                                                 : file.open(QIODevice::ReadOnly);
-    if (!open) Fail(QStringLiteral("cannot open: %1").arg(file.errorString()));
+QByteArray ReadReportFile(const std::string& path) {
+    // By the bytes of its name, which need not be UTF-8.
+    const bool input = path == "-";
+    const int fd = input ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    const int error = fd < 0 ? errno : ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+    if (error) {
+        if (fd >= 0 && !input) ::close(fd);
+        Fail(QStringLiteral("cannot open: %1").arg(QString::fromLocal8Bit(std::strerror(error))));
+    }
     QByteArray bytes;
     for (;;) {
         char chunk[65536];
-        const qint64 n = file.read(chunk, sizeof chunk);
-        if (n < 0) Fail(QStringLiteral("cannot read: %1").arg(file.errorString()));
-        if (n == 0) return bytes;
-        if (bytes.size() + n > kMaxReportBytes) TooLarge();
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 || bytes.size() + n > kMaxReportBytes) {
+            const int why = errno;
+            if (!input) ::close(fd);
+            if (n < 0) Fail(QStringLiteral("cannot read: %1").arg(QString::fromLocal8Bit(std::strerror(why))));
+            TooLarge();
+        }
+        if (n == 0) break;
         bytes.append(chunk, n);
     }
+    if (!input) ::close(fd);
+    return bytes;
 }
 
 // The writer, as the reader above reads it.

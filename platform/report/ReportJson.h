@@ -19,6 +19,8 @@
 #include <QJsonValue>
 #include <QString>
 
+#include <string>
+
 #include "report/Report.h"
 
 namespace pf::report {
@@ -62,9 +64,9 @@ Report ReadReport(const QByteArray& json);
 // failure beginning with "runs".
 QList<ProgramRuns> ReadProgramRuns(const QByteArray& json);
 
-// The bytes of a file ("-": standard input), read in chunks and refused once there are more
+// The bytes of a file by the bytes of its name ("-": standard input), read in chunks and refused once there are more
 // than kMaxReportBytes of them (a device that never ends, such as /dev/zero, included). The
 // message does not name the file: the caller does.
-QByteArray ReadReportFile(const QString& path);
+QByteArray ReadReportFile(const std::string& path);
 
 }  // namespace pf::report
