@@ -74,7 +74,7 @@ struct OwnFile {
 QByteArray UserRuleXml(const OwnFile& file);
 
 // A file of the program's, when its contents are exactly what UserRuleXml gives (whitespace
-// around the whole aside): the digest in its comment is that of the whole, so a file the user
+// after it aside): the digest in its comment is that of the whole, so a file the user
 // edited in any way (a face's name changed, a rule left out) is not, though it may be what the
 // program would write for other rules. A file of version 1.1.0, whose comment has no digest and
 // names no directory, is the program's when it is what that version wrote for its rules. Nullopt
