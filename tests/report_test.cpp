@@ -412,7 +412,7 @@ TEST(Report, PrintableEscapesWhatWouldSteerATerminal) {
         {u"Nanum\x1b[31mEvil\x07Gothic", u"Nanum\\x1b[31mEvil\\x07Gothic"},
         {std::u16string(u"a\0b", 3), u"a\\x00b"},
         {u"tab\there\rCR\x7f\x9b", u"tab\\x09here\\x0dCR\\x7f\\x9b"},
-        {u"\u202eabc\u2066d\u2069", u"\\u202eabc\\u2066d\\u2069"},
+        {u"\u202eabc\u2066d\u2069\u2028", u"\\u202eabc\\u2066d\\u2069\\u2028"},
         {u"two\nlines", u"two\nlines"},
         {u"\U0001F468\u200D\U0001F469 \u200E\u2603\uFE0F \u6F22\u5B57", u"\U0001F468\u200D\U0001F469 \u200E\u2603\uFE0F \u6F22\u5B57"},
     };

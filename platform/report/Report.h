@@ -200,8 +200,9 @@ bool NoFaceHas(const TextRun& run);
 bool OtherLanguage(const TextRun& run);
 
 // A text from outside (a face's name, a file's path, a field of a report read back, a caption) as
-// it is shown on a terminal: control characters (C0 but the line break, DEL, C1) as \xNN and the
-// bidi embeddings, overrides and isolates (U+202A..U+202E, U+2066..U+2069) as \uNNNN, so that no
+// it is shown on a terminal: control characters (C0 but the line break, DEL, C1) as \xNN, the
+// line and paragraph separators and the bidi embeddings, overrides and isolates (U+2028..U+202E,
+// U+2066..U+2069) as \uNNNN, so that no
 // escape sequence, bell or reordering of the lines after it reaches the terminal. Joiners,
 // direction marks and variation selectors, which texts need, stay.
 QString Printable(const QString& text);
