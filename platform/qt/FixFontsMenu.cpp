@@ -26,13 +26,15 @@
 #include "fontfix/Outcome.h"
 #include "l10n/Translations.h"
 #include "qt/ProgramSample.h"
+#include "report/Report.h"
 
 namespace pf::qt {
 namespace {
 
 const l10n::Catalogue& M() { return l10n::Messages(); }
 
-QString Joined(const QStringList& lines) { return lines.join(QLatin1Char('\n')); }
+// Lines for a box, what came from outside in them (faces' names, paths) as the terminal shows it.
+QString Joined(const QStringList& lines) { return report::Printable(lines.join(QLatin1Char('\n'))); }
 
 QString RemoveQuestion(const QString& file) {
     //: The question before the window removes its font rule. %1: the file.
