@@ -642,6 +642,22 @@ for round in 1 2; do
   [ "$(ls -A "$work/home/dotfiles")" = rules.conf ] || fail "a linked file, run $round: $(ls -A "$work/home/dotfiles")"
 done
 
+# 6h6b. A fonts.conf of the user's that includes /dev/zero, or a FIFO: every command that loads
+#       the configuration (which fontconfig would read without end) says so at once, one line.
+for target in /dev/zero "$work/fifo"; do
+  fresh_home
+  mkdir -p "$user_conf"
+  rm -f "$work/fifo"; mkfifo "$work/fifo"
+  printf '<?xml version="1.0"?>\n<fontconfig><include ignore_missing="yes">%s</include></fontconfig>\n' "$target" >"$user_conf/fonts.conf"
+  for args in --fix-fonts --undo-fix-fonts --report "--picture $work/p.png"; do
+    # shellcheck disable=SC2086
+    status=0; env -u XDG_CONFIG_HOME timeout 60 "$program" $args >"$work/out" 2>"$work/err" || status=$?; out=$(cat "$work/out") err=$(cat "$work/err")
+    expect 2 "an include of $target ($args)"
+    one_line "an include of $target ($args)" "$user_conf/fonts.conf includes $target, which is no file but a device or a FIFO"
+  done
+done
+rm -f "$work/fifo"
+
 # 6h7. A conf.d that is a link to nothing, or to itself: one line saying so, not "Not a directory".
 for target in nowhere conf.d; do
   fresh_home
@@ -667,7 +683,11 @@ for kind in fifo directory dangling; do
     # shellcheck disable=SC2086
     status=0; env -u XDG_CONFIG_HOME timeout 60 "$program" $args >"$work/out" 2>"$work/err" || status=$?; out=$(cat "$work/out") err=$(cat "$work/err")
     expect 2 "a $kind in the file's place ($args)"
-    one_line "a $kind in the file's place ($args)" "$user_rules is not a regular file; it is left as it is"
+    if [ $kind = fifo ]; then  # which fontconfig would read without end: said before it loads anything
+      one_line "a $kind in the file's place ($args)" "$user_conf/conf.d includes $user_rules, which is no file but a device or a FIFO"
+    else
+      one_line "a $kind in the file's place ($args)" "$user_rules is not a regular file; it is left as it is"
+    fi
   done
   case $kind in
     fifo) [ -p "$user_rules" ] ;; directory) [ -d "$user_rules" ] ;; dangling) [ -L "$user_rules" ] ;;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 
+#include "fonts/RulesFiles.h"
 #include "l10n/Translations.h"
 #include "report/Report.h"
 #include "system/Exception.h"
@@ -199,7 +200,14 @@ int RunCommand(const CommandLine& command, const std::string& program, const Pro
                             .arg(QString::fromStdString(program), report::Printable(QString::fromStdString(command.error))) +
                             QLatin1Char('\n'));
             return 2;
-        case CommandLine::Kind::Job: return command.action->run(command.given, program, runProgram);
+        case CommandLine::Kind::Job:
+            // Before anything loads the font configuration, which would wait on such an include
+            // without end, as every program that loads it does.
+            if (const QString endless = fonts::EndlessUserInclude(); !endless.isEmpty()) {
+                Complain(program, endless);
+                return 2;
+            }
+            return command.action->run(command.given, program, runProgram);
         case CommandLine::Kind::Window: break;
     }
     return 2;

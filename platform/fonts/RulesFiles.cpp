@@ -8,6 +8,7 @@
 #include <functional>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -403,6 +404,67 @@ QString BrokenUserFile() {
         if (!why.isEmpty()) return UserFileProblem(file, why);
     }
     return {};
+}
+
+QString EndlessUserInclude() {
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray xdg = qEnvironmentVariableIsSet("XDG_CONFIG_HOME") ? qgetenv("XDG_CONFIG_HOME") : home + "/.config";
+    QList<QByteArray> pending;  // regular files to read, with what included them
+    QList<QByteArray> from;
+    QSet<QByteArray> seen;
+    QString found;
+    // A path a user's file names: regular files are read in turn, a directory's conf files too.
+    const std::function<void(const QByteArray&, const QByteArray&, int)> look = [&](const QByteArray& path, const QByteArray& by, int depth) {
+        struct stat st {};
+        if (!found.isEmpty() || depth > 16 || ::stat(path.constData(), &st) != 0 || seen.contains(path)) return;
+        seen.insert(path);
+        if (S_ISREG(st.st_mode)) {
+            pending << path;
+            from << by;
+        } else if (S_ISDIR(st.st_mode)) {
+            if (DIR* d = ::opendir(path.constData())) {
+                while (const dirent* entry = ::readdir(d)) {
+                    const QByteArray name(entry->d_name);
+                    if (name.endsWith(".conf") && name[0] >= '0' && name[0] <= '9') look(path + '/' + name, path, depth + 1);
+                }
+                ::closedir(d);
+            }
+        } else if (!by.isEmpty()) {
+            //: A file of the user's font configuration includes what is not a file (a device
+            //: such as /dev/zero, a FIFO), which fontconfig would read without end. %1: the
+            //: including file; %2: what it includes.
+            found = l10n::Messages().Translate("Report", "%1 includes %2, which is no file but a device or a FIFO: fontconfig would read it without end; correct or remove it")
+                        .arg(QFile::decodeName(by), QFile::decodeName(path));
+        }
+    };
+    if (xdg.startsWith('/')) {
+        look(xdg + "/fontconfig/conf.d", {}, 0);
+        look(xdg + "/fontconfig/fonts.conf", {}, 0);
+    }
+    if (home.startsWith('/')) {
+        look(home + "/.fonts.conf.d", {}, 0);
+        look(home + "/.fonts.conf", {}, 0);
+    }
+    for (qsizetype i = 0; i < pending.size() && found.isEmpty() && i < 4096; ++i) {
+        QByteArray contents;
+        if (ReadFile(pending[i], contents) != Read::Ok) continue;
+        QXmlStreamReader xml(contents);
+        int depth = 0;
+        while (!xml.atEnd() && found.isEmpty() && depth <= kMaxDepth) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token == QXmlStreamReader::EndElement) --depth;
+            if (token != QXmlStreamReader::StartElement) continue;
+            ++depth;
+            if (xml.name() != QLatin1String("include")) continue;
+            const bool xdgPrefix = xml.attributes().value(QLatin1String("prefix")) == QLatin1String("xdg");
+            QByteArray target = QFile::encodeName(xml.readElementText().trimmed());
+            --depth;
+            if (xdgPrefix) target = xdg + '/' + target;
+            else if (target.startsWith('~')) target = home + target.mid(1);
+            if (target.startsWith('/')) look(target, pending[i], 1);
+        }
+    }
+    return found;
 }
 
 }  // namespace pf::fonts

@@ -137,4 +137,11 @@ bool UserRulesFile(const QString& file);
 // as one line naming it and why; empty when there is none.
 QString BrokenUserFile();
 
+// The first include, in the user's own font configuration files or in a file they include
+// (following regular files and directories), of what is neither a regular file nor a
+// directory (a device such as /dev/zero, a FIFO): fontconfig reads it without end, and every
+// program that loads the configuration waits with it. As one line naming the file and what it
+// includes; empty when there is none. Read before fontconfig loads anything.
+QString EndlessUserInclude();
+
 }  // namespace pf::fonts

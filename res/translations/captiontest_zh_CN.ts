@@ -1013,6 +1013,11 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <extracomment>%1: font rules files, each with its package or owner in brackets, separated by semicolons (a rule of the user&apos;s own and the system&apos;s files that name the same face); %2: a font family. Checked: without all of them the language gets a face made for it, without the user&apos;s alone or the system&apos;s alone it does not.</extracomment>
         <translation>以下文件共同将 %2 排在首位：%1</translation>
     </message>
+    <message>
+        <source>%1 includes %2, which is no file but a device or a FIFO: fontconfig would read it without end; correct or remove it</source>
+        <extracomment>A file of the user&apos;s font configuration includes what is not a file (a device such as /dev/zero, a FIFO), which fontconfig would read without end. %1: the including file; %2: what it includes.</extracomment>
+        <translation>%1 包含了 %2，它不是文件而是设备或 FIFO：fontconfig 会无休止地读取它；请更正或删除</translation>
+    </message>
 </context>
 <context>
     <name>Text</name>
