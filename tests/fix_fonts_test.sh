@@ -197,11 +197,10 @@ for generic in sans-serif serif monospace; do
   grep -qxF "    Japanese $generic: WenQuanYi Zen Hei Regular (Chinese)" <<<"$out" ||
     fail "the user's rule and the package's: the report does not say what fc-match does for $generic: $out"
 done
-# Where the package's rules alone put the face first too (sans-serif and serif), leaving the user's
-# rule out alone changes nothing: the cause named is both, the user's rule and the package's
-# files; monospace, where the package puts another face first, is the user's rule alone.
-[ "$(grep -c "^    these files together put WenQuanYi Zen Hei first: $mine (your own rule); .*64-wqy-zenhei.conf" <<<"$out")" = 2 ] &&
-  [ "$(grep -cxF "    $mine (your own rule) puts WenQuanYi Zen Hei first" <<<"$out")" = 1 ] &&
+# Where the package's rules put a Chinese face first too (WenQuanYi Zen Hei for sans-serif and
+# serif, its Mono for monospace), leaving the user's rule out alone gives no Japanese face: the
+# cause named is both, the user's rule and the package's files.
+[ "$(grep -c "^    these files together put WenQuanYi Zen Hei first: $mine (your own rule); .*64-wqy-zenhei.conf" <<<"$out")" = 3 ] &&
   [ "$(grep -cxF "    that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is" <<<"$out")" = 3 ] ||
   fail "the user's rule and the package's: the report does not name the user's rule for each: $out"
 ! grep -q "run: captiontest --fix-fonts" <<<"$out" || fail "the user's rule and the package's: the report offers the fix: $out"
@@ -361,6 +360,24 @@ without() {  # without KIND...: fc-match's Japanese sans-serif on a copy of the 
 }
 [ "$(without user system)" = "Noto Sans CJK JP" ] && [ "$(without user)" = "WenQuanYi Zen Hei" ] && [ "$(without system)" = "WenQuanYi Zen Hei" ] ||
   fail "the user's alias and the package's: without both $(without user system), without the user's $(without user), without the system's $(without system)"
+# A monospace alias of the user's preferring WenQuanYi Zen Hei, where the package puts WenQuanYi
+# Zen Hei Mono first: leaving the user's out alone gives another Chinese face, not a Japanese
+# one, so the cause named is the user's file and the package's together.
+cp "$user_conf/fonts.conf" "$work/sans-alias.conf"
+sed -i 's|<family>sans-serif</family>|<family>monospace</family>|' "$user_conf/fonts.conf"
+env -u XDG_CONFIG_HOME "$program" --undo-fix-fonts >/dev/null  # the fix's monospace rule of 6a
+status=0; env -u XDG_CONFIG_HOME "$program" --report --json --locale ja_JP.UTF-8 >"$work/out" 2>"$work/err" || status=$?
+python3 - "$work/out" >"$work/cause" <<'PY' || fail "the user's monospace alias and the package's: $(cat "$work/cause")"
+import json, sys
+choice = next(d for d in json.load(open(sys.argv[1], encoding="utf-8"))["locales"][0]["desktop"] if d["generic"] == "monospace")
+files = choice["cause"]["files"]
+if not any(f["user"] for f in files) or all(f["user"] for f in files) or choice["cause"]["stopped"]: sys.exit(f"the cause is not both: {choice['cause']}")
+for f in files: print(("user " if f["user"] else "system ") + f["file"])
+PY
+mono() { HOME=$work/setup-copy/home FONTCONFIG_FILE=$work/setup-copy/setup.conf env -u XDG_CONFIG_HOME fc-match -f '%{family[0]}' monospace:lang=ja; }
+without user system >/dev/null; both=$(mono); without user >/dev/null; user=$(mono)
+[ "$both" = "Noto Sans Mono CJK JP" ] && [ "$user" = "WenQuanYi Zen Hei Mono" ] || fail "the user's monospace alias: without both $both, without the user's $user"
+mv "$work/sans-alias.conf" "$user_conf/fonts.conf"
 
 # 6a1b. Aliases of other families that prefer the same face put it first for no language: never
 #       named as the user's choice, and the fix is written over the package's rules.
@@ -644,19 +661,42 @@ done
 
 # 6h6b. A fonts.conf of the user's that includes /dev/zero, or a FIFO: every command that loads
 #       the configuration (which fontconfig would read without end) says so at once, one line.
-for target in /dev/zero "$work/fifo"; do
+#       Relative includes as fontconfig resolves them (from /etc/fonts), and the user's places
+#       themselves linked to a device, too.
+for target in /dev/zero "$work/fifo" ../../dev/zero linked; do
   fresh_home
   mkdir -p "$user_conf"
   rm -f "$work/fifo"; mkfifo "$work/fifo"
-  printf '<?xml version="1.0"?>\n<fontconfig><include ignore_missing="yes">%s</include></fontconfig>\n' "$target" >"$user_conf/fonts.conf"
+  if [ "$target" = linked ]; then
+    ln -s /dev/zero "$user_conf/fonts.conf"
+    said="$user_conf includes $user_conf/fonts.conf"
+  else
+    printf '<?xml version="1.0"?>\n<fontconfig><include ignore_missing="yes">%s</include></fontconfig>\n' "$target" >"$user_conf/fonts.conf"
+    said="$user_conf/fonts.conf includes $( [ "${target#/}" = "$target" ] && echo "/etc/fonts/$target" || echo "$target")"
+  fi
   for args in --fix-fonts --undo-fix-fonts --report "--picture $work/p.png"; do
     # shellcheck disable=SC2086
     status=0; env -u XDG_CONFIG_HOME timeout 60 "$program" $args >"$work/out" 2>"$work/err" || status=$?; out=$(cat "$work/out") err=$(cat "$work/err")
     expect 2 "an include of $target ($args)"
-    one_line "an include of $target ($args)" "$user_conf/fonts.conf includes $target, which is no file but a device or a FIFO"
+    one_line "an include of $target ($args)" "$said, which is no file but a device or a FIFO"
   done
 done
 rm -f "$work/fifo"
+
+# 6h6c. A chain of includes deeper than fontconfig reads without running out of stack: said at
+#       once; an empty <fontconfig/> of the user's is rules like any other.
+fresh_home
+mkdir -p "$user_conf"
+for i in $(seq 0 299); do printf '<fontconfig><include>%s</include></fontconfig>\n' "$work/chain-$((i + 1)).conf" >"$work/chain-$i.conf"; done
+echo '<fontconfig/>' >"$work/chain-300.conf"
+cp "$work/chain-0.conf" "$user_conf/fonts.conf"
+status=0; env -u XDG_CONFIG_HOME timeout 60 "$program" --report >"$work/out" 2>"$work/err" || status=$?; out=$(cat "$work/out") err=$(cat "$work/err")
+expect 2 "a chain of 300 includes"
+one_line "a chain of 300 includes" "is more than 256 includes down from your own font configuration"
+rm -f "$work"/chain-*.conf
+echo '<fontconfig/>' >"$user_conf/fonts.conf"
+status=0; env -u XDG_CONFIG_HOME "$program" --fix-fonts >"$work/out" 2>"$work/err" || status=$?; err=$(cat "$work/err")
+expect 0 "an empty <fontconfig/> of the user's"
 
 # 6h7. A conf.d that is a link to nothing, or to itself: one line saying so, not "Not a directory".
 for target in nowhere conf.d; do

@@ -136,7 +136,8 @@ void NameUserRules(Plan& plan, const fonts::RulesFiles& files) {
 // only where leaving those files out gives another face, alone or with the system's files that
 // name the face too where those alone do not (the user's rule and a package's both put it
 // first); a file that names the face and puts it first for nothing asked (an alias of another
-// family) is not.
+// family) is not. The cause then named is the user's files, and the system's with them where
+// only both left out give the language a face made for it.
 void HonourUserRules(Plan& plan, const fonts::RulesFiles& files) {
     const QStringList generics{QStringLiteral("sans-serif"), QStringLiteral("serif"), QStringLiteral("monospace")};
     QStringList languages;
@@ -159,25 +160,32 @@ void HonourUserRules(Plan& plan, const fonts::RulesFiles& files) {
                 users << file;
         }
         if (users.isEmpty()) continue;
-        const auto moves = [&](const QStringList& out) {
+        // The face chosen without the files; empty when none or the configuration cannot be built.
+        const auto without = [&](const QStringList& out) {
             QStringList left = out;
             left << plan.file;
             left.sort();
             auto built = configurations.find(left);  // the same sets for every choice, as a rule
             if (built == configurations.end())
                 built = configurations.emplace(left, files.LoadWithout(QSet<QString>(left.begin(), left.end()))).first;
-            return built->second && QString::fromStdString(fonts::ChosenFamily(built->second.get(), fix.before.language.toStdString(),
-                                                                               fix.before.generic.toStdString(), plan.sample))
-                                            .compare(fix.before.family, Qt::CaseInsensitive) != 0;
+            return built->second ? fonts::ChosenFamily(built->second.get(), fix.before.language.toStdString(),
+                                                       fix.before.generic.toStdString(), plan.sample)
+                                 : std::string();
         };
-        if (moves(users)) {
-            fix.userRules = users;
-        } else if (!system.isEmpty() && moves(users + system) && !moves(system)) {
-            fix.userRules = users;
-            fix.systemRules = system;
-        } else {
-            continue;
-        }
+        const auto moves = [&](const QStringList& out) {
+            const std::string family = without(out);
+            return !family.empty() && QString::fromStdString(family).compare(fix.before.family, Qt::CaseInsensitive) != 0;
+        };
+        const auto ownFace = [&](const QStringList& out) {
+            const std::string family = without(out);
+            return !family.empty() && fonts::LanguageOfFamily(family).MadeFor(fix.before.language.toStdString());
+        };
+        // The user's choice: their files move the face, alone or with the system's.
+        if (!moves(users) && (system.isEmpty() || !moves(users + system) || moves(system))) continue;
+        fix.userRules = users;
+        // What put it first, as the report names it: the user's files, and the system's too where
+        // only both left out give the language its own face.
+        if (!ownFace(users) && !system.isEmpty() && ownFace(users + system)) fix.systemRules = system;
         plan.rules.removeIf([&](const Rule& r) { return r.language == fix.before.language && r.generic == fix.before.generic; });
     }
 }
@@ -321,6 +329,7 @@ void JudgeAsTheFix(QList<fonts::DesktopChoice>& choices, const fonts::Sample& sa
             if (fix.before.language != choice.language || fix.before.generic != choice.generic) continue;
             if (fix.userRules.isEmpty()) continue;
             choice.cause->files.clear();
+            choice.cause->stopped = false;  // the fix's check found them
             for (const QString& file : fix.userRules) choice.cause->files << fonts::RulesFile{file, {}, true};
             const QHash<QString, QString> packages = fonts::PackageOwners(fix.systemRules);
             for (const QString& file : fix.systemRules) choice.cause->files << fonts::RulesFile{file, packages.value(file), false};

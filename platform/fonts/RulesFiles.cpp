@@ -25,6 +25,8 @@ QString Home() { return QFile::decodeName(qgetenv("HOME")); }
 // levels deep; a file beyond them is named, never read into a stack or memory without end.
 constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
 constexpr int kMaxDepth = 256;
+// The deepest chain of includes read: fontconfig 2.14 runs out of stack some 400 down.
+constexpr int kMaxIncludeDepth = 256;
 
 // The path with symbolic links followed as far as it exists.
 QString Resolved(const QString& path) {
@@ -201,7 +203,8 @@ bool RulesFiles::Scan(Node& node, const std::function<bool(Include&)>& bring, QS
                 }
                 break;
             case QXmlStreamReader::EndElement:
-                if (depth == 1) node.innerEnd = before;
+                // (An empty root, <fontconfig/>, ends where it begins.)
+                if (depth == 1) node.innerEnd = std::max(before, node.innerBegin);
                 --depth;
                 break;
             case QXmlStreamReader::DTD:
@@ -216,12 +219,8 @@ bool RulesFiles::Scan(Node& node, const std::function<bool(Include&)>& bring, QS
     } else if (why && xml.hasError() && xml.error() != QXmlStreamReader::CustomError) {
         //: Why fontconfig skips a file of the user's. %1: the line; %2: the XML parser's reason.
         *why = l10n::Messages().Translate("Report", "line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
-    } else if (why && !xml.hasError() && node.innerEnd <= node.innerBegin) {
-        //: Why fontconfig does not take a file of the user's as rules: its root element is
-        //: another than <fontconfig> (the element's name stays as it is).
-        *why = l10n::Messages().Translate("Report", "its root element is not <fontconfig>");
     }
-    return !xml.hasError() && node.innerEnd > node.innerBegin;
+    return !xml.hasError() && node.innerBegin > 0 && node.innerEnd >= node.innerBegin;
 }
 
 QStringList RulesFiles::Files() const {
@@ -409,18 +408,26 @@ QString BrokenUserFile() {
 QString EndlessUserInclude() {
     const QByteArray home = qgetenv("HOME");
     const QByteArray xdg = qEnvironmentVariableIsSet("XDG_CONFIG_HOME") ? qgetenv("XDG_CONFIG_HOME") : home + "/.config";
-    QList<QByteArray> pending;  // regular files to read, with what included them
-    QList<QByteArray> from;
+    QList<QByteArray> pending;  // regular files to read
     QSet<QByteArray> seen;
     QString found;
     // A path a user's file names: regular files are read in turn, a directory's conf files too.
+    QList<int> depths;  // of each pending file: how many includes down from the user's files
     const std::function<void(const QByteArray&, const QByteArray&, int)> look = [&](const QByteArray& path, const QByteArray& by, int depth) {
         struct stat st {};
-        if (!found.isEmpty() || depth > 16 || ::stat(path.constData(), &st) != 0 || seen.contains(path)) return;
+        if (!found.isEmpty() || ::stat(path.constData(), &st) != 0 || seen.contains(path)) return;
         seen.insert(path);
         if (S_ISREG(st.st_mode)) {
+            if (depth > kMaxIncludeDepth) {
+                //: A chain of includes in the user's font configuration deeper than fontconfig
+                //: takes (it runs out of stack). %1: the file that includes the one too deep;
+                //: %2: the bound.
+                found = l10n::Messages().Translate("Report", "%1 is more than %2 includes down from your own font configuration, deeper than fontconfig reads without crashing; correct or remove it")
+                            .arg(QFile::decodeName(by)).arg(kMaxIncludeDepth);
+                return;
+            }
             pending << path;
-            from << by;
+            depths << depth;
         } else if (S_ISDIR(st.st_mode)) {
             if (DIR* d = ::opendir(path.constData())) {
                 while (const dirent* entry = ::readdir(d)) {
@@ -437,15 +444,23 @@ QString EndlessUserInclude() {
                         .arg(QFile::decodeName(by), QFile::decodeName(path));
         }
     };
-    if (xdg.startsWith('/')) {
-        look(xdg + "/fontconfig/conf.d", {}, 0);
-        look(xdg + "/fontconfig/fonts.conf", {}, 0);
+    // The user's places themselves, as their directory includes them.
+    const QByteArray config = xdg.startsWith('/') ? xdg : QByteArray();
+    if (!config.isEmpty()) {
+        look(config + "/fontconfig/conf.d", config + "/fontconfig", 0);
+        look(config + "/fontconfig/fonts.conf", config + "/fontconfig", 0);
     }
     if (home.startsWith('/')) {
-        look(home + "/.fonts.conf.d", {}, 0);
-        look(home + "/.fonts.conf", {}, 0);
+        look(home + "/.fonts.conf.d", home, 0);
+        look(home + "/.fonts.conf", home, 0);
     }
-    for (qsizetype i = 0; i < pending.size() && found.isEmpty() && i < 4096; ++i) {
+    // Where fontconfig may resolve a relative include from: its configuration path, the
+    // working directory, the including file's directory; each is looked at.
+    QList<QByteArray> bases;
+    for (const QByteArray& dir : qgetenv("FONTCONFIG_PATH").split(':'))
+        if (!dir.isEmpty()) bases << dir;
+    bases << QByteArray("/etc/fonts") << QFile::encodeName(QDir::currentPath());
+    for (qsizetype i = 0; i < pending.size() && found.isEmpty(); ++i) {
         QByteArray contents;
         if (ReadFile(pending[i], contents) != Read::Ok) continue;
         QXmlStreamReader xml(contents);
@@ -461,7 +476,12 @@ QString EndlessUserInclude() {
             --depth;
             if (xdgPrefix) target = xdg + '/' + target;
             else if (target.startsWith('~')) target = home + target.mid(1);
-            if (target.startsWith('/')) look(target, pending[i], 1);
+            if (target.startsWith('/')) {
+                look(target, pending[i], depths[i] + 1);
+            } else {
+                for (const QByteArray& base : bases) look(base + '/' + target, pending[i], depths[i] + 1);
+                look(pending[i].left(pending[i].lastIndexOf('/')) + '/' + target, pending[i], depths[i] + 1);
+            }
         }
     }
     return found;

@@ -1010,11 +1010,6 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <translation>ロケールの言語によって%1の書体が変わります: このロケールでは %2、ロケール未設定では %3</translation>
     </message>
     <message>
-        <source>its root element is not &lt;fontconfig&gt;</source>
-        <extracomment>Why fontconfig does not take a file of the user&apos;s as rules: its root element is another than &lt;fontconfig&gt; (the element&apos;s name stays as it is).</extracomment>
-        <translation>ルート要素が &lt;fontconfig&gt; ではありません</translation>
-    </message>
-    <message>
         <source>these files together put %2 first: %1</source>
         <extracomment>%1: font rules files, each with its package or owner in brackets, separated by semicolons (a rule of the user&apos;s own and the system&apos;s files that name the same face); %2: a font family. Checked: without all of them the language gets a face made for it, without the user&apos;s alone or the system&apos;s alone it does not.</extracomment>
         <translation>次のファイルの組み合わせで %2 が優先されています: %1</translation>
@@ -1023,6 +1018,11 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <source>%1 includes %2, which is no file but a device or a FIFO: fontconfig would read it without end; correct or remove it</source>
         <extracomment>A file of the user&apos;s font configuration includes what is not a file (a device such as /dev/zero, a FIFO), which fontconfig would read without end. %1: the including file; %2: what it includes.</extracomment>
         <translation>%1 が %2 を読み込んでいますが、これはファイルではなくデバイスか FIFO です。fontconfig はこれを終わりなく読み続けます。修正するか削除してください</translation>
+    </message>
+    <message>
+        <source>%1 is more than %2 includes down from your own font configuration, deeper than fontconfig reads without crashing; correct or remove it</source>
+        <extracomment>A chain of includes in the user&apos;s font configuration deeper than fontconfig takes (it runs out of stack). %1: the file that includes the one too deep; %2: the bound.</extracomment>
+        <translation>%1 は自分のフォント設定から %2 段を超えて読み込まれた先にあり、fontconfig がクラッシュせずに読める深さを超えています。修正するか削除してください</translation>
     </message>
 </context>
 <context>

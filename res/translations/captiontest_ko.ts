@@ -1009,11 +1009,6 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <translation>로캘의 언어 때문에 %1의 서체가 달라집니다: 이 로캘에서는 %2, 로캘을 설정하지 않으면 %3</translation>
     </message>
     <message>
-        <source>its root element is not &lt;fontconfig&gt;</source>
-        <extracomment>Why fontconfig does not take a file of the user&apos;s as rules: its root element is another than &lt;fontconfig&gt; (the element&apos;s name stays as it is).</extracomment>
-        <translation>루트 요소가 &lt;fontconfig&gt;가 아닙니다</translation>
-    </message>
-    <message>
         <source>these files together put %2 first: %1</source>
         <extracomment>%1: font rules files, each with its package or owner in brackets, separated by semicolons (a rule of the user&apos;s own and the system&apos;s files that name the same face); %2: a font family. Checked: without all of them the language gets a face made for it, without the user&apos;s alone or the system&apos;s alone it does not.</extracomment>
         <translation>%2 서체를 함께 맨 앞에 두는 규칙 파일: %1</translation>
@@ -1022,6 +1017,11 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <source>%1 includes %2, which is no file but a device or a FIFO: fontconfig would read it without end; correct or remove it</source>
         <extracomment>A file of the user&apos;s font configuration includes what is not a file (a device such as /dev/zero, a FIFO), which fontconfig would read without end. %1: the including file; %2: what it includes.</extracomment>
         <translation>%1 파일이 %2 항목을 포함하는데, 이는 파일이 아니라 장치나 FIFO입니다. fontconfig는 이를 끝없이 읽게 됩니다. 고치거나 지우십시오</translation>
+    </message>
+    <message>
+        <source>%1 is more than %2 includes down from your own font configuration, deeper than fontconfig reads without crashing; correct or remove it</source>
+        <extracomment>A chain of includes in the user&apos;s font configuration deeper than fontconfig takes (it runs out of stack). %1: the file that includes the one too deep; %2: the bound.</extracomment>
+        <translation>%1 파일은 사용자 글꼴 설정에서 %2단계가 넘게 포함된 곳에 있어 fontconfig가 충돌 없이 읽을 수 있는 깊이를 넘습니다. 고치거나 지우십시오</translation>
     </message>
 </context>
 <context>

@@ -1005,11 +1005,6 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <translation>地區設定的語言改變了%1的字型：在此地區設定下為 %2，未設定地區設定時為 %3</translation>
     </message>
     <message>
-        <source>its root element is not &lt;fontconfig&gt;</source>
-        <extracomment>Why fontconfig does not take a file of the user&apos;s as rules: its root element is another than &lt;fontconfig&gt; (the element&apos;s name stays as it is).</extracomment>
-        <translation>其根元素不是 &lt;fontconfig&gt;</translation>
-    </message>
-    <message>
         <source>these files together put %2 first: %1</source>
         <extracomment>%1: font rules files, each with its package or owner in brackets, separated by semicolons (a rule of the user&apos;s own and the system&apos;s files that name the same face); %2: a font family. Checked: without all of them the language gets a face made for it, without the user&apos;s alone or the system&apos;s alone it does not.</extracomment>
         <translation>以下檔案共同將 %2 排在首位：%1</translation>
@@ -1018,6 +1013,11 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <source>%1 includes %2, which is no file but a device or a FIFO: fontconfig would read it without end; correct or remove it</source>
         <extracomment>A file of the user&apos;s font configuration includes what is not a file (a device such as /dev/zero, a FIFO), which fontconfig would read without end. %1: the including file; %2: what it includes.</extracomment>
         <translation>%1 包含了 %2，它不是檔案而是裝置或 FIFO：fontconfig 會無止盡地讀取它；請更正或刪除</translation>
+    </message>
+    <message>
+        <source>%1 is more than %2 includes down from your own font configuration, deeper than fontconfig reads without crashing; correct or remove it</source>
+        <extracomment>A chain of includes in the user&apos;s font configuration deeper than fontconfig takes (it runs out of stack). %1: the file that includes the one too deep; %2: the bound.</extracomment>
+        <translation>%1 位於您自己的字型設定向下超過 %2 層包含之處，超出了 fontconfig 不當機所能讀取的深度；請更正或刪除</translation>
     </message>
 </context>
 <context>
