@@ -315,8 +315,9 @@ copy_report() {
   probe wait "$name" 20 >/dev/null
   xdotool key Down Down Return
   probe gone "$name" 20
-  # The report, the window's grab and the picture drawn from them: as long as the report alone.
-  for ((i = 0; i < 300; i++)); do
+  # The report, the window's grab and the picture drawn from them: as long as the report alone
+  # (up to 60 s: a sanitizer build on a machine running other suites).
+  for ((i = 0; i < 600; i++)); do
     # Until the program owns the clipboard, xclip's own text may come back for any type asked.
     xclip -selection clipboard -t image/png -o >"$work/copy.png" 2>/dev/null &&
       [ "$(head -c 4 "$work/copy.png" | od -An -tx1 | tr -d ' ')" = 89504e47 ] && break

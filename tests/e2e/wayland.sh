@@ -253,12 +253,13 @@ from_menu() {
   return 1
 }
 
-# pasted_picture: whether the clipboard holds a PNG image within 20 s (the whole window's report
-# and its picture are worked out when asked for: seconds in a sanitizer build on a busy
-# machine); it is then in copy.png.
+# pasted_picture: whether the clipboard holds a PNG image within 60 s (the whole window's report,
+# with the program's own report command run for other programs' runs, and its picture are worked
+# out when asked for: many seconds in a sanitizer build on a machine running other suites); it is
+# then in copy.png.
 pasted_picture() {
   local i
-  for ((i = 0; i < 200; i++)); do
+  for ((i = 0; i < 600; i++)); do
     wl-paste -n -t image/png >"$work/copy.png" 2>/dev/null &&
       [ "$(head -c 4 "$work/copy.png" | od -An -tx1 | tr -d ' ')" = 89504e47 ] && return 0
     sleep 0.1
