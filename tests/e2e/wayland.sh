@@ -240,6 +240,7 @@ from_menu() {
   local item=$1 attempt chooser
   shift
   for attempt in 1 2 3; do
+    "$a11yprobe" focus "$name" Form1 5 >/dev/null 2>&1 || true  # the menu opens on the active window only
     rm -f "$work/choose"  # its "listening" is awaited: none of an earlier one's may stand in
     "$a11yprobe" choose "$name" "$item" 10 >"$work/choose" 2>>"$work/menus.log" &
     chooser=$!
@@ -314,6 +315,8 @@ copy_report() {
   # smallest the window can be (its six buttons are 361 x 25 pixels each).
   way="Copy picture in the context menu"
   wl-copy 'nothing copied' >/dev/null 2>&1 || fail "wl-copy could not take the clipboard"
+  # As before each copy above: the Menu key goes to Form1 only once it is active again.
+  probe focus "$name" Form1 5 >/dev/null || exit 1
   from_menu "Copy picture" pasted_picture || fail "$way: no image was copied to the clipboard"
   check_picture "$work/copy.png" 361 150 "$way"
   kill -TERM "$pid"
