@@ -25,7 +25,7 @@ class XSettingsManager {
 public:
     // settings: more lines of xsettingsd's configuration, such as Gtk/FontName "Sans 10".
     explicit XSettingsManager(const std::string& themeName, std::string settings = "")
-        : config_(fs::temp_directory_path() / ("pf-xsettingsd-" + std::to_string(getpid()) + ".conf")), settings_(std::move(settings)) {
+        : config_(OwnFile()), settings_(std::move(settings)) {
         Write(themeName);
         const std::string path = config_.string();
         char* argv[] = {const_cast<char*>("xsettingsd"), const_cast<char*>("-c"), const_cast<char*>(path.c_str()), nullptr};
@@ -67,6 +67,15 @@ private:
         }
         xcb_disconnect(connection);
         return owned;
+    }
+
+    // A configuration file of its own, made by mkstemps: no other process's run shares it.
+    static fs::path OwnFile() {
+        std::string pattern = (fs::temp_directory_path() / "pf-xsettingsd-XXXXXX.conf").string();
+        const int fd = ::mkstemps(pattern.data(), 5);
+        if (fd < 0) throw std::runtime_error("cannot make a file for xsettingsd in " + fs::temp_directory_path().string());
+        ::close(fd);
+        return pattern;
     }
 
     fs::path config_;

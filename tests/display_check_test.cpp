@@ -7,6 +7,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -43,8 +44,10 @@ protected:
                                                  "XDG_RUNTIME_DIR", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"};
 
     void SetUp() override {
-        runtime_ = fs::temp_directory_path() / ("display-check-" + std::to_string(getpid()));
-        fs::create_directories(runtime_);
+        // A directory of its own, made by mkdtemp: no other process's run shares it.
+        std::string pattern = (fs::temp_directory_path() / "display-check-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
+        runtime_ = pattern;
         live_ = BoundSocket(runtime_ / "wayland-0", true);
         BoundSocket(runtime_ / "gone", false);
         for (const char* name : kVariables) {
