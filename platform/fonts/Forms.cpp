@@ -1,0 +1,157 @@
+#include "fonts/Forms.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <unicode/uscript.h>
+
+#include <algorithm>
+
+#include "fonts/FaceLanguage.h"
+#include "fonts/Owned.h"
+
+namespace pf::fonts {
+
+namespace {
+
+// A glyph's outline as the font gives it, in font units, unhinted.
+struct Outline {
+    int unitsPerEm = 0;
+    std::vector<FT_Vector> points;
+    std::vector<char> tags;
+    std::vector<short> contours;
+
+    bool operator==(const Outline& o) const {
+        const auto samePoint = [](const FT_Vector& a, const FT_Vector& b) { return a.x == b.x && a.y == b.y; };
+        return unitsPerEm == o.unitsPerEm && tags == o.tags && contours == o.contours &&
+               std::equal(points.begin(), points.end(), o.points.begin(), o.points.end(), samePoint);
+    }
+};
+
+// The kinds a language stands for: Chinese of several kinds for each of them.
+std::vector<QString> Kinds(const QString& language) {
+    if (language == "zh") return {"zh-Hans", "zh-Hant"};
+    return {language};
+}
+
+}  // namespace
+
+struct FormJudge::Fonts {
+    FT_Library library = nullptr;
+    std::map<std::pair<std::string, int>, FT_Face> faces;  // nullptr: cannot be read
+
+    Fonts() {
+        if (FT_Init_FreeType(&library) != 0) library = nullptr;
+    }
+    ~Fonts() {
+        for (auto& [key, face] : faces)
+            if (face) FT_Done_Face(face);
+        if (library) FT_Done_FreeType(library);
+    }
+    FT_Face Face(const FaceFile& f) {
+        const auto key = std::make_pair(f.file, f.index);
+        const auto found = faces.find(key);
+        if (found != faces.end()) return found->second;
+        FT_Face face = nullptr;
+        if (!library || FT_New_Face(library, f.file.c_str(), f.index, &face) != 0) face = nullptr;
+        return faces[key] = face;
+    }
+    // The outline c has in a face; nothing when it has no glyph for c or no outline.
+    std::optional<Outline> OutlineOf(char32_t c, const FaceFile& f) {
+        FT_Face face = Face(f);
+        if (!face) return std::nullopt;
+        const FT_UInt glyph = FT_Get_Char_Index(face, FT_ULong(c));
+        if (glyph == 0 || FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+            face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+            return std::nullopt;
+        const FT_Outline& o = face->glyph->outline;
+        Outline out;
+        out.unitsPerEm = face->units_per_EM;
+        out.points.assign(o.points, o.points + o.n_points);
+        out.tags.assign(o.tags, o.tags + o.n_points);
+        out.contours.assign(o.contours, o.contours + o.n_contours);
+        return out;
+    }
+};
+
+QString BasisName(FormJudgement::Basis basis) {
+    switch (basis) {
+    case FormJudgement::Basis::Glyphs: return "glyphs";
+    case FormJudgement::Basis::Regional: return "regional";
+    case FormJudgement::Basis::Script: return "script";
+    }
+    return {};
+}
+
+FormJudge::FormJudge() : fonts_(std::make_unique<Fonts>()) {}
+FormJudge::~FormJudge() = default;
+
+bool FormJudge::SameOutline(char32_t c, const FaceFile& a, const FaceFile& b) {
+    const std::optional<Outline> first = fonts_->OutlineOf(c, a);
+    const std::optional<Outline> second = first ? fonts_->OutlineOf(c, b) : std::nullopt;
+    return first && second && *first == *second;
+}
+
+const std::vector<FaceFile>& FormJudge::Collected() {
+    if (collected_) return *collected_;
+    collected_.emplace();
+    const Owned<FcPattern> all(FcPatternCreate());
+    const Owned<FcObjectSet> objects(FcObjectSetBuild(FC_FILE, FC_INDEX, FC_FAMILY, nullptr));
+    const Owned<FcFontSet> set(FcFontList(nullptr, all.get(), objects.get()));
+    std::vector<FaceFile> faces;
+    for (int i = 0; set && i < set->nfont; ++i) {
+        FcChar8 *file = nullptr, *family = nullptr;
+        int index = 0;
+        if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch ||
+            FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) != FcResultMatch)
+            continue;
+        FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index);
+        const QString kind = LanguageOfFamily(reinterpret_cast<const char*>(family)).Kind();
+        if (!kind.isEmpty()) faces.push_back({reinterpret_cast<const char*>(file), index, kind});
+    }
+    std::sort(faces.begin(), faces.end(), [](const FaceFile& a, const FaceFile& b) {
+        return std::tie(a.file, a.index) < std::tie(b.file, b.index);
+    });
+    // Only files with faces made for more than one language tell anything.
+    for (auto begin = faces.begin(); begin != faces.end();) {
+        const auto end = std::find_if(begin, faces.end(), [&](const FaceFile& f) { return f.file != begin->file; });
+        const bool regional = std::any_of(begin, end, [&](const FaceFile& f) { return f.language != begin->language; });
+        if (regional) collected_->insert(collected_->end(), begin, end);
+        begin = end;
+    }
+    return *collected_;
+}
+
+std::optional<FormJudgement> FormJudge::ByRegionalFaces(char32_t c, const QString& a, const QString& b) {
+    const std::vector<FaceFile>& faces = Collected();
+    std::optional<FormJudgement> judged;
+    for (const QString& first : Kinds(a)) {
+        for (const QString& second : Kinds(b)) {
+            if (first == second) continue;
+            // The first collection, in the order of their files, with a face of each that has c.
+            for (auto f = faces.begin(); f != faces.end(); ++f) {
+                if (f->language != first || !fonts_->OutlineOf(c, *f)) continue;
+                const auto other = std::find_if(faces.begin(), faces.end(), [&](const FaceFile& g) {
+                    return g.file == f->file && g.language == second && fonts_->OutlineOf(c, g);
+                });
+                if (other == faces.end()) continue;
+                const FormJudgement here{!SameOutline(c, *f, *other), FormJudgement::Basis::Regional, *other};
+                if (!judged || (here.differs && !judged->differs)) judged = here;
+                break;
+            }
+        }
+    }
+    return judged;
+}
+
+FormJudgement FormJudge::Judge(char32_t c, const FaceFile& drawn, const std::optional<FaceFile>& own, const QString& wanted) {
+    if (!drawn.language.isEmpty() && drawn.language == wanted) return {false, FormJudgement::Basis::Glyphs, drawn};
+    if (own && own->file == drawn.file && fonts_->OutlineOf(c, *own))
+        return {!SameOutline(c, drawn, *own), FormJudgement::Basis::Glyphs, *own};
+    if (!drawn.language.isEmpty() && !wanted.isEmpty())
+        if (std::optional<FormJudgement> judged = ByRegionalFaces(c, drawn.language, wanted)) return *judged;
+    UErrorCode error = U_ZERO_ERROR;
+    return {uscript_getScript(UChar32(c), &error) == USCRIPT_HAN, FormJudgement::Basis::Script, {}};
+}
+
+}  // namespace pf::fonts

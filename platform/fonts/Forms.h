@@ -1,0 +1,75 @@
+#pragma once
+// Whether a character takes another form in a face made for one language than in a face made for
+// another. Japanese, Korean and the kinds of Chinese write some ideographs with other strokes
+// (直 and 骨 differ between Japanese and Simplified Chinese faces, 画 and 写 between Japanese and
+// Traditional Chinese ones) and others alike; kana, Hangul and bopomofo are one language's
+// letters, which every face that has them draws alike. Judged in this order, the first that
+// applies deciding:
+//   1. glyphs    the two faces are of one font file, a collection of regional faces (Noto CJK,
+//                Source Han): one glyph, or two glyphs of one outline, are one form;
+//   2. regional  otherwise, an installed collection that has a face made for each of the two
+//                languages tells, by its two faces' glyphs of the character;
+//   3. script    with none installed: ideographs may differ, other characters do not.
+// Languages are the kinds FaceLanguage::Kind() names: "ja", "ko", "zh-Hans", "zh-Hant", "zh-HK",
+// and "zh" for a face made for Chinese of several kinds, which differs where either kind does.
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace pf::fonts {
+
+// A face by its font file and its index in it, with the language it was made for.
+struct FaceFile {
+    std::string file;
+    int index = 0;
+    QString language;  // as FaceLanguage::Kind(); empty when unknown
+
+    friend bool operator==(const FaceFile&, const FaceFile&) = default;
+};
+
+struct FormJudgement {
+    enum class Basis { Glyphs, Regional, Script };
+    bool differs = false;
+    Basis basis = Basis::Script;
+    FaceFile reference;  // for Regional: the collection's face made for the other language
+
+    friend bool operator==(const FormJudgement&, const FormJudgement&) = default;
+};
+
+// "glyphs", "regional", "script": as the JSON writes the basis.
+QString BasisName(FormJudgement::Basis basis);
+
+// Judges on the faces the process's fontconfig configuration lists, which it reads when first
+// asked; keeps the font files it opened, and what it judged, while it lives. One thread's.
+class FormJudge {
+public:
+    FormJudge();
+    ~FormJudge();
+    FormJudge(const FormJudge&) = delete;
+    FormJudge& operator=(const FormJudge&) = delete;
+
+    // Whether c, drawn in the face drawn (made for drawn.language), takes another form there
+    // than in a face made for wanted; own is such a face where the caller has one. A language
+    // that is unknown on either side is judged by script.
+    FormJudgement Judge(char32_t c, const FaceFile& drawn, const std::optional<FaceFile>& own, const QString& wanted);
+
+    // Whether two faces draw c with the same outline; false when either has no glyph for it or
+    // cannot be read.
+    bool SameOutline(char32_t c, const FaceFile& a, const FaceFile& b);
+
+private:
+    struct Fonts;
+    // The installed collections' faces by their language, found once.
+    const std::vector<FaceFile>& Collected();
+    std::optional<FormJudgement> ByRegionalFaces(char32_t c, const QString& a, const QString& b);
+
+    std::unique_ptr<Fonts> fonts_;
+    std::optional<std::vector<FaceFile>> collected_;
+};
+
+}  // namespace pf::fonts

@@ -1,0 +1,161 @@
+// Whether a character takes another form in a face made for another language, judged on the
+// tests' own font setups (FONTCONFIG_FILE, set per test in tests/CMakeLists.txt) and checked
+// against the pixels pango-view draws for the faces, a judge of its own.
+#include <gtest/gtest.h>
+
+#include <fontconfig/fontconfig.h>
+#include <unistd.h>
+
+#include <QList>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "fonts/FaceLanguage.h"
+#include "fonts/Forms.h"
+#include "fonts/Owned.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using pf::fonts::FaceFile;
+using pf::fonts::FormJudge;
+using pf::fonts::FormJudgement;
+using Basis = FormJudgement::Basis;
+
+// The installed face fontconfig gives a family, with the language it was made for.
+FaceFile Face(const std::string& family) {
+    pf::fonts::Owned<FcPattern> pattern(FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str())));
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result;
+    pf::fonts::Owned<FcPattern> match(FcFontMatch(nullptr, pattern.get(), &result));
+    FcChar8 *file = nullptr, *got = nullptr;
+    int index = 0;
+    EXPECT_TRUE(match && FcPatternGetString(match.get(), FC_FILE, 0, &file) == FcResultMatch);
+    FcPatternGetString(match.get(), FC_FAMILY, 0, &got);
+    FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(got)), family) << "not installed in this setup";
+    return {reinterpret_cast<const char*>(file), index, pf::fonts::LanguageOfFamily(family).Kind()};
+}
+
+// The PNG pango-view draws a character in, in a family at 48 px, in the language the face was
+// made for (so that a face's own rules for the language choose its forms).
+std::string Drawn(const std::string& family, const char* language, const std::string& character) {
+    std::string dir = (fs::temp_directory_path() / "forms-XXXXXX").string();
+    if (!::mkdtemp(dir.data())) {
+        ADD_FAILURE() << std::strerror(errno);
+        return {};
+    }
+    const std::string png = dir + "/drawn.png";
+    const std::string command = "pango-view -q --font='" + family + " 48px' --language=" + language + " --text='" + character +
+                                "' -o '" + png + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(png, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    fs::remove_all(dir);
+    EXPECT_FALSE(bytes.empty()) << command;
+    return bytes;
+}
+
+char32_t First(const std::string& utf8) { return QString::fromStdString(utf8).toUcs4().value(0); }
+
+struct Case {
+    const char* character;
+    const char* drawnIn;  // the face that draws it
+    const char* ownFace;  // a face made for the language wanted, in the same collection or not; "" for none
+    const char* wanted;
+    Basis basis;
+    // The two faces whose pixels say whether the forms differ, each with its language; for a
+    // face of Chinese of several kinds, either of two pairs may differ.
+    std::vector<std::pair<std::pair<const char*, const char*>, std::pair<const char*, const char*>>> judges;
+};
+
+// Noto CJK's regional faces are one collection: their glyphs tell. A face of another family
+// (WenQuanYi, made for Chinese of several kinds) is judged by the regional faces' glyphs.
+const Case kRegional[] = {
+    {"あ", "Noto Sans CJK SC", "Noto Sans CJK JP", "ja", Basis::Glyphs, {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK JP", "ja"}}}},
+    {"한", "Noto Sans CJK JP", "Noto Sans CJK KR", "ko", Basis::Glyphs, {{{"Noto Sans CJK JP", "ja"}, {"Noto Sans CJK KR", "ko"}}}},
+    {"ㄅ", "Noto Sans CJK SC", "Noto Sans CJK TC", "zh-Hant", Basis::Glyphs, {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK TC", "zh-tw"}}}},
+    {"直", "Noto Sans CJK SC", "Noto Sans CJK JP", "ja", Basis::Glyphs, {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK JP", "ja"}}}},
+    {"直", "Noto Sans CJK KR", "Noto Sans CJK JP", "ja", Basis::Glyphs, {{{"Noto Sans CJK KR", "ko"}, {"Noto Sans CJK JP", "ja"}}}},
+    {"画", "Noto Sans CJK TC", "Noto Sans CJK JP", "ja", Basis::Glyphs, {{{"Noto Sans CJK TC", "zh-tw"}, {"Noto Sans CJK JP", "ja"}}}},
+    {"画", "Noto Sans CJK SC", "Noto Sans CJK JP", "ja", Basis::Glyphs, {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK JP", "ja"}}}},
+    {"字", "Noto Sans CJK JP", "Noto Sans CJK KR", "ko", Basis::Glyphs, {{{"Noto Sans CJK JP", "ja"}, {"Noto Sans CJK KR", "ko"}}}},
+    {"字", "Noto Sans CJK JP", "", "zh-Hans", Basis::Regional, {{{"Noto Sans CJK JP", "ja"}, {"Noto Sans CJK SC", "zh-cn"}}}},
+};
+const Case kOtherFamily[] = {
+    {"あ", "WenQuanYi Zen Hei", "Noto Sans CJK JP", "ja", Basis::Regional,
+     {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK JP", "ja"}}, {{"Noto Sans CJK TC", "zh-tw"}, {"Noto Sans CJK JP", "ja"}}}},
+    {"한", "WenQuanYi Zen Hei", "Noto Sans CJK KR", "ko", Basis::Regional,
+     {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK KR", "ko"}}, {{"Noto Sans CJK TC", "zh-tw"}, {"Noto Sans CJK KR", "ko"}}}},
+    {"直", "WenQuanYi Zen Hei", "Noto Sans CJK JP", "ja", Basis::Regional,
+     {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK JP", "ja"}}, {{"Noto Sans CJK TC", "zh-tw"}, {"Noto Sans CJK JP", "ja"}}}},
+    {"漢", "WenQuanYi Zen Hei", "", "ko", Basis::Regional,
+     {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK KR", "ko"}}, {{"Noto Sans CJK TC", "zh-tw"}, {"Noto Sans CJK KR", "ko"}}}},
+};
+
+void Check(const Case& c) {
+    SCOPED_TRACE(std::string(c.character) + " in " + c.drawnIn + " for " + c.wanted);
+    bool pixelsDiffer = false;
+    for (const auto& [a, b] : c.judges)
+        pixelsDiffer = pixelsDiffer || Drawn(a.first, a.second, c.character) != Drawn(b.first, b.second, c.character);
+    FormJudge judge;
+    const std::optional<FaceFile> own = *c.ownFace ? std::optional(Face(c.ownFace)) : std::nullopt;
+    const FormJudgement judged = judge.Judge(First(c.character), Face(c.drawnIn), own, c.wanted);
+    EXPECT_EQ(judged.differs, pixelsDiffer);
+    EXPECT_EQ(judged.basis, c.basis) << BasisName(judged.basis).toStdString();
+}
+
+// Setups: plain (Noto CJK) and takeover (Noto CJK and WenQuanYi Zen Hei).
+TEST(FormsInOneCollection, AsThePixelsOfItsTwoFacesSay) {
+    for (const Case& c : kRegional) Check(c);
+}
+
+// Setup: takeover.
+TEST(FormsInAnotherFamily, AsTheInstalledRegionalFacesSay) {
+    for (const Case& c : kOtherFamily) Check(c);
+}
+
+// The pixels must tell both ways, or the tables above prove nothing.
+TEST(FormsInOneCollection, ThePixelsTellSomeApart) {
+    EXPECT_NE(Drawn("Noto Sans CJK SC", "zh-cn", "直"), Drawn("Noto Sans CJK JP", "ja", "直"));
+    EXPECT_EQ(Drawn("Noto Sans CJK SC", "zh-cn", "あ"), Drawn("Noto Sans CJK JP", "ja", "あ"));
+}
+
+// Setup: chinese (WenQuanYi Zen Hei alone: a collection of faces made for one language, which
+// tells nothing). Ideographs may differ; kana, Hangul and bopomofo never do.
+TEST(FormsWithoutRegionalFaces, ByScript) {
+    struct {
+        const char* character;
+        const char* wanted;
+        bool differs;
+    } const cases[] = {{"直", "ja", true}, {"漢", "ko", true}, {"画", "zh-Hant", true}, {"あ", "ja", false},
+                       {"ア", "ja", false}, {"한", "ko", false}, {"ㄅ", "zh-Hant", false}, {"E", "ja", false}};
+    FormJudge judge;
+    const FaceFile drawn = Face("WenQuanYi Zen Hei");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.character);
+        const FormJudgement judged = judge.Judge(First(c.character), drawn, std::nullopt, c.wanted);
+        EXPECT_EQ(judged.differs, c.differs);
+        EXPECT_EQ(judged.basis, Basis::Script);
+    }
+}
+
+// A face made for the language wanted is its own form, and a face that cannot be read has no
+// outline to compare.
+TEST(FormsInOneCollection, AFaceOfTheLanguageAndAnUnreadableFile) {
+    FormJudge judge;
+    const FaceFile jp = Face("Noto Sans CJK JP");
+    EXPECT_FALSE(judge.Judge(U'直', jp, std::nullopt, "ja").differs);
+    EXPECT_TRUE(judge.SameOutline(U'直', jp, jp));
+    EXPECT_FALSE(judge.SameOutline(U'直', jp, {"/nonexistent.ttc", 0, "zh-Hans"}));
+    EXPECT_FALSE(judge.SameOutline(U'\U0010FFFD', jp, jp));
+}
+
+}  // namespace
