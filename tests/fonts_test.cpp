@@ -188,6 +188,18 @@ TEST(Sample, EachLanguageGetsTheCharactersOfItsScripts) {
     EXPECT_EQ(text("en"), "AbÉ");
     EXPECT_EQ(text("fr"), "AbÉ");
     EXPECT_TRUE(Sample().Characters("ja").empty());
+
+    // Other scripts' letters go to the languages whose orthography (fontconfig's) has them.
+    const Sample other(QStringLiteral(u"Ab สวัสดี Жд ש"));
+    const auto otherText = [&](const std::string& language) {
+        const std::vector<char32_t> c = other.Characters(language);
+        return QString::fromUcs4(c.data(), qsizetype(c.size())).toStdString();
+    };
+    EXPECT_EQ(otherText("th"), "Abสวัดี");
+    EXPECT_EQ(otherText("ru"), "AbЖд");
+    EXPECT_EQ(otherText("he"), "Abש");
+    EXPECT_EQ(otherText("en"), "Ab");
+    EXPECT_EQ(otherText("ja"), "");
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "fonts/Sample.h"
 
+#include <QChar>
 #include <QList>
 
-#include <QChar>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 
@@ -19,7 +20,10 @@ Sample::Sample(const QString& text) {
             case QChar::Script_Katakana: into = &kana_; break;
             case QChar::Script_Hangul: into = &hangul_; break;
             case QChar::Script_Latin: into = &latin_; break;
-            default: break;
+            case QChar::Script_Common:
+            case QChar::Script_Inherited:
+            case QChar::Script_Unknown: break;
+            default: into = &other_; break;
         }
         if (into && std::find(into->begin(), into->end(), c) == into->end()) into->push_back(c);
     }
@@ -33,7 +37,12 @@ std::vector<char32_t> Sample::Characters(const std::string& language) const {
     }
     if (language == "ko") return hangul_;
     if (language.rfind("zh", 0) == 0) return ideographs_;
-    return latin_;
+    std::vector<char32_t> letters = latin_;
+    if (const FcCharSet* orthography = FcLangGetCharSet(reinterpret_cast<const FcChar8*>(language.c_str()))) {
+        for (const char32_t c : other_)
+            if (FcCharSetHasChar(orthography, FcChar32(c))) letters.push_back(c);
+    }
+    return letters;
 }
 
 }  // namespace pf::fonts

@@ -16,12 +16,13 @@ public:
     explicit Sample(const QString& text);
 
     // For a language as fontconfig names it: the ideographs and kana for Japanese, the Hangul
-    // for Korean, the ideographs for each kind of Chinese, the Latin letters for any other; each
-    // once, in the text's order.
+    // for Korean, the ideographs for each kind of Chinese; for any other, the Latin letters and
+    // the letters of other scripts its orthography has (fontconfig's: Thai for "th", Cyrillic
+    // for "ru"); each once, in the text's order.
     std::vector<char32_t> Characters(const std::string& language) const;
 
 private:
-    std::vector<char32_t> ideographs_, kana_, hangul_, latin_;
+    std::vector<char32_t> ideographs_, kana_, hangul_, latin_, other_;  // other_: of other scripts but Common
 };
 
 }  // namespace pf::fonts
