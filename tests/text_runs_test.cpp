@@ -186,6 +186,62 @@ TEST(TextRuns, AgreeWithPangoViewInTheReportsLanguages) {
     }
 }
 
+// The PNG pango-view draws one character in, in a font (a family, with a style or not) at 48 px in
+// a language.
+QByteArray Pixels(const QString& character, const QString& font, const QString& language) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("drawn.png"));
+    QProcess view;
+    view.start(QStringLiteral("pango-view"), {QStringLiteral("-q"), QStringLiteral("--text=") + character,
+                                              QStringLiteral("--font=") + font + QStringLiteral(" 48px"),
+                                              QStringLiteral("--language=") + language, QStringLiteral("-o"), file});
+    if (!view.waitForFinished(60000) || view.exitStatus() != QProcess::NormalExit || view.exitCode() != 0) {
+        ADD_FAILURE() << "pango-view failed: " << view.readAllStandardError().toStdString();
+        return {};
+    }
+    QFile png(file);
+    png.open(QIODevice::ReadOnly);
+    return png.readAll();
+}
+
+// A run drawn in a face made for another language than its own has for its other forms exactly
+// the characters whose pixels there differ from those pango-view draws in the run's family for
+// the run's language, which on the plain setup is that language's own Noto CJK face: one
+// collection with a face for each region, so every judgement is one of glyphs.
+TEST(TextRuns, FormsInAnotherLanguagesFaceAsThePixelsSay) {
+    if (!qEnvironmentVariable("FONTCONFIG_FILE").endsWith(QLatin1String("/plain.conf")))
+        GTEST_SKIP() << "the pixels of two faces tell forms apart where both are of one design";
+    const pf::fonts::TextRuns runs;
+    int judged = 0;
+    for (const char* text : {"한글 English 漢字 あずまんが", "漢字 あずまんが 한글 English 直骨", "直骨画写"}) {
+        for (const char* family : kFamilies) {
+            SCOPED_TRACE(std::string(text) + ", " + family + ", " + Locale().toStdString());
+            for (const TextRun& run : runs.Of(QString::fromUtf8(text), Language(), QLatin1String(family))) {
+                if (!pf::fonts::MadeForOtherLanguage(run)) {
+                    EXPECT_TRUE(run.otherForms.isEmpty() && run.sameForms.isEmpty()) << run.text.toStdString();
+                    continue;
+                }
+                ++judged;
+                const QString language = QString::fromStdString(pf::fonts::FontconfigLanguage(run.language));
+                for (const uint c : run.text.toUcs4()) {
+                    if (QChar::isSpace(c)) {
+                        continue;
+                    }
+                    const QString character = QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+                    SCOPED_TRACE(character.toStdString() + " in " + run.family.toStdString() + " for " + language.toStdString());
+                    const bool differs = Pixels(character, run.family + QLatin1Char(' ') + run.style, run.language) !=
+                                         Pixels(character, QLatin1String(family), language);
+                    EXPECT_EQ(run.otherForms.contains(char32_t(c)), differs);
+                    EXPECT_EQ(run.sameForms.contains(char32_t(c)), !differs);
+                }
+            }
+        }
+    }
+    if (Locale().startsWith(QLatin1String("ja_JP"))) {
+        EXPECT_GT(judged, 0) << "Hangul in a Japanese face is judged";
+    }
+}
+
 // None of the tests' setups has a Thai face: every character is one no face has, each once, in
 // the text's order, whatever draws the hex boxes.
 TEST(TextRuns, CharactersNoFaceHas) {

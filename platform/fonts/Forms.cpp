@@ -56,12 +56,13 @@ struct FormJudge::Fonts {
         if (!library || FT_New_Face(library, f.file.c_str(), f.index, &face) != 0) face = nullptr;
         return faces[key] = face;
     }
-    // The outline c has in a face; nothing when it has no glyph for c or no outline.
-    std::optional<Outline> OutlineOf(char32_t c, const FaceFile& f) {
+    // The outline c has in a face, by its character map or as the glyph given; nothing when it
+    // has no glyph for c or no outline.
+    std::optional<Outline> OutlineOf(char32_t c, const FaceFile& f, std::optional<unsigned> given = std::nullopt) {
         FT_Face face = Face(f);
         if (!face) return std::nullopt;
-        const FT_UInt glyph = FT_Get_Char_Index(face, FT_ULong(c));
-        if (glyph == 0 || FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+        const FT_UInt glyph = given ? FT_UInt(*given) : FT_Get_Char_Index(face, FT_ULong(c));
+        if (glyph == 0 || glyph >= FT_UInt(face->num_glyphs) || FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
             face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
             return std::nullopt;
         const FT_Outline& o = face->glyph->outline;
@@ -83,7 +84,7 @@ QString BasisName(FormJudgement::Basis basis) {
     return {};
 }
 
-FormJudge::FormJudge() : fonts_(std::make_unique<Fonts>()) {}
+FormJudge::FormJudge(FcConfig* config) : config_(config), fonts_(std::make_unique<Fonts>()) {}
 FormJudge::~FormJudge() = default;
 
 bool FormJudge::SameOutline(char32_t c, const FaceFile& a, const FaceFile& b) {
@@ -97,7 +98,7 @@ const std::vector<FaceFile>& FormJudge::Collected() {
     collected_.emplace();
     const Owned<FcPattern> all(FcPatternCreate());
     const Owned<FcObjectSet> objects(FcObjectSetBuild(FC_FILE, FC_INDEX, FC_FAMILY, nullptr));
-    const Owned<FcFontSet> set(FcFontList(nullptr, all.get(), objects.get()));
+    const Owned<FcFontSet> set(FcFontList(config_, all.get(), objects.get()));
     std::vector<FaceFile> faces;
     for (int i = 0; set && i < set->nfont; ++i) {
         FcChar8 *file = nullptr, *family = nullptr;
@@ -144,10 +145,14 @@ std::optional<FormJudgement> FormJudge::ByRegionalFaces(char32_t c, const QStrin
     return judged;
 }
 
-FormJudgement FormJudge::Judge(char32_t c, const FaceFile& drawn, const std::optional<FaceFile>& own, const QString& wanted) {
+FormJudgement FormJudge::Judge(char32_t c, const FaceFile& drawn, const std::optional<FaceFile>& own, const QString& wanted,
+                               std::optional<unsigned> glyph) {
     if (!drawn.language.isEmpty() && drawn.language == wanted) return {false, FormJudgement::Basis::Glyphs, drawn};
-    if (own && own->file == drawn.file && fonts_->OutlineOf(c, *own))
-        return {!SameOutline(c, drawn, *own), FormJudgement::Basis::Glyphs, *own};
+    if (own && own->file == drawn.file) {
+        const std::optional<Outline> ownForm = fonts_->OutlineOf(c, *own);
+        const std::optional<Outline> drawnForm = ownForm ? fonts_->OutlineOf(c, drawn, glyph) : std::nullopt;
+        if (ownForm && drawnForm) return {!(*ownForm == *drawnForm), FormJudgement::Basis::Glyphs, *own};
+    }
     if (!drawn.language.isEmpty() && !wanted.isEmpty())
         if (std::optional<FormJudgement> judged = ByRegionalFaces(c, drawn.language, wanted)) return *judged;
     UErrorCode error = U_ZERO_ERROR;

@@ -12,6 +12,8 @@
 //   3. script    with none installed: ideographs may differ, other characters do not.
 // Languages are the kinds FaceLanguage::Kind() names: "ja", "ko", "zh-Hans", "zh-Hant", "zh-HK",
 // and "zh" for a face made for Chinese of several kinds, which differs where either kind does.
+#include <fontconfig/fontconfig.h>
+
 #include <QString>
 
 #include <map>
@@ -44,19 +46,22 @@ struct FormJudgement {
 // "glyphs", "regional", "script": as the JSON writes the basis.
 QString BasisName(FormJudgement::Basis basis);
 
-// Judges on the faces the process's fontconfig configuration lists, which it reads when first
-// asked; keeps the font files it opened, and what it judged, while it lives. One thread's.
+// Judges on the faces a fontconfig configuration lists (nullptr: the process's current one),
+// which it reads when first asked; keeps the font files it opened while it lives. One thread's.
 class FormJudge {
 public:
-    FormJudge();
+    explicit FormJudge(FcConfig* config = nullptr);
     ~FormJudge();
     FormJudge(const FormJudge&) = delete;
     FormJudge& operator=(const FormJudge&) = delete;
 
     // Whether c, drawn in the face drawn (made for drawn.language), takes another form there
-    // than in a face made for wanted; own is such a face where the caller has one. A language
-    // that is unknown on either side is judged by script.
-    FormJudgement Judge(char32_t c, const FaceFile& drawn, const std::optional<FaceFile>& own, const QString& wanted);
+    // than in a face made for wanted; own is such a face where the caller has one. glyph is the
+    // glyph c was drawn with where a layout chose it (a face's own rules for a language may
+    // choose another form than its character map gives). A language that is unknown on either
+    // side is judged by script.
+    FormJudgement Judge(char32_t c, const FaceFile& drawn, const std::optional<FaceFile>& own, const QString& wanted,
+                        std::optional<unsigned> glyph = std::nullopt);
 
     // Whether two faces draw c with the same outline; false when either has no glyph for it or
     // cannot be read.
@@ -68,6 +73,7 @@ private:
     const std::vector<FaceFile>& Collected();
     std::optional<FormJudgement> ByRegionalFaces(char32_t c, const QString& a, const QString& b);
 
+    FcConfig* config_;
     std::unique_ptr<Fonts> fonts_;
     std::optional<std::vector<FaceFile>> collected_;
 };

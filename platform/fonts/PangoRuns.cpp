@@ -116,8 +116,32 @@ QString ScriptCode(PangoScript script) {
     return tag ? QString::fromLatin1(code, 4) : QString();
 }
 
+// The characters of a run drawn as one glyph each, with their glyphs: a cluster of one character
+// and one glyph (log_clusters are byte offsets into the item's text).
+QList<QPair<char32_t, quint32>> SingleGlyphs(const PangoGlyphItem& glyphs, const char* itemText) {
+    const PangoGlyphString& g = *glyphs.glyphs;
+    const int length = glyphs.item->length;
+    QList<QPair<char32_t, quint32>> single;
+    for (int i = 0; i < g.num_glyphs; ++i) {
+        const int start = g.log_clusters[i];
+        int end = length, sharing = 0;
+        for (int j = 0; j < g.num_glyphs; ++j) {
+            if (g.log_clusters[j] == start) ++sharing;
+            if (g.log_clusters[j] > start && g.log_clusters[j] < end) end = g.log_clusters[j];
+        }
+        const PangoGlyph glyph = g.glyphs[i].glyph;
+        if (sharing != 1 || (glyph & PANGO_GLYPH_UNKNOWN_FLAG) || start < 0 || end > length) continue;
+        const char* at = itemText + start;
+        const gunichar c = g_utf8_get_char(at);
+        if (g_utf8_next_char(at) != itemText + end) continue;  // a cluster of several characters
+        const QPair<char32_t, quint32> pair{char32_t(c), quint32(glyph)};
+        if (!single.contains(pair)) single.append(pair);
+    }
+    return single;
+}
+
 // The run of a layout's line, with its offsets in UTF-16 code units (utf16At[byte]).
-PangoRun RunOf(const PangoGlyphItem& glyphs, const std::vector<qsizetype>& utf16At) {
+PangoRun RunOf(const PangoGlyphItem& glyphs, const std::vector<qsizetype>& utf16At, const char* text) {
     const PangoItem& item = *glyphs.item;
     PangoRun run;
     run.start = utf16At[std::size_t(item.offset)];
@@ -129,6 +153,8 @@ PangoRun RunOf(const PangoGlyphItem& glyphs, const std::vector<qsizetype>& utf16
         run.family = StringOf(pattern, FC_FAMILY);
         run.style = StringOf(pattern, FC_STYLE);
         run.file = StringOf(pattern, FC_FILE);
+        FcPatternGetInteger(pattern, FC_INDEX, 0, &run.index);
+        run.glyphs = SingleGlyphs(glyphs, text + item.offset);
     }
     // A character no font has is shaped to the unknown glyph, which carries the character.
     for (int i = 0; i < glyphs.glyphs->num_glyphs; ++i) {
@@ -164,7 +190,7 @@ bool Runs(void* maps, const QString& text, const char* language, const char* fam
         const Iter iter(pango_layout_get_iter(layout.get()), pango_layout_iter_free);
         do {
             if (const PangoGlyphItem* run = pango_layout_iter_get_run_readonly(iter.get()))
-                found.append(RunOf(*run, utf16At));
+                found.append(RunOf(*run, utf16At, utf8.constData()));
         } while (pango_layout_iter_next_run(iter.get()));
         // A line lists its runs left to right; the text's order is the one to report.
         std::stable_sort(found.begin(), found.end(),

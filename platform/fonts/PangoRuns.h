@@ -7,6 +7,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QList>
+#include <QPair>
 #include <QString>
 
 namespace pf::fonts {
@@ -17,6 +18,11 @@ struct PangoRun {
     QString script;                   // the ISO 15924 code of its script ("Hani", "Zyyy")
     QString language;                 // its language as Pango gave it; empty for none
     QString family, style, file;      // of the font that draws it, its first names; empty for none
+    int index = 0;                    // that face's index in its file
+    // Each character the run draws as one glyph of its own, with that glyph as shaped (a face's
+    // own rules for the run's language may have chosen another form than its character map's),
+    // once each, in the order of the run's glyphs.
+    QList<QPair<char32_t, quint32>> glyphs;
     QList<char32_t> missing;          // the characters drawn as hex boxes, in order, once each
 };
 

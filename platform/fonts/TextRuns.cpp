@@ -9,6 +9,7 @@
 #include "fonts/Configuration.h"
 #include "fonts/FaceLanguage.h"
 #include "fonts/Faces.h"
+#include "fonts/Forms.h"
 #include "fonts/PangoRuns.h"
 #include "system/Exception.h"
 
@@ -52,7 +53,56 @@ QString ScriptName(const QString& code) {
     return name ? QString::fromLatin1(name) : code;
 }
 
+// The faces the rules of config give a family in a language, best first.
+Owned<FcFontSet> Sorted(FcConfig* config, const QString& family, const std::string& language) {
+    const Owned<FcPattern> pattern(FcPatternCreate());
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.toUtf8().constData()));
+    FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>(language.c_str()));
+    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result;
+    return Owned<FcFontSet>(FcFontSort(config, pattern.get(), FcFalse, nullptr, &result));
+}
+
+// The first of them made for the language with c in it.
+std::optional<FaceFile> OwnFace(const FcFontSet* sorted, const std::string& language, char32_t c) {
+    for (int i = 0; sorted && i < sorted->nfont; ++i) {
+        FcPattern* face = sorted->fonts[i];
+        FcCharSet* charset = nullptr;
+        FcChar8 *family = nullptr, *file = nullptr;
+        int index = 0;
+        if (FcPatternGetCharSet(face, FC_CHARSET, 0, &charset) != FcResultMatch || !FcCharSetHasChar(charset, c) ||
+            FcPatternGetString(face, FC_FAMILY, 0, &family) != FcResultMatch ||
+            FcPatternGetString(face, FC_FILE, 0, &file) != FcResultMatch)
+            continue;
+        const FaceLanguage& made = LanguageOfFamily(reinterpret_cast<const char*>(family));
+        if (!made.MadeFor(language)) continue;
+        FcPatternGetInteger(face, FC_INDEX, 0, &index);
+        return FaceFile{reinterpret_cast<const char*>(file), index, made.Kind()};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::string FontconfigLanguage(const QString& language) {
+    const QString tag = language.toLower();
+    if (tag.startsWith(QLatin1String("ja"))) return "ja";
+    if (tag.startsWith(QLatin1String("ko"))) return "ko";
+    if (tag == QLatin1String("zh-hans")) return "zh-cn";
+    if (tag == QLatin1String("zh-hant")) return "zh-tw";
+    return tag.toStdString();
+}
+
+bool MadeForOtherLanguage(const TextRun& run) {
+    static const QStringList scripts{QStringLiteral("Han"), QStringLiteral("Hiragana"), QStringLiteral("Katakana"),
+                                     QStringLiteral("Hangul"), QStringLiteral("Bopomofo")};
+    if (!scripts.contains(run.script) || run.faceLanguage.isEmpty()) return false;
+    const QString own = LanguageKind({FontconfigLanguage(run.language)});
+    if (own.isEmpty() || own == run.faceLanguage) return false;
+    // A face for several kinds of Chinese is made for each.
+    return !(run.faceLanguage == QLatin1String("zh") && own.startsWith(QLatin1String("zh")));
+}
 
 TextRuns::TextRuns() : TextRuns(Owned<FcConfig>(LoadConfiguration()), nullptr) {}
 
@@ -96,8 +146,27 @@ QList<TextRun> TextRuns::Of(const QString& text, const QString& language, const 
         const FaceLanguage& made = LanguageOfFamily(english);
         out.faceLanguage = made.Kind();
         out.languageSource = SourceName(made.source);
+        out.index = run.index;
+        if (MadeForOtherLanguage(out)) JudgeForms(out, run, family);
     }
     return runs;
+}
+
+void TextRuns::JudgeForms(TextRun& run, const PangoRun& drawn, const QString& family) const {
+    if (!forms_) forms_ = std::make_unique<FormJudge>(config_);
+    const std::string language = FontconfigLanguage(run.language);
+    const QString wanted = LanguageKind({language});
+    const Owned<FcFontSet> sorted = Sorted(config_, family, language);
+    const FaceFile face{run.file.toStdString(), run.index, run.faceLanguage};
+    for (const uint u : run.text.toUcs4()) {
+        const char32_t c = char32_t(u);
+        if (QChar::isSpace(c) || run.missing.contains(c) || run.otherForms.contains(c) || run.sameForms.contains(c)) continue;
+        std::optional<unsigned> glyph;
+        for (const auto& [character, id] : drawn.glyphs)
+            if (character == c) glyph = id;
+        const bool differs = forms_->Judge(c, face, OwnFace(sorted.get(), language, c), wanted, glyph).differs;
+        (differs ? run.otherForms : run.sameForms).append(c);
+    }
 }
 
 }  // namespace pf::fonts

@@ -20,6 +20,9 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+#include <string>
+
 #include "fonts/Owned.h"
 
 namespace pf::fonts {
@@ -36,9 +39,26 @@ struct TextRun {
     QString faceLanguage;  // the language the face was made for, as FaceLanguage::Kind(); empty when unknown
     QString languageSource;  // what told it, as SourceName()
     QList<char32_t> missing;  // the characters of the run no face has (drawn as hex boxes), once each
+    // Where the face was made for another language than the run's (MadeForOtherLanguage): the
+    // run's characters whose forms there differ from those of a face made for the run's
+    // language, and those whose forms are the same (Forms.h), once each in the run's order; both
+    // empty otherwise.
+    QList<char32_t> otherForms = {}, sameForms = {};
+    int index = 0;  // the face's index in its font file
 
     friend bool operator==(const TextRun&, const TextRun&) = default;
 };
+
+// The fontconfig language of a Pango language ("ja-jp" is "ja", "zh-hans" "zh-cn"), in lower case.
+std::string FontconfigLanguage(const QString& pangoLanguage);
+
+// Whether a run of ideographs, kana or Hangul is drawn in a face made for another language than
+// the run's own (a Japanese run in a Chinese face); false where either language is unknown. Its
+// forms may still be the same: otherForms says which are not.
+bool MadeForOtherLanguage(const TextRun& run);
+
+class FormJudge;
+struct PangoRun;
 
 // Pango's font maps on a configuration, one for each language and family, made when first asked
 // for and kept while this lives: fonts once opened stay open, and no text's runs depend on
@@ -66,11 +86,14 @@ public:
 
 private:
     TextRuns(Owned<FcConfig> owned, FcConfig* config);
+    // Fills a run's otherForms and sameForms, for a run drawn in a face made for another language.
+    void JudgeForms(TextRun& run, const PangoRun& drawn, const QString& family) const;
 
     Owned<FcConfig> owned_;  // the configuration when it was built here
     FcConfig* config_ = nullptr;
     const PangoRunsModule* module_ = nullptr;
     void* fontMaps_ = nullptr;
+    mutable std::unique_ptr<FormJudge> forms_;  // made when a run is first drawn in another language's face
 };
 
 }  // namespace pf::fonts
