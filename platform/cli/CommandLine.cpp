@@ -172,8 +172,8 @@ QString HelpLines(const Option& o, const l10n::Catalogue& m) {
     if (o.value) head += QLatin1Char(' ') + m.Translate("Command", o.value);
     const qsizetype columns = Columns(head);
     head += columns < kHelpColumn ? QString(kHelpColumn - columns, QLatin1Char(' ')) : QStringLiteral("  ");
-    const QString words = m.Translate("Command", o.help);
-    return head + QString(words).replace(QLatin1Char('\n'), QLatin1Char('\n') + QString(kHelpIndent, QLatin1Char(' ')));
+    QString words = m.Translate("Command", o.help);
+    return head + words.replace(QLatin1Char('\n'), QLatin1Char('\n') + QString(kHelpIndent, QLatin1Char(' ')));
 }
 
 void PrintVersion(const std::string& program) {
@@ -190,8 +190,8 @@ QString Help(const std::vector<const Job*>& jobs, const std::string& program) {
     QStringList usage = {m.Translate("Command", "Usage: %1").arg(name)};
     for (const Job* job : jobs)
         for (const char* form : job->usage) {
-            //: A usage line of the help, under "Usage: %1". %1: the program's name; %2: its
-            //: options, which stay as they are.
+            //: A usage line of the help, under "Usage: %1". %1: the program's name; %2: the
+            //: options of one of the usage lines the jobs declare, translated apart.
             usage << m.Translate("Command", "  or:  %1 %2").arg(name, m.Translate("Command", form));
         }
     QStringList options, status;

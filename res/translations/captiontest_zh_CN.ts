@@ -200,7 +200,7 @@ usage errors and a rule that cannot be written.</source>
     </message>
     <message>
         <source>  or:  %1 %2</source>
-        <extracomment>A usage line of the help, under &quot;Usage: %1&quot;. %1: the program&apos;s name; %2: its options, which stay as they are.</extracomment>
+        <extracomment>A usage line of the help, under &quot;Usage: %1&quot;. %1: the program&apos;s name; %2: the options of one of the usage lines the jobs declare, translated apart.</extracomment>
         <translation>  或：%1 %2</translation>
     </message>
     <message>
