@@ -306,6 +306,13 @@ TEST(Program, SpeaksTheLanguageOfItsLocale) {
         const Output help = Program(lang, "--help");
         EXPECT_EQ(help.status, 0);
         ExpectSaid(language, Lines(help.out));
+        // Every option once, in the jobs' order whatever the language, the parser's own last.
+        QStringList options;
+        for (const QString& line : Lines(help.out))
+            if (line.startsWith(QLatin1String("      --"))) options << line.mid(6).section(QLatin1Char(' '), 0, 0);
+        EXPECT_EQ(options.join(QLatin1Char(' ')).toStdString(),
+                  "--report --locale --compare --text --text-file --json --picture --theme --fix-fonts --dry-run "
+                  "--undo-fix-fonts --help --version");
 
         const Output usage = Program(lang, "--report --locale", true);
         EXPECT_EQ(usage.status, 2);

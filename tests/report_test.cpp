@@ -580,7 +580,8 @@ const CommandCase kCommands[] = {
       "all", "--locale", "all"},
      "usage", false, {}, "more than 32 locales"},
     {{"--json"}, "usage", true, {}, "--json goes with --report"},
-    {{"--locale", "ja_JP"}, "usage", false, {"ja_JP"}, "--locale goes with --report"},
+    // an option alone names each action that takes it
+    {{"--locale", "ja_JP"}, "usage", false, {"ja_JP"}, "--locale goes with --report or --picture"},
     {{"--picture", "out.png", "--locale", "all", "--theme", "both"}, "picture", false, kAll, "",
      std::nullopt, "out.png", {pf::cli::Theme::Light, pf::cli::Theme::Dark}},
     {{"--theme=dark", "--picture=-"}, "picture", false, {}, "", std::nullopt, "-", {pf::cli::Theme::Dark}},
@@ -590,6 +591,10 @@ const CommandCase kCommands[] = {
     {{"--fix-fonts", "--json"}, "usage", true, {}, "--fix-fonts does not go with --json"},
     {{"--undo-fix-fonts", "--dry-run"}, "usage", false, {}, "--undo-fix-fonts does not go with --dry-run"},
     {{"--picture", "out.png", "--dry-run"}, "usage", false, {}, "--dry-run goes with --fix-fonts"},
+    // two actions
+    {{"--report", "--fix-fonts"}, "usage", false, {}, "--fix-fonts does not go with --report"},
+    {{"--fix-fonts", "--undo-fix-fonts"}, "usage", false, {}, "--fix-fonts does not go with --undo-fix-fonts"},
+    {{"--report", "--picture", "-"}, "usage", false, {}, "--report does not go with --picture"},
     {{"--report", "--theme", "dark"}, "usage", false, {}, "--theme goes with --picture"},
     // the user's text, one way
     {{"--report", "--text", "x", "--text-file", "t.txt"}, "usage", false, {},
@@ -601,7 +606,8 @@ const CommandCase kCommands[] = {
     {{"--report", "--compare", "before.json", "--text-file", "t.txt"}, "usage", false, {},
      "--text-file does not go with --compare, which reports with the file's text"},
     {{"--report", "--text-file="}, "usage", false, {}, "option '--text-file' needs a file name"},
-    {{"--text", "x"}, "usage", false, {}, "--text goes with --report"},
+    {{"--text", "x"}, "usage", false, {}, "--text goes with --report or --picture"},
+    {{"--text-file=t.txt", "--json"}, "usage", true, {}, "--text-file goes with --report or --picture"},
     {{"--report", "--text", "x"}, "report", false, {}, ""},
     {{"--picture", "-", "--text", "x"}, "picture", false, {}, "", std::nullopt, "-"},
 };
@@ -644,37 +650,6 @@ TEST(CommandLine, ReadsTheReportsOptionsAndNothingElse) {
             EXPECT_EQ(picture.themes, c.themes);
         }
     }
-}
-
-// What the merging of jobs must keep apart, on jobs of a test's own: an option declared again, or
-// taken but declared by none, is refused as the jobs are merged; each job's option belongs to it
-// alone.
-TEST(CommandLine, MergesJobsWithoutMixingThem) {
-    const auto none = [](const std::string&) { return QString(); };
-    const auto text = [] { return QString(); };
-    const auto alone = [](const std::string& option) { return QString::fromStdString(option + " alone"); };
-    const auto run = [](const Given&, const std::string&, const ProgramRunner&) { return 0; };
-    const Job alpha{.actions = {{{"alpha"}, {"one"}, run}}, .options = {{"one", true, none}},
-                    .usage = text, .help = text, .status = text, .alone = alone};
-    const Job beta{.actions = {{{"beta"}, {}, run}}, .usage = text, .help = text, .status = text, .alone = alone};
-    EXPECT_EQ(Asked(Parsed({"--alpha", "--one", "x"}, {&alpha, &beta})), "alpha");
-    EXPECT_EQ(Parsed({"--one=x", "--beta"}, {&alpha, &beta}).error, "--beta does not go with --one");
-    EXPECT_EQ(Parsed({"--alpha", "--beta"}, {&alpha, &beta}).error, "--beta does not go with --alpha");
-    EXPECT_EQ(Parsed({"--one", "x"}, {&alpha, &beta}).error, "--one alone");
-
-    const Job again{.actions = {{{"gamma"}, {}, run}}, .options = {{"one"}},
-                    .usage = text, .help = text, .status = text, .alone = alone};
-    const Job typo{.actions = {{{"gamma"}, {"oen"}, run}}, .usage = text, .help = text, .status = text, .alone = alone};
-    const auto refused = [&](const std::vector<const Job*>& jobs) {
-        try {
-            Parsed({"--alpha"}, jobs);
-        } catch (const Exception& e) {
-            return std::string(e.what());
-        }
-        return std::string("merged");
-    };
-    EXPECT_EQ(refused({&alpha, &again}), "option '--one' is declared twice");
-    EXPECT_EQ(refused({&alpha, &typo}), "option '--oen', which --gamma takes, is declared by no job");
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <QStringList>
 
 #include <getopt.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <regex>
 #include <set>
 
 #include "fonts/RulesFiles.h"
@@ -22,36 +24,75 @@ namespace {
 // option comes back as.
 constexpr int kFirstCode = 256;
 
-// Every option of the jobs, and the parser's own --help and --version, in the jobs' order: each
-// job's actions, then its options.
+// Where the help puts an option's words, and the column of their lines after the first.
+constexpr qsizetype kHelpColumn = 21;
+constexpr qsizetype kHelpIndent = 23;
+
+// The parser's own options, after every job's.
+const Option kHelp{.name = "help",
+                   //: What --help does, in the help's list of options.
+                   .help = QT_TRANSLATE_NOOP("Command", "display this help and exit")};
+const Option kVersion{.name = "version",
+                      //: What --version does, in the help's list of options.
+                      .help = QT_TRANSLATE_NOOP("Command", "output version information and exit")};
+
+bool Takes(const Action& action, const std::string& name) {
+    return name == action.option.name ||
+           std::any_of(action.takes.begin(), action.takes.end(), [&](const char* taken) { return name == taken; });
+}
+
+// Every option of the jobs, and the parser's own --help and --version, in the help's order: each
+// job's actions, each followed by the job's options it is the first of them to take, then the
+// job's options no action of its own takes.
 struct Merged {
     struct Entry {
         Option option;
         bool action;
     };
+    const std::vector<const Job*>& jobs;
     std::vector<Entry> entries;
     std::vector<option> table;  // for getopt_long, closed by a null entry
 
-    // Throws Exception for a name declared twice, and for an option an action takes that no job
-    // declares (it would never be read).
-    explicit Merged(const std::vector<const Job*>& jobs) {
+    // Throws Exception for a name declared twice, an option without its help, an option no action
+    // takes or that an action takes but no job declares (it would never be read), and a usage line
+    // naming what no job declares.
+    explicit Merged(const std::vector<const Job*>& jobs) : jobs(jobs) {
         std::set<std::string> names;
         const auto add = [&](const Option& o, bool action) {
-            if (!names.insert(o.name).second) throw Exception(AnsiString("option '--" + std::string(o.name) + "' is declared twice"));
+            const std::string name = o.name;
+            if (!names.insert(name).second) throw Exception(AnsiString("option '--" + name + "' is declared twice"));
+            if (!o.help) throw Exception(AnsiString("option '--" + name + "' has no help"));
             entries.push_back({o, action});
         };
         for (const Job* job : jobs) {
-            for (const Action& a : job->actions) add(a.option, true);
-            for (const Option& o : job->options) add(o, false);
+            std::set<std::string> listed;
+            for (const Action& a : job->actions) {
+                add(a.option, true);
+                for (const Option& o : job->options)
+                    if (Takes(a, o.name) && listed.insert(o.name).second) add(o, false);
+            }
+            for (const Option& o : job->options)
+                if (listed.insert(o.name).second) add(o, false);
         }
-        add({"help"}, false);
-        add({"version"}, false);
-        for (const Job* job : jobs)
+        add(kHelp, false);
+        add(kVersion, false);
+        for (const Job* job : jobs) {
             for (const Action& a : job->actions)
                 for (const char* taken : a.takes)
                     if (!names.count(taken))
                         throw Exception(AnsiString("option '--" + std::string(taken) + "', which --" + a.option.name +
                                                    " takes, is declared by no job"));
+            for (const Option& o : job->options)
+                if (TakenBy(o.name).isEmpty())
+                    throw Exception(AnsiString("option '--" + std::string(o.name) + "' is taken by no action"));
+            for (const std::string form : job->usage) {
+                const std::regex option("--([a-z0-9-]+)");
+                for (auto m = std::sregex_iterator(form.begin(), form.end(), option); m != std::sregex_iterator(); ++m)
+                    if (!names.count((*m)[1]))
+                        throw Exception(AnsiString("the usage line '" + form + "' names '" + m->str() +
+                                                   "', which no job declares"));
+            }
+        }
         for (std::size_t i = 0; i < entries.size(); ++i)
             table.push_back({entries[i].option.name, entries[i].option.value ? required_argument : no_argument, nullptr,
                              kFirstCode + int(i)});
@@ -68,43 +109,71 @@ struct Merged {
         return false;
     }
 
+    bool IsAction(const std::string& name) const {
+        return std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.action && name == e.option.name; });
+    }
+
+    // The actions that take an option, "--name", in the jobs' order.
+    QStringList TakenBy(const std::string& name) const {
+        QStringList actions;
+        for (const Job* job : jobs)
+            for (const Action& a : job->actions)
+                if (name != a.option.name && Takes(a, name)) actions << QLatin1String("--") + QLatin1String(a.option.name);
+        return actions;
+    }
+
+    // Whether an action given takes an option.
+    bool TakenByGiven(const Given& given, const std::string& name) const {
+        for (const Job* job : jobs)
+            for (const Action& a : job->actions)
+                if (given.Has(a.option.name) && Takes(a, name)) return true;
+        return false;
+    }
+
     // The first option given that the action asked for does not take, "--name": another job's
     // action before any option; nothing when there is none.
     std::optional<std::string> Foreign(const Given& given, const Action& asked) const {
-        for (bool action : {true, false}) {
-            for (const Entry& e : entries) {
-                const std::string name = e.option.name;
-                const bool taken =
-                    name == asked.option.name || std::find(asked.takes.begin(), asked.takes.end(), name) != asked.takes.end();
-                if (e.action == action && !taken && given.Has(name)) return "--" + name;
-            }
-        }
+        for (bool action : {true, false})
+            for (const auto& [name, value] : given.All())
+                if (IsAction(name) == action && !Takes(asked, name)) return "--" + name;
         return std::nullopt;
     }
 };
 
-void PrintHelp(const std::vector<const Job*>& jobs, const std::string& program) {
-    const l10n::Catalogue& m = l10n::Messages();
-    //: The help's paragraph under the usage lines: what the program does. At most 80 columns a
-    //: line.
-    const QString about = m.Translate("Command", "Show one multilingual sample on six buttons, each caption labelled with the\n"
-                                                 "button's class and font; or, with --report, print what draws each caption.");
-    //: The help, after the options: the window reads no command line of its own.
-    const QString window = m.Translate("Command", "Without options the window opens, and other arguments make no difference.");
-    //: %1: the program's name; %1(1) is its manual page.
-    const QString see = m.Translate("Command", "See %1(1) for the report's fields.");
-    // The first job's fragments begin with the window's usage line and end with --help and
-    // --version, translated as one with the report's.
-    QStringList usage, options, status;
-    for (const Job* job : jobs) {
-        usage << job->usage();
-        options << job->help();
-        status << job->status();
+// "--a", "--a or --b", "--a, --b or --c".
+QString Either(const QStringList& items, const l10n::Catalogue& m) {
+    QString list = items.value(0);
+    for (qsizetype i = 1; i + 1 < items.size(); ++i) {
+        //: The items of a list but its last: "--report, --picture" of "--report, --picture or
+        //: --fix-fonts", in a usage error; %1: the items so far, %2: the next.
+        list = m.Translate("Command", "%1, %2").arg(list, items[i]);
     }
-    const QString text = usage.join(QLatin1Char('\n')) + QLatin1Char('\n') + about + QStringLiteral("\n\n") +
-                         options.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + window + QStringLiteral("\n\n") +
-                         status.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + see;
-    Put(stdout, text.arg(QString::fromStdString(program)) + QLatin1Char('\n'));
+    //: The last item of a list of options, one of which was to be given: "--report or --picture"
+    //: in a usage error; %1: the items before it, %2: the last.
+    if (items.size() > 1) list = m.Translate("Command", "%1 or %2").arg(list, items.last());
+    return list;
+}
+
+// The columns text takes on a terminal: two for a wide character (the ideographs of a value's
+// name), one for any other.
+qsizetype Columns(const QString& text) {
+    qsizetype columns = 0;
+    for (const char32_t c : text.toUcs4()) {
+        const int width = u_getIntPropertyValue(UChar32(c), UCHAR_EAST_ASIAN_WIDTH);
+        columns += width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
+    }
+    return columns;
+}
+
+// An option's lines in the help: "      --name VALUE", then its words from kHelpColumn (two
+// columns further when it is too wide to leave one space), their later lines from kHelpIndent.
+QString HelpLines(const Option& o, const l10n::Catalogue& m) {
+    QString head = QLatin1String("      --") + QLatin1String(o.name);
+    if (o.value) head += QLatin1Char(' ') + m.Translate("Command", o.value);
+    const qsizetype columns = Columns(head);
+    head += columns < kHelpColumn ? QString(kHelpColumn - columns, QLatin1Char(' ')) : QStringLiteral("  ");
+    QString words = m.Translate("Command", o.help);
+    return head + words.replace(QLatin1Char('\n'), QLatin1Char('\n') + QString(kHelpIndent, QLatin1Char(' ')));
 }
 
 void PrintVersion(const std::string& program) {
@@ -112,6 +181,35 @@ void PrintVersion(const std::string& program) {
 }
 
 }  // namespace
+
+QString Help(const std::vector<const Job*>& jobs, const std::string& program) {
+    const Merged merged(jobs);
+    const l10n::Catalogue& m = l10n::Messages();
+    const QString name = QString::fromStdString(program);
+    //: The help's first line: the window's usage, which takes no option. %1: the program's name.
+    QStringList usage = {m.Translate("Command", "Usage: %1").arg(name)};
+    for (const Job* job : jobs)
+        for (const char* form : job->usage) {
+            //: A usage line of the help, under "Usage: %1". %1: the program's name; %2: the
+            //: options of one of the usage lines the jobs declare, translated apart.
+            usage << m.Translate("Command", "  or:  %1 %2").arg(name, m.Translate("Command", form));
+        }
+    QStringList options, status;
+    for (const Merged::Entry& e : merged.entries) options << HelpLines(e.option, m);
+    for (const Job* job : jobs)
+        for (const char* paragraph : job->status) status << m.Translate("Command", paragraph);
+    //: The help's paragraph under the usage lines: what the program does. At most 80 columns a
+    //: line.
+    const QString about = m.Translate("Command", "Show one multilingual sample on six buttons, each caption labelled with the\n"
+                                                 "button's class and font; or, with --report, print what draws each caption.");
+    //: The help, after the options: the window reads no command line of its own.
+    const QString window = m.Translate("Command", "Without options the window opens, and other arguments make no difference.");
+    //: %1: the program's name; %1(1) is its manual page.
+    const QString see = m.Translate("Command", "See %1(1) for the report's fields.").arg(name);
+    return usage.join(QLatin1Char('\n')) + QLatin1Char('\n') + about + QStringLiteral("\n\n") + options.join(QLatin1Char('\n')) +
+           QStringLiteral("\n\n") + window + QStringLiteral("\n\n") + status.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
+           see + QLatin1Char('\n');
+}
 
 CommandLine CommandLine::Parse(int argc, char** argv, const std::vector<const Job*>& jobs) {
     const Merged merged(jobs);
@@ -168,8 +266,16 @@ CommandLine CommandLine::Parse(int argc, char** argv, const std::vector<const Jo
         const auto asked = std::find_if(job.actions.begin(), job.actions.end(),
                                         [&](const Action& a) { return command.given.Has(a.option.name); });
         if (asked == job.actions.end()) {
-            for (const Option& o : job.options)
-                if (command.given.Has(o.name)) return usage(job.alone(std::string("--") + o.name));
+            for (const auto& [name, value] : command.given.All()) {
+                const bool own = std::any_of(job.options.begin(), job.options.end(),
+                                             [&](const Option& o) { return name == o.name; });
+                if (own && !merged.TakenByGiven(command.given, name)) {
+                    //: A usage error: %1, an option, was given without any of the options that ask
+                    //: for what it goes with; %2: that option, "--report", or a list of them,
+                    //: "--report or --picture".
+                    return usage(m.Translate("Command", "%1 goes with %2").arg(text("--" + name), Either(merged.TakenBy(name), m)));
+                }
+            }
             continue;
         }
         if (const std::optional<std::string> other = merged.Foreign(command.given, *asked)) {
@@ -191,7 +297,7 @@ CommandLine CommandLine::Parse(int argc, char** argv, const std::vector<const Jo
 int RunCommand(const CommandLine& command, const std::string& program, const ProgramRunner& runProgram,
                const std::vector<const Job*>& jobs) {
     switch (command.kind) {
-        case CommandLine::Kind::Help: PrintHelp(jobs, program); return 0;
+        case CommandLine::Kind::Help: Put(stdout, Help(jobs, program)); return 0;
         case CommandLine::Kind::Version: PrintVersion(program); return 0;
         case CommandLine::Kind::UsageError:
             //: %1: the program's name; %2: what is wrong with its command line.

@@ -2,17 +2,8 @@
 // The command line of a program built on the layer: one parser for the jobs each file declares
 // (Job.h), merged from the list in Jobs.cpp. The window reads none of it: without any of the
 // jobs' options it is the window, and its arguments make no difference. With one of them the
-// whole command line is read, GNU style, and an argument it does not know is a usage error:
-//
-//   PROGRAM --report [--json] [--locale NAME]...   what the window would draw, then exit
-//   PROGRAM --report [--json] --compare FILE       the same under the locales of a report
-//                                                  written earlier, and what differs from it
-//   PROGRAM --picture FILE [--locale NAME]... [--theme light|dark|both]
-//                                                  the window under each locale in one PNG
-//   PROGRAM --fix-fonts [--dry-run]                a rule of the user's that gives each
-//                                                  language its own faces in other programs
-//   PROGRAM --undo-fix-fonts                       removes it
-//   PROGRAM --help | --version
+// whole command line is read, GNU style, and an argument it does not know is a usage error.
+// What each job takes is in its declaration, and --help prints them all (Help below).
 //
 // The jobs: ReportCommand.h (the report and the comparison), PictureCommand.h (the picture),
 // FixFontsCommand.h (the font rule and its undoing).
@@ -34,9 +25,16 @@ struct CommandLine {
     std::string error;  // for a usage error: what is wrong, naming the argument, in the
                         // messages' language (UTF-8)
 
-    // Throws Exception when two of the jobs declare the same option.
+    // Throws Exception for jobs that do not merge: an option declared twice or without its help,
+    // one no action takes or one an action takes that no job declares, a usage line naming an
+    // option no job declares.
     static CommandLine Parse(int argc, char** argv, const std::vector<const Job*>& jobs = Jobs());
 };
+
+// The text --help prints, in the messages' language: the window's usage line and each job's, what
+// the program does, each option with what it does (the jobs' in their order, then --help and
+// --version), and the jobs' exit statuses. Throws Exception as Parse does.
+QString Help(const std::vector<const Job*>& jobs, const std::string& program);
 
 // Does what a command line other than the window's asks for and returns the exit status.
 int RunCommand(const CommandLine& command, const std::string& program, const ProgramRunner& runProgram,

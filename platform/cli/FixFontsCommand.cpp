@@ -32,35 +32,6 @@ int Finish(const fontfix::Outcome& outcome, const std::string& program) {
     return 2;
 }
 
-QString Usage() {
-    //: %1: the program's name. The options and their forms stay as they are.
-    return l10n::Messages().Translate("Command", "  or:  %1 --fix-fonts [--dry-run]\n"
-                                                 "  or:  %1 --undo-fix-fonts");
-}
-
-QString Help() {
-    //: The options stay as they are; their descriptions begin in the same column as those above.
-    return l10n::Messages().Translate("Command", "      --fix-fonts    write a font rule of the user's (in\n"
-                                                 "                       $XDG_CONFIG_HOME/fontconfig/conf.d) that gives each\n"
-                                                 "                       language its own faces in other programs, where their\n"
-                                                 "                       choice is a face made for another language\n"
-                                                 "      --dry-run      with --fix-fonts: print the rule and its effect, write\n"
-                                                 "                       nothing\n"
-                                                 "      --undo-fix-fonts  remove that rule");
-}
-
-QString Status() {
-    //: The help's last paragraph on exit statuses. The options stay as they are.
-    return l10n::Messages().Translate("Command", "Exit status of --fix-fonts and --undo-fix-fonts: 0 written, undone or nothing\n"
-                                                 "to fix; 1 when some choice cannot be put right by a rule of the user's; 2 for\n"
-                                                 "usage errors and a rule that cannot be written.");
-}
-
-QString Alone(const std::string&) {
-    //: A usage error: --dry-run was given without --fix-fonts.
-    return l10n::Messages().Translate("Command", "--dry-run goes with --fix-fonts");
-}
-
 int FixAction(const Given& given, const std::string& program, const ProgramRunner&) {
     return RunFixFonts({given.Has("dry-run")}, program);
 }
@@ -71,13 +42,33 @@ int UndoAction(const Given&, const std::string& program, const ProgramRunner&) {
 
 const Job& FixFontsJob() {
     static const Job job{
-        .actions = {{.option = {"fix-fonts"}, .takes = {"dry-run"}, .run = FixAction},
-                    {.option = {"undo-fix-fonts"}, .run = UndoAction}},
-        .options = {{"dry-run"}},
-        .usage = Usage,
-        .help = Help,
-        .status = Status,
-        .alone = Alone,
+        .actions = {{.option = {.name = "fix-fonts",
+                                //: What --fix-fonts does, in the help's list of options: lines of at
+                                //: most 57 columns, which the help indents.
+                                .help = QT_TRANSLATE_NOOP("Command", "write a font rule of the user's (in\n"
+                                                                     "$XDG_CONFIG_HOME/fontconfig/conf.d) that gives each\n"
+                                                                     "language its own faces in other programs, where their\n"
+                                                                     "choice is a face made for another language")},
+                     .takes = {"dry-run"},
+                     .run = FixAction},
+                    {.option = {.name = "undo-fix-fonts",
+                                //: What --undo-fix-fonts does, in the help's list of options, after
+                                //: --fix-fonts and --dry-run.
+                                .help = QT_TRANSLATE_NOOP("Command", "remove that rule")},
+                     .run = UndoAction}},
+        .options = {{.name = "dry-run",
+                     //: What --dry-run does, in the help's list of options: lines of at most 57
+                     //: columns, which the help indents.
+                     .help = QT_TRANSLATE_NOOP("Command", "with --fix-fonts: print the rule and its effect, write\n"
+                                                          "nothing")}},
+        //: A usage line of the help, after the program's name. The options stay as they are.
+        .usage = {QT_TRANSLATE_NOOP("Command", "--fix-fonts [--dry-run]"),
+                  //: A usage line of the help, after the program's name. The option stays as it is.
+                  QT_TRANSLATE_NOOP("Command", "--undo-fix-fonts")},
+        //: The help's last paragraph on exit statuses. The options stay as they are.
+        .status = {QT_TRANSLATE_NOOP("Command", "Exit status of --fix-fonts and --undo-fix-fonts: 0 written, undone or nothing\n"
+                                                "to fix; 1 when some choice cannot be put right by a rule of the user's; 2 for\n"
+                                                "usage errors and a rule that cannot be written.")},
     };
     return job;
 }

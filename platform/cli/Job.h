@@ -1,8 +1,9 @@
 #pragma once
 // What a command-line job declares to the parser (CommandLine.h), in a file of its own: the
-// options it brings, the actions that ask for it, the help's fragments, its checks and its run
-// function; and what the command line gave, as the job reads it back. A job names the options
-// of others only to say which it reads too (the picture reads the report's --locale).
+// options it brings and what each does, the actions that ask for it, its usage lines and exit
+// statuses, its checks and its run function; and what the command line gave, as the job reads
+// it back. A job names the options of others only to say which it reads too (the picture reads
+// the report's --locale).
 #include <QByteArray>
 #include <QString>
 
@@ -37,13 +38,19 @@ private:
     std::vector<std::pair<std::string, std::string>> given_;
 };
 
+// The help's words for an option or a job (what it does, the name of its value, the usage lines,
+// the exit statuses) are English source texts, marked as QT_TRANSLATE_NOOP("Command", "...")
+// where they are declared and translated as the help is printed.
 struct Option {
-    const char* name;    // spelt "--name" on the command line
-    bool value = false;  // takes one: "--name VALUE" or "--name=VALUE"
+    const char* name;             // spelt "--name" on the command line
+    const char* value = nullptr;  // the help's name of the value it takes ("FILE"): "--name VALUE"
+                                  // or "--name=VALUE"; nullptr: it takes none
     // The usage error of a value, as the value is read (the first one wins); empty when it is
     // fine. nullptr: every value is.
     QString (*check)(const std::string& value) = nullptr;
     bool file = false;  // the value names a file, so it may not be empty
+    // What it does, in lines of at most 57 columns; the help puts them beside the option.
+    const char* help = nullptr;
 };
 
 // One thing the command line can ask for, by an option of its own.
@@ -53,19 +60,20 @@ struct Action {
     int (*run)(const Given& given, const std::string& program, const ProgramRunner& runProgram);
 };
 
+// The parser prints the help from these: the usage lines of the jobs in their order, then their
+// options, each action followed by the job's options it is the first to take, then the jobs'
+// exit statuses. A usage error for an option given without any action that takes it names the
+// actions that do.
 struct Job {
     // The first of them given is the one asked for.
     std::vector<Action> actions;
-    // Those it brings beside its actions' own, in the order its messages name them.
+    // Those it brings beside its actions' own, in the help's order.
     std::vector<Option> options = {};
-    // The help's fragments (translated; %1: the program's name): its usage lines, its options,
-    // its exit statuses.
-    QString (*usage)();
-    QString (*help)();
-    QString (*status)();
-    // The usage error of an option of the job's given without any of its actions (the first of
-    // them given, "--name").
-    QString (*alone)(const std::string& option);
+    // Its usage lines after the program's name: "--fix-fonts [--dry-run]". Options are named in
+    // them as declared.
+    std::vector<const char*> usage = {};
+    // Its exit statuses, one paragraph of the help each.
+    std::vector<const char*> status = {};
     // The usage error of another option given with an action that does not take it; nullptr for
     // the parser's "%1 does not go with %2".
     QString (*refuse)(const Action& asked, const std::string& option) = nullptr;

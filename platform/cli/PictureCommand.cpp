@@ -78,33 +78,6 @@ QString CheckTheme(const std::string& value) {
     return l10n::Messages().Translate("Command", "'%1' is not a theme (light, dark or both)").arg(QString::fromLocal8Bit(value.c_str()));
 }
 
-QString Usage() {
-    //: %1: the program's name. The options and their forms stay as they are.
-    return l10n::Messages().Translate("Command", "  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]");
-}
-
-QString Help() {
-    //: The options and their values stay as they are; their descriptions begin in the same column
-    //: as those of the other options.
-    return l10n::Messages().Translate("Command", "      --picture FILE draw the window under each locale (as with --locale; the\n"
-                                                          "                       current one without) into one PNG, FILE ('-': standard\n"
-                                                          "                       output): each window with what draws each line and how\n"
-                                                          "                       other programs draw the sample (or the text of --text\n"
-                                                          "                       or --text-file); needs no display\n"
-                                                          "      --theme THEME  draw it in the desktop's light colours, dark ones, or\n"
-                                                          "                       both (light, dark or both; default: light)");
-}
-
-QString Status() {
-    //: A line of --help, after the exit statuses of --report and --compare.
-    return l10n::Messages().Translate("Command", "--picture exits as --report does, and with 2 when FILE cannot be written.");
-}
-
-QString Alone(const std::string& option) {
-    //: %1: an option, "--theme", given without --picture.
-    return l10n::Messages().Translate("Command", "%1 goes with --picture").arg(QString::fromStdString(option));
-}
-
 QString Refuse(const Action&, const std::string& option) {
     //: %1: an option, --report, --json or --compare, given with --picture.
     return l10n::Messages().Translate("Command", "%1 does not go with --picture").arg(QString::fromStdString(option));
@@ -120,12 +93,33 @@ int Run(const Given& given, const std::string& program, const ProgramRunner& run
 
 const Job& PictureJob() {
     static const Job job{
-        .actions = {{.option = {.name = "picture", .value = true, .file = true}, .takes = {"theme", "locale", "text", "text-file"}, .run = Run}},
-        .options = {{"theme", true, CheckTheme}},
-        .usage = Usage,
-        .help = Help,
-        .status = Status,
-        .alone = Alone,
+        .actions = {{.option = {.name = "picture",
+                                //: The name of an option's value in the help (--picture FILE, --compare FILE,
+                                //: --text-file FILE): a file's name.
+                                .value = QT_TRANSLATE_NOOP("Command", "FILE"),
+                                .file = true,
+                                //: What --picture FILE does, in the help's list of options: lines of
+                                //: at most 57 columns, which the help indents.
+                                .help = QT_TRANSLATE_NOOP("Command", "draw the window under each locale (as with --locale; the\n"
+                                                                     "current one without) into one PNG, FILE ('-': standard\n"
+                                                                     "output): each window with what draws each line and how\n"
+                                                                     "other programs draw the sample (or the text of --text\n"
+                                                                     "or --text-file); needs no display")},
+                     .takes = {"theme", "locale", "text", "text-file"},
+                     .run = Run}},
+        .options = {{.name = "theme",
+                     //: The name of the value of --theme THEME in the help: light, dark or both.
+                     .value = QT_TRANSLATE_NOOP("Command", "THEME"),
+                     .check = CheckTheme,
+                     //: What --theme THEME does, in the help's list of options: lines of at most 57
+                     //: columns, which the help indents. light, dark and both stay as they are.
+                     .help = QT_TRANSLATE_NOOP("Command", "draw it in the desktop's light colours, dark ones, or\n"
+                                                          "both (light, dark or both; default: light)")}},
+        //: A usage line of the help, after the program's name. The options and light|dark|both stay
+        //: as they are; the names of the other values are those of the help's options.
+        .usage = {QT_TRANSLATE_NOOP("Command", "--picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]")},
+        //: A line of --help, after the exit statuses of --report and --compare.
+        .status = {QT_TRANSLATE_NOOP("Command", "--picture exits as --report does, and with 2 when FILE cannot be written.")},
         .refuse = Refuse,
         .check = CheckLocalesAndText,
     };

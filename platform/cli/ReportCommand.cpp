@@ -50,54 +50,6 @@ QString CheckLocale(const std::string& value) {
     return l10n::Messages().Translate("Command", "'%1' is not a locale name (such as ja_JP.UTF-8, or all)").arg(QString::fromLocal8Bit(value.c_str()));
 }
 
-// The help's first fragments: the window's usage line comes before the report's, and the
-// parser's --help and --version after its options, each translated as one piece with them.
-QString Usage() {
-    //: %1: the program's name. The options and their forms stay as they are.
-    return l10n::Messages().Translate("Command", "Usage: %1\n"
-                                                 "  or:  %1 --report [--json] [--locale NAME]... [--text TEXT | --text-file FILE]\n"
-                                                 "  or:  %1 --report [--json] --compare FILE");
-}
-
-QString Help() {
-    //: The options stay as they are; their descriptions begin in the same column.
-    return l10n::Messages().Translate("Command", "      --report       print the window's report and exit: for each button the\n"
-                                                   "                       font it asks for and what stands in for it, the faces\n"
-                                                   "                       that draw its caption with their characters, the\n"
-                                                   "                       characters no installed font has; needs no display\n"
-                                                   "      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead\n"
-                                                   "                       of the current one; may be given several times; 'all'\n"
-                                                   "                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW\n"
-                                                   "      --compare FILE make the report again under the locales of FILE, a report\n"
-                                                   "                       written earlier by --report --json ('-': standard\n"
-                                                   "                       input), and print what differs; with FILE's own text\n"
-                                                   "      --text TEXT    put TEXT on the buttons in place of the sample: UTF-8,\n"
-                                                   "                       one line, at most 256 characters\n"
-                                                   "      --text-file FILE  the same with the text of FILE ('-': standard input)\n"
-                                                   "      --json         print the report, or what differs, as one JSON document\n"
-                                                   "      --help         display this help and exit\n"
-                                                   "      --version      output version information and exit");
-}
-
-QString Status() {
-    const l10n::Catalogue& m = l10n::Messages();
-    //: The help's paragraph on the exit statuses of --report; the numbers and the option stay.
-    const QString status = m.Translate("Command", "Exit status of --report:\n"
-                                                  "  0  every character of every caption has an installed font,\n"
-                                                  "  1  some character has none,\n"
-                                                  "  2  usage error, or the report could not be made.");
-    //: The help, after the exit statuses of --report: those of --report --compare. FILE is the
-    //: file of --compare FILE in the usage lines.
-    const QString compared = m.Translate("Command", "With --compare: 0 when nothing differs, 1 when something does, 2 for trouble\n"
-                                                    "(FILE unreadable or not a report, or the report could not be made).");
-    return status + QLatin1Char('\n') + compared;
-}
-
-QString Alone(const std::string& option) {
-    //: %1: an option, --json, --compare or --locale, given without --report.
-    return l10n::Messages().Translate("Command", "%1 goes with --report").arg(QString::fromStdString(option));
-}
-
 QString Check(const Given& given) {
     if (given.Has("compare") && given.Has("locale")) {
         //: A usage error: --locale was given with --compare, which takes its locales from the
@@ -125,13 +77,66 @@ int Run(const Given& given, const std::string& program, const ProgramRunner& run
 
 const Job& ReportJob() {
     static const Job job{
-        .actions = {{.option = {"report"}, .takes = {"json", "compare", "locale", "text", "text-file"}, .run = Run}},
-        .options = {{"json"}, {.name = "compare", .value = true, .file = true}, {"locale", true, CheckLocale}, {"text", true},
-                    {.name = "text-file", .value = true, .file = true}},
-        .usage = Usage,
-        .help = Help,
-        .status = Status,
-        .alone = Alone,
+        .actions = {{.option = {.name = "report",
+                                //: What --report does, in the help's list of options: lines of at
+                                //: most 57 columns, which the help indents.
+                                .help = QT_TRANSLATE_NOOP("Command", "print the window's report and exit: for each button the\n"
+                                                                     "font it asks for and what stands in for it, the faces\n"
+                                                                     "that draw its caption with their characters, the\n"
+                                                                     "characters no installed font has; needs no display")},
+                     .takes = {"json", "compare", "locale", "text", "text-file"},
+                     .run = Run}},
+        .options = {{.name = "locale",
+                     //: The name of the value of --locale NAME in the help: a locale's name.
+                     .value = QT_TRANSLATE_NOOP("Command", "NAME"),
+                     .check = CheckLocale,
+                     //: What --locale NAME does, in the help's list of options: lines of at most 57
+                     //: columns, which the help indents. 'all' stays as it is.
+                     .help = QT_TRANSLATE_NOOP("Command", "report as under locale NAME (e.g. ja_JP.UTF-8) instead\n"
+                                                          "of the current one; may be given several times; 'all'\n"
+                                                          "means en_US, ja_JP, ko_KR, zh_CN and zh_TW")},
+                    {.name = "compare",
+                     //: The name of an option's value in the help (--picture FILE, --compare FILE,
+                     //: --text-file FILE): a file's name.
+                     .value = QT_TRANSLATE_NOOP("Command", "FILE"),
+                     .file = true,
+                     //: What --compare FILE does, in the help's list of options: lines of at most 57
+                     //: columns, which the help indents.
+                     .help = QT_TRANSLATE_NOOP("Command", "make the report again under the locales of FILE, a report\n"
+                                                          "written earlier by --report --json ('-': standard\n"
+                                                          "input), and print what differs; with FILE's own text")},
+                    {.name = "text",
+                     //: The name of the value of --text TEXT in the help: the text to show.
+                     .value = QT_TRANSLATE_NOOP("Command", "TEXT"),
+                     //: What --text TEXT does, in the help's list of options: lines of at most 57
+                     //: columns, which the help indents.
+                     .help = QT_TRANSLATE_NOOP("Command", "put TEXT on the buttons in place of the sample: UTF-8,\n"
+                                                          "one line, at most 256 characters")},
+                    {.name = "text-file",
+                     //: The name of an option's value in the help (--picture FILE, --compare FILE,
+                     //: --text-file FILE): a file's name.
+                     .value = QT_TRANSLATE_NOOP("Command", "FILE"),
+                     .file = true,
+                     //: What --text-file FILE does, in the help's list of options, after --text.
+                     .help = QT_TRANSLATE_NOOP("Command", "the same with the text of FILE ('-': standard input)")},
+                    {.name = "json",
+                     //: What --json does, in the help's list of options.
+                     .help = QT_TRANSLATE_NOOP("Command", "print the report, or what differs, as one JSON document")}},
+        //: A usage line of the help, after the program's name. The options stay as they are; the
+        //: names of their values are those of the help's options.
+        .usage = {QT_TRANSLATE_NOOP("Command", "--report [--json] [--locale NAME]... [--text TEXT | --text-file FILE]"),
+                  //: A usage line of the help, after the program's name. The options stay as they
+                  //: are; the names of their values are those of the help's options.
+                  QT_TRANSLATE_NOOP("Command", "--report [--json] --compare FILE")},
+        //: The help's paragraph on the exit statuses of --report; the numbers and the option stay.
+        .status = {QT_TRANSLATE_NOOP("Command", "Exit status of --report:\n"
+                                                "  0  every character of every caption has an installed font,\n"
+                                                "  1  some character has none,\n"
+                                                "  2  usage error, or the report could not be made."),
+                   //: The help, after the exit statuses of --report: those of --report --compare. FILE
+                   //: is the file of --compare FILE in the usage lines.
+                   QT_TRANSLATE_NOOP("Command", "With --compare: 0 when nothing differs, 1 when something does, 2 for trouble\n"
+                                                "(FILE unreadable or not a report, or the report could not be made).")},
         .check = Check,
     };
     return job;

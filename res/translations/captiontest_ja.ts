@@ -68,11 +68,6 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <translation>余分な引数「%1」があります</translation>
     </message>
     <message>
-        <source>%1 goes with --report</source>
-        <extracomment>%1: an option, --json, --compare or --locale, given without --report.</extracomment>
-        <translation>%1 は --report と一緒に指定してください</translation>
-    </message>
-    <message>
         <source>%1: %2; see &apos;%1 --help&apos;</source>
         <extracomment>%1: the program&apos;s name; %2: what is wrong with its command line.</extracomment>
         <translation>%1: %2。詳しくは「%1 --help」を実行してください</translation>
@@ -112,29 +107,6 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         </translation>
     </message>
     <message>
-        <source>  or:  %1 --fix-fonts [--dry-run]
-  or:  %1 --undo-fix-fonts</source>
-        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>  または: %1 --fix-fonts [--dry-run]
-  または: %1 --undo-fix-fonts</translation>
-    </message>
-    <message>
-        <source>      --fix-fonts    write a font rule of the user&apos;s (in
-                       $XDG_CONFIG_HOME/fontconfig/conf.d) that gives each
-                       language its own faces in other programs, where their
-                       choice is a face made for another language
-      --dry-run      with --fix-fonts: print the rule and its effect, write
-                       nothing
-      --undo-fix-fonts  remove that rule</source>
-        <extracomment>The options stay as they are; their descriptions begin in the same column as those above.</extracomment>
-        <translation>      --fix-fonts    ほかのプログラムで別の言語用の書体が選ばれている言語に、
-                       その言語用の書体を使わせるユーザーのフォント設定を
-                       $XDG_CONFIG_HOME/fontconfig/conf.d に書き込む
-      --dry-run      --fix-fonts と一緒に指定し、書き込む設定とその効果を
-                       表示する。何も書き込まない
-      --undo-fix-fonts  その設定を削除する</translation>
-    </message>
-    <message>
         <source>Exit status of --fix-fonts and --undo-fix-fonts: 0 written, undone or nothing
 to fix; 1 when some choice cannot be put right by a rule of the user&apos;s; 2 for
 usage errors and a rule that cannot be written.</source>
@@ -147,11 +119,6 @@ usage errors and a rule that cannot be written.</source>
         <source>%1 does not go with %2</source>
         <extracomment>%1: an option that asks for a job, such as --fix-fonts; %2: another option given with it, which that job does not read.</extracomment>
         <translation>%1 は %2 と一緒に指定できません</translation>
-    </message>
-    <message>
-        <source>--dry-run goes with --fix-fonts</source>
-        <extracomment>A usage error: --dry-run was given without --fix-fonts.</extracomment>
-        <translation>--dry-run は --fix-fonts と一緒に指定してください</translation>
     </message>
     <message>
         <source>--picture exits as --report does, and with 2 when FILE cannot be written.</source>
@@ -167,11 +134,6 @@ usage errors and a rule that cannot be written.</source>
         <source>%1 does not go with --picture</source>
         <extracomment>%1: an option, --report, --json or --compare, given with --picture.</extracomment>
         <translation>%1 は --picture と一緒に指定できません</translation>
-    </message>
-    <message>
-        <source>%1 goes with --picture</source>
-        <extracomment>%1: an option, &quot;--theme&quot;, given without --picture.</extracomment>
-        <translation>%1 は --picture と一緒に指定してください</translation>
     </message>
     <message>
         <source>what it sent back is cut short or damaged</source>
@@ -199,73 +161,6 @@ usage errors and a rule that cannot be written.</source>
         <translation>ロケール未設定の状態でレポートを作成できませんでした: %1</translation>
     </message>
     <message>
-        <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]</source>
-        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>  または: %1 --picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]</translation>
-    </message>
-    <message>
-        <source>      --picture FILE draw the window under each locale (as with --locale; the
-                       current one without) into one PNG, FILE (&apos;-&apos;: standard
-                       output): each window with what draws each line and how
-                       other programs draw the sample (or the text of --text
-                       or --text-file); needs no display
-      --theme THEME  draw it in the desktop&apos;s light colours, dark ones, or
-                       both (light, dark or both; default: light)</source>
-        <extracomment>The options and their values stay as they are; their descriptions begin in the same column as those of the other options.</extracomment>
-        <translation>      --picture FILE 各ロケール（--locale で指定、なければ現在のロケール）の
-                       ウィンドウを 1 つの PNG ファイル FILE に描く（&apos;-&apos; なら
-                       標準出力）。各ウィンドウには、各行を描画する書体と、
-                       ほかのプログラムがサンプル（または --text か
-                       --text-file のテキスト）を描画する書体を添える。
-                       ディスプレイは不要
-      --theme THEME  デスクトップのライトテーマ、ダークテーマ、またはその
-                       両方の配色で描く（light、dark、both。既定は light）</translation>
-    </message>
-    <message>
-        <source>Usage: %1
-  or:  %1 --report [--json] [--locale NAME]... [--text TEXT | --text-file FILE]
-  or:  %1 --report [--json] --compare FILE</source>
-        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>使い方: %1
-  または: %1 --report [--json] [--locale NAME]... [--text TEXT | --text-file FILE]
-  または: %1 --report [--json] --compare FILE</translation>
-    </message>
-    <message>
-        <source>      --report       print the window&apos;s report and exit: for each button the
-                       font it asks for and what stands in for it, the faces
-                       that draw its caption with their characters, the
-                       characters no installed font has; needs no display
-      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead
-                       of the current one; may be given several times; &apos;all&apos;
-                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW
-      --compare FILE make the report again under the locales of FILE, a report
-                       written earlier by --report --json (&apos;-&apos;: standard
-                       input), and print what differs; with FILE&apos;s own text
-      --text TEXT    put TEXT on the buttons in place of the sample: UTF-8,
-                       one line, at most 256 characters
-      --text-file FILE  the same with the text of FILE (&apos;-&apos;: standard input)
-      --json         print the report, or what differs, as one JSON document
-      --help         display this help and exit
-      --version      output version information and exit</source>
-        <extracomment>The options stay as they are; their descriptions begin in the same column.</extracomment>
-        <translation>      --report       ウィンドウのレポートを出力して終了する。ボタンごとに、
-                       指定されたフォントとその代替書体、キャプションを描画する
-                       書体とその文字、インストール済みのどのフォントにもない
-                       文字を示す。ディスプレイは不要
-      --locale NAME  ロケールを NAME（例: ja_JP.UTF-8）とみなしてレポートを
-                       作成する。複数回指定できる。&apos;all&apos; は en_US、ja_JP、
-                       ko_KR、zh_CN、zh_TW を表す
-      --compare FILE FILE のロケールとテキストでレポートを作り直し、違いを
-                       出力する。FILE は以前に --report --json で書き出した
-                       レポート（&apos;-&apos; なら標準入力から読む）
-      --text TEXT    サンプルの代わりに TEXT をボタンに表示する。UTF-8 で
-                       1 行、256 文字まで
-      --text-file FILE  FILE のテキストで同じことをする（&apos;-&apos; なら標準入力）
-      --json         レポートまたは違いを、1 つの JSON 文書として出力する
-      --help         このヘルプを表示して終了する
-      --version      バージョン情報を出力して終了する</translation>
-    </message>
-    <message>
         <source>%1 does not go with --compare, which reports with the file&apos;s text</source>
         <extracomment>A usage error: %1, --text or --text-file, was given with --compare, which makes its report with the earlier report&apos;s own text.</extracomment>
         <translation>%1 は --compare と一緒に指定できません（--compare はファイル内のテキストでレポートを作成します）</translation>
@@ -279,6 +174,175 @@ usage errors and a rule that cannot be written.</source>
         <source>the copied report leaves out what other programs draw, run by run: the report command could not make it</source>
         <extracomment>Why the window&apos;s copied report leaves out what other programs draw its sample in, run by run: the program&apos;s own report, which it asks for them, could not be made.</extracomment>
         <translation>コピーしたレポートには、ほかのプログラムがランごとに使う書体が含まれていません: レポートコマンドが作成できませんでした</translation>
+    </message>
+    <message>
+        <source>display this help and exit</source>
+        <extracomment>What --help does, in the help&apos;s list of options.</extracomment>
+        <translation>このヘルプを表示して終了する</translation>
+    </message>
+    <message>
+        <source>output version information and exit</source>
+        <extracomment>What --version does, in the help&apos;s list of options.</extracomment>
+        <translation>バージョン情報を出力して終了する</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The items of a list but its last: &quot;--report, --picture&quot; of &quot;--report, --picture or --fix-fonts&quot;, in a usage error; %1: the items so far, %2: the next.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>The last item of a list of options, one of which was to be given: &quot;--report or --picture&quot; in a usage error; %1: the items before it, %2: the last.</extracomment>
+        <translation>%1 または %2</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The help&apos;s first line: the window&apos;s usage, which takes no option. %1: the program&apos;s name.</extracomment>
+        <translation>使い方: %1</translation>
+    </message>
+    <message>
+        <source>  or:  %1 %2</source>
+        <extracomment>A usage line of the help, under &quot;Usage: %1&quot;. %1: the program&apos;s name; %2: the options of one of the usage lines the jobs declare, translated apart.</extracomment>
+        <translation>  または: %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <extracomment>A usage error: %1, an option, was given without any of the options that ask for what it goes with; %2: that option, &quot;--report&quot;, or a list of them, &quot;--report or --picture&quot;.</extracomment>
+        <translation>%1 は %2 と一緒に指定してください</translation>
+    </message>
+    <message>
+        <source>write a font rule of the user&apos;s (in
+$XDG_CONFIG_HOME/fontconfig/conf.d) that gives each
+language its own faces in other programs, where their
+choice is a face made for another language</source>
+        <extracomment>What --fix-fonts does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents.</extracomment>
+        <translation>ほかのプログラムで別の言語用の書体が選ばれている言語に、
+その言語用の書体を使わせるユーザーのフォント設定を
+$XDG_CONFIG_HOME/fontconfig/conf.d に書き込む</translation>
+    </message>
+    <message>
+        <source>remove that rule</source>
+        <extracomment>What --undo-fix-fonts does, in the help&apos;s list of options, after --fix-fonts and --dry-run.</extracomment>
+        <translation>その設定を削除する</translation>
+    </message>
+    <message>
+        <source>with --fix-fonts: print the rule and its effect, write
+nothing</source>
+        <extracomment>What --dry-run does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents.</extracomment>
+        <translation>--fix-fonts と一緒に指定し、書き込む設定とその効果を
+表示する。何も書き込まない</translation>
+    </message>
+    <message>
+        <source>draw the window under each locale (as with --locale; the
+current one without) into one PNG, FILE (&apos;-&apos;: standard
+output): each window with what draws each line and how
+other programs draw the sample (or the text of --text
+or --text-file); needs no display</source>
+        <extracomment>What --picture FILE does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents.</extracomment>
+        <translation>各ロケール（--locale で指定、なければ現在のロケール）の
+ウィンドウを 1 つの PNG ファイル FILE に描く（&apos;-&apos; なら
+標準出力）。各ウィンドウには、各行を描画する書体と、
+ほかのプログラムがサンプル（または --text か
+--text-file のテキスト）を描画する書体を添える。
+ディスプレイは不要</translation>
+    </message>
+    <message>
+        <source>draw it in the desktop&apos;s light colours, dark ones, or
+both (light, dark or both; default: light)</source>
+        <extracomment>What --theme THEME does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents. light, dark and both stay as they are.</extracomment>
+        <translation>デスクトップのライトテーマ、ダークテーマ、またはその
+両方の配色で描く（light、dark、both。既定は light）</translation>
+    </message>
+    <message>
+        <source>print the window&apos;s report and exit: for each button the
+font it asks for and what stands in for it, the faces
+that draw its caption with their characters, the
+characters no installed font has; needs no display</source>
+        <extracomment>What --report does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents.</extracomment>
+        <translation>ウィンドウのレポートを出力して終了する。ボタンごとに、
+指定されたフォントとその代替書体、キャプションを描画する
+書体とその文字、インストール済みのどのフォントにもない
+文字を示す。ディスプレイは不要</translation>
+    </message>
+    <message>
+        <source>report as under locale NAME (e.g. ja_JP.UTF-8) instead
+of the current one; may be given several times; &apos;all&apos;
+means en_US, ja_JP, ko_KR, zh_CN and zh_TW</source>
+        <extracomment>What --locale NAME does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents. &apos;all&apos; stays as it is.</extracomment>
+        <translation>ロケールを NAME（例: ja_JP.UTF-8）とみなしてレポートを
+作成する。複数回指定できる。&apos;all&apos; は en_US、ja_JP、
+ko_KR、zh_CN、zh_TW を表す</translation>
+    </message>
+    <message>
+        <source>make the report again under the locales of FILE, a report
+written earlier by --report --json (&apos;-&apos;: standard
+input), and print what differs; with FILE&apos;s own text</source>
+        <extracomment>What --compare FILE does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents.</extracomment>
+        <translation>FILE のロケールとテキストでレポートを作り直し、違いを
+出力する。FILE は以前に --report --json で書き出した
+レポート（&apos;-&apos; なら標準入力から読む）</translation>
+    </message>
+    <message>
+        <source>put TEXT on the buttons in place of the sample: UTF-8,
+one line, at most 256 characters</source>
+        <extracomment>What --text TEXT does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents.</extracomment>
+        <translation>サンプルの代わりに TEXT をボタンに表示する。UTF-8 で
+1 行、256 文字まで</translation>
+    </message>
+    <message>
+        <source>the same with the text of FILE (&apos;-&apos;: standard input)</source>
+        <extracomment>What --text-file FILE does, in the help&apos;s list of options, after --text.</extracomment>
+        <translation>FILE のテキストで同じことをする（&apos;-&apos; なら標準入力）</translation>
+    </message>
+    <message>
+        <source>print the report, or what differs, as one JSON document</source>
+        <extracomment>What --json does, in the help&apos;s list of options.</extracomment>
+        <translation>レポートまたは違いを、1 つの JSON 文書として出力する</translation>
+    </message>
+    <message>
+        <source>--fix-fonts [--dry-run]</source>
+        <extracomment>A usage line of the help, after the program&apos;s name. The options stay as they are.</extracomment>
+        <translation>--fix-fonts [--dry-run]</translation>
+    </message>
+    <message>
+        <source>--undo-fix-fonts</source>
+        <extracomment>A usage line of the help, after the program&apos;s name. The option stays as it is.</extracomment>
+        <translation>--undo-fix-fonts</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name of an option&apos;s value in the help (--picture FILE, --compare FILE, --text-file FILE): a file&apos;s name.</extracomment>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>THEME</source>
+        <extracomment>The name of the value of --theme THEME in the help: light, dark or both.</extracomment>
+        <translation>THEME</translation>
+    </message>
+    <message>
+        <source>--picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]</source>
+        <extracomment>A usage line of the help, after the program&apos;s name. The options and light|dark|both stay as they are; the names of the other values are those of the help&apos;s options.</extracomment>
+        <translation>--picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>The name of the value of --locale NAME in the help: a locale&apos;s name.</extracomment>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <extracomment>The name of the value of --text TEXT in the help: the text to show.</extracomment>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>--report [--json] [--locale NAME]... [--text TEXT | --text-file FILE]</source>
+        <extracomment>A usage line of the help, after the program&apos;s name. The options stay as they are; the names of their values are those of the help&apos;s options.</extracomment>
+        <translation>--report [--json] [--locale NAME]... [--text TEXT | --text-file FILE]</translation>
+    </message>
+    <message>
+        <source>--report [--json] --compare FILE</source>
+        <extracomment>A usage line of the help, after the program&apos;s name. The options stay as they are; the names of their values are those of the help&apos;s options.</extracomment>
+        <translation>--report [--json] --compare FILE</translation>
     </message>
 </context>
 <context>

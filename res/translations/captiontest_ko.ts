@@ -67,11 +67,6 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <translation>불필요한 인수 &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>%1 goes with --report</source>
-        <extracomment>%1: an option, --json, --compare or --locale, given without --report.</extracomment>
-        <translation>%1 옵션은 --report와 함께 써야 합니다</translation>
-    </message>
-    <message>
         <source>%1: %2; see &apos;%1 --help&apos;</source>
         <extracomment>%1: the program&apos;s name; %2: what is wrong with its command line.</extracomment>
         <translation>%1: %2. &apos;%1 --help&apos;로 사용법을 확인하십시오</translation>
@@ -111,29 +106,6 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         </translation>
     </message>
     <message>
-        <source>  or:  %1 --fix-fonts [--dry-run]
-  or:  %1 --undo-fix-fonts</source>
-        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>  또는: %1 --fix-fonts [--dry-run]
-  또는: %1 --undo-fix-fonts</translation>
-    </message>
-    <message>
-        <source>      --fix-fonts    write a font rule of the user&apos;s (in
-                       $XDG_CONFIG_HOME/fontconfig/conf.d) that gives each
-                       language its own faces in other programs, where their
-                       choice is a face made for another language
-      --dry-run      with --fix-fonts: print the rule and its effect, write
-                       nothing
-      --undo-fix-fonts  remove that rule</source>
-        <extracomment>The options stay as they are; their descriptions begin in the same column as those above.</extracomment>
-        <translation>      --fix-fonts    다른 프로그램이 어떤 언어에 다른 언어용 서체를 고를 때
-                       그 언어용 서체를 쓰게 하는 사용자 글꼴 규칙을
-                       $XDG_CONFIG_HOME/fontconfig/conf.d에 씁니다
-      --dry-run      --fix-fonts와 함께 쓰면 규칙과 그 효과를 출력만 하고
-                       아무것도 쓰지 않습니다
-      --undo-fix-fonts  그 규칙을 제거합니다</translation>
-    </message>
-    <message>
         <source>Exit status of --fix-fonts and --undo-fix-fonts: 0 written, undone or nothing
 to fix; 1 when some choice cannot be put right by a rule of the user&apos;s; 2 for
 usage errors and a rule that cannot be written.</source>
@@ -146,11 +118,6 @@ usage errors and a rule that cannot be written.</source>
         <source>%1 does not go with %2</source>
         <extracomment>%1: an option that asks for a job, such as --fix-fonts; %2: another option given with it, which that job does not read.</extracomment>
         <translation>%1 옵션은 %2 옵션과 함께 쓸 수 없습니다</translation>
-    </message>
-    <message>
-        <source>--dry-run goes with --fix-fonts</source>
-        <extracomment>A usage error: --dry-run was given without --fix-fonts.</extracomment>
-        <translation>--dry-run 옵션은 --fix-fonts와 함께 써야 합니다</translation>
     </message>
     <message>
         <source>--picture exits as --report does, and with 2 when FILE cannot be written.</source>
@@ -166,11 +133,6 @@ usage errors and a rule that cannot be written.</source>
         <source>%1 does not go with --picture</source>
         <extracomment>%1: an option, --report, --json or --compare, given with --picture.</extracomment>
         <translation>%1 옵션은 --picture와 함께 쓸 수 없습니다</translation>
-    </message>
-    <message>
-        <source>%1 goes with --picture</source>
-        <extracomment>%1: an option, &quot;--theme&quot;, given without --picture.</extracomment>
-        <translation>%1 옵션은 --picture와 함께 써야 합니다</translation>
     </message>
     <message>
         <source>what it sent back is cut short or damaged</source>
@@ -198,73 +160,6 @@ usage errors and a rule that cannot be written.</source>
         <translation>로캘을 설정하지 않은 상태에서 보고서를 만들지 못했습니다: %1</translation>
     </message>
     <message>
-        <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]</source>
-        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>  또는: %1 --picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]</translation>
-    </message>
-    <message>
-        <source>      --picture FILE draw the window under each locale (as with --locale; the
-                       current one without) into one PNG, FILE (&apos;-&apos;: standard
-                       output): each window with what draws each line and how
-                       other programs draw the sample (or the text of --text
-                       or --text-file); needs no display
-      --theme THEME  draw it in the desktop&apos;s light colours, dark ones, or
-                       both (light, dark or both; default: light)</source>
-        <extracomment>The options and their values stay as they are; their descriptions begin in the same column as those of the other options.</extracomment>
-        <translation>      --picture FILE 각 로캘(--locale처럼 지정하며, 없으면 현재 로캘)에서
-                       창을 그려 PNG 이미지 하나로 FILE에 씁니다(&apos;-&apos;이면
-                       표준 출력). 창마다 각 줄을 그리는 서체와 다른
-                       프로그램이 샘플(또는 --text나 --text-file의
-                       텍스트)을 그리는 모습을 함께 보여 줍니다.
-                       디스플레이가 없어도 됩니다
-      --theme THEME  데스크톱의 밝은 테마 색, 어두운 테마 색 또는 둘 다로
-                       그립니다(light, dark 또는 both, 기본값: light)</translation>
-    </message>
-    <message>
-        <source>Usage: %1
-  or:  %1 --report [--json] [--locale NAME]... [--text TEXT | --text-file FILE]
-  or:  %1 --report [--json] --compare FILE</source>
-        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>사용법: %1
-  또는: %1 --report [--json] [--locale NAME]... [--text TEXT | --text-file FILE]
-  또는: %1 --report [--json] --compare FILE</translation>
-    </message>
-    <message>
-        <source>      --report       print the window&apos;s report and exit: for each button the
-                       font it asks for and what stands in for it, the faces
-                       that draw its caption with their characters, the
-                       characters no installed font has; needs no display
-      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead
-                       of the current one; may be given several times; &apos;all&apos;
-                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW
-      --compare FILE make the report again under the locales of FILE, a report
-                       written earlier by --report --json (&apos;-&apos;: standard
-                       input), and print what differs; with FILE&apos;s own text
-      --text TEXT    put TEXT on the buttons in place of the sample: UTF-8,
-                       one line, at most 256 characters
-      --text-file FILE  the same with the text of FILE (&apos;-&apos;: standard input)
-      --json         print the report, or what differs, as one JSON document
-      --help         display this help and exit
-      --version      output version information and exit</source>
-        <extracomment>The options stay as they are; their descriptions begin in the same column.</extracomment>
-        <translation>      --report       창의 보고서를 출력하고 끝냅니다. 버튼마다 요청한 글꼴과
-                       이를 대체하는 서체, 캡션을 그리는 서체와 각 서체가
-                       그리는 문자, 설치된 어떤 글꼴에도 없는 문자를 보여
-                       줍니다. 디스플레이가 없어도 됩니다
-      --locale NAME  현재 로캘 대신 로캘이 NAME(예: ja_JP.UTF-8)인 것처럼
-                       보고합니다. 여러 번 지정할 수 있습니다. &apos;all&apos;은
-                       en_US, ja_JP, ko_KR, zh_CN, zh_TW를 뜻합니다
-      --compare FILE FILE에 든 로캘과 텍스트로 보고서를 다시 만들어 달라진
-                       점을 출력합니다. FILE은 앞서 --report --json으로
-                       만든 보고서이며, &apos;-&apos;이면 표준 입력에서 읽습니다
-      --text TEXT    샘플 대신 TEXT를 버튼에 표시합니다. TEXT는 UTF-8로 된
-                       한 줄이며 256자까지입니다
-      --text-file FILE  FILE의 텍스트로 같은 일을 합니다(&apos;-&apos;이면 표준 입력)
-      --json         보고서나 달라진 점을 JSON 문서 하나로 출력합니다
-      --help         이 도움말을 표시하고 끝냅니다
-      --version      버전 정보를 출력하고 끝냅니다</translation>
-    </message>
-    <message>
         <source>%1 does not go with --compare, which reports with the file&apos;s text</source>
         <extracomment>A usage error: %1, --text or --text-file, was given with --compare, which makes its report with the earlier report&apos;s own text.</extracomment>
         <translation>%1 옵션은 --compare와 함께 쓸 수 없습니다. --compare는 파일에 든 텍스트로 보고합니다</translation>
@@ -278,6 +173,175 @@ usage errors and a rule that cannot be written.</source>
         <source>the copied report leaves out what other programs draw, run by run: the report command could not make it</source>
         <extracomment>Why the window&apos;s copied report leaves out what other programs draw its sample in, run by run: the program&apos;s own report, which it asks for them, could not be made.</extracomment>
         <translation>복사한 보고서에 다른 프로그램의 런별 서체가 빠져 있습니다: 보고서 명령이 만들지 못했습니다</translation>
+    </message>
+    <message>
+        <source>display this help and exit</source>
+        <extracomment>What --help does, in the help&apos;s list of options.</extracomment>
+        <translation>이 도움말을 표시하고 끝냅니다</translation>
+    </message>
+    <message>
+        <source>output version information and exit</source>
+        <extracomment>What --version does, in the help&apos;s list of options.</extracomment>
+        <translation>버전 정보를 출력하고 끝냅니다</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The items of a list but its last: &quot;--report, --picture&quot; of &quot;--report, --picture or --fix-fonts&quot;, in a usage error; %1: the items so far, %2: the next.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>The last item of a list of options, one of which was to be given: &quot;--report or --picture&quot; in a usage error; %1: the items before it, %2: the last.</extracomment>
+        <translation>%1 또는 %2</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The help&apos;s first line: the window&apos;s usage, which takes no option. %1: the program&apos;s name.</extracomment>
+        <translation>사용법: %1</translation>
+    </message>
+    <message>
+        <source>  or:  %1 %2</source>
+        <extracomment>A usage line of the help, under &quot;Usage: %1&quot;. %1: the program&apos;s name; %2: the options of one of the usage lines the jobs declare, translated apart.</extracomment>
+        <translation>  또는: %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <extracomment>A usage error: %1, an option, was given without any of the options that ask for what it goes with; %2: that option, &quot;--report&quot;, or a list of them, &quot;--report or --picture&quot;.</extracomment>
+        <translation>%1 옵션은 %2와 함께 써야 합니다</translation>
+    </message>
+    <message>
+        <source>write a font rule of the user&apos;s (in
+$XDG_CONFIG_HOME/fontconfig/conf.d) that gives each
+language its own faces in other programs, where their
+choice is a face made for another language</source>
+        <extracomment>What --fix-fonts does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents.</extracomment>
+        <translation>다른 프로그램이 어떤 언어에 다른 언어용 서체를 고를 때
+그 언어용 서체를 쓰게 하는 사용자 글꼴 규칙을
+$XDG_CONFIG_HOME/fontconfig/conf.d에 씁니다</translation>
+    </message>
+    <message>
+        <source>remove that rule</source>
+        <extracomment>What --undo-fix-fonts does, in the help&apos;s list of options, after --fix-fonts and --dry-run.</extracomment>
+        <translation>그 규칙을 제거합니다</translation>
+    </message>
+    <message>
+        <source>with --fix-fonts: print the rule and its effect, write
+nothing</source>
+        <extracomment>What --dry-run does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents.</extracomment>
+        <translation>--fix-fonts와 함께 쓰면 규칙과 그 효과를 출력만 하고
+아무것도 쓰지 않습니다</translation>
+    </message>
+    <message>
+        <source>draw the window under each locale (as with --locale; the
+current one without) into one PNG, FILE (&apos;-&apos;: standard
+output): each window with what draws each line and how
+other programs draw the sample (or the text of --text
+or --text-file); needs no display</source>
+        <extracomment>What --picture FILE does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents.</extracomment>
+        <translation>각 로캘(--locale처럼 지정하며, 없으면 현재 로캘)에서
+창을 그려 PNG 이미지 하나로 FILE에 씁니다(&apos;-&apos;이면
+표준 출력). 창마다 각 줄을 그리는 서체와 다른
+프로그램이 샘플(또는 --text나 --text-file의
+텍스트)을 그리는 모습을 함께 보여 줍니다.
+디스플레이가 없어도 됩니다</translation>
+    </message>
+    <message>
+        <source>draw it in the desktop&apos;s light colours, dark ones, or
+both (light, dark or both; default: light)</source>
+        <extracomment>What --theme THEME does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents. light, dark and both stay as they are.</extracomment>
+        <translation>데스크톱의 밝은 테마 색, 어두운 테마 색 또는 둘 다로
+그립니다(light, dark 또는 both, 기본값: light)</translation>
+    </message>
+    <message>
+        <source>print the window&apos;s report and exit: for each button the
+font it asks for and what stands in for it, the faces
+that draw its caption with their characters, the
+characters no installed font has; needs no display</source>
+        <extracomment>What --report does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents.</extracomment>
+        <translation>창의 보고서를 출력하고 끝냅니다. 버튼마다 요청한 글꼴과
+이를 대체하는 서체, 캡션을 그리는 서체와 각 서체가
+그리는 문자, 설치된 어떤 글꼴에도 없는 문자를 보여
+줍니다. 디스플레이가 없어도 됩니다</translation>
+    </message>
+    <message>
+        <source>report as under locale NAME (e.g. ja_JP.UTF-8) instead
+of the current one; may be given several times; &apos;all&apos;
+means en_US, ja_JP, ko_KR, zh_CN and zh_TW</source>
+        <extracomment>What --locale NAME does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents. &apos;all&apos; stays as it is.</extracomment>
+        <translation>현재 로캘 대신 로캘이 NAME(예: ja_JP.UTF-8)인 것처럼
+보고합니다. 여러 번 지정할 수 있습니다. &apos;all&apos;은
+en_US, ja_JP, ko_KR, zh_CN, zh_TW를 뜻합니다</translation>
+    </message>
+    <message>
+        <source>make the report again under the locales of FILE, a report
+written earlier by --report --json (&apos;-&apos;: standard
+input), and print what differs; with FILE&apos;s own text</source>
+        <extracomment>What --compare FILE does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents.</extracomment>
+        <translation>FILE에 든 로캘과 텍스트로 보고서를 다시 만들어 달라진
+점을 출력합니다. FILE은 앞서 --report --json으로
+만든 보고서이며, &apos;-&apos;이면 표준 입력에서 읽습니다</translation>
+    </message>
+    <message>
+        <source>put TEXT on the buttons in place of the sample: UTF-8,
+one line, at most 256 characters</source>
+        <extracomment>What --text TEXT does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents.</extracomment>
+        <translation>샘플 대신 TEXT를 버튼에 표시합니다. TEXT는 UTF-8로 된
+한 줄이며 256자까지입니다</translation>
+    </message>
+    <message>
+        <source>the same with the text of FILE (&apos;-&apos;: standard input)</source>
+        <extracomment>What --text-file FILE does, in the help&apos;s list of options, after --text.</extracomment>
+        <translation>FILE의 텍스트로 같은 일을 합니다(&apos;-&apos;이면 표준 입력)</translation>
+    </message>
+    <message>
+        <source>print the report, or what differs, as one JSON document</source>
+        <extracomment>What --json does, in the help&apos;s list of options.</extracomment>
+        <translation>보고서나 달라진 점을 JSON 문서 하나로 출력합니다</translation>
+    </message>
+    <message>
+        <source>--fix-fonts [--dry-run]</source>
+        <extracomment>A usage line of the help, after the program&apos;s name. The options stay as they are.</extracomment>
+        <translation>--fix-fonts [--dry-run]</translation>
+    </message>
+    <message>
+        <source>--undo-fix-fonts</source>
+        <extracomment>A usage line of the help, after the program&apos;s name. The option stays as it is.</extracomment>
+        <translation>--undo-fix-fonts</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name of an option&apos;s value in the help (--picture FILE, --compare FILE, --text-file FILE): a file&apos;s name.</extracomment>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>THEME</source>
+        <extracomment>The name of the value of --theme THEME in the help: light, dark or both.</extracomment>
+        <translation>THEME</translation>
+    </message>
+    <message>
+        <source>--picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]</source>
+        <extracomment>A usage line of the help, after the program&apos;s name. The options and light|dark|both stay as they are; the names of the other values are those of the help&apos;s options.</extracomment>
+        <translation>--picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>The name of the value of --locale NAME in the help: a locale&apos;s name.</extracomment>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <extracomment>The name of the value of --text TEXT in the help: the text to show.</extracomment>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>--report [--json] [--locale NAME]... [--text TEXT | --text-file FILE]</source>
+        <extracomment>A usage line of the help, after the program&apos;s name. The options stay as they are; the names of their values are those of the help&apos;s options.</extracomment>
+        <translation>--report [--json] [--locale NAME]... [--text TEXT | --text-file FILE]</translation>
+    </message>
+    <message>
+        <source>--report [--json] --compare FILE</source>
+        <extracomment>A usage line of the help, after the program&apos;s name. The options stay as they are; the names of their values are those of the help&apos;s options.</extracomment>
+        <translation>--report [--json] --compare FILE</translation>
     </message>
 </context>
 <context>

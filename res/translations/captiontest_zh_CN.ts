@@ -67,11 +67,6 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <translation>多余的参数“%1”</translation>
     </message>
     <message>
-        <source>%1 goes with --report</source>
-        <extracomment>%1: an option, --json, --compare or --locale, given without --report.</extracomment>
-        <translation>%1 只能与 --report 一起使用</translation>
-    </message>
-    <message>
         <source>%1: %2; see &apos;%1 --help&apos;</source>
         <extracomment>%1: the program&apos;s name; %2: what is wrong with its command line.</extracomment>
         <translation>%1: %2；请参阅“%1 --help”</translation>
@@ -111,28 +106,6 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         </translation>
     </message>
     <message>
-        <source>  or:  %1 --fix-fonts [--dry-run]
-  or:  %1 --undo-fix-fonts</source>
-        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>  或：%1 --fix-fonts [--dry-run]
-  或：%1 --undo-fix-fonts</translation>
-    </message>
-    <message>
-        <source>      --fix-fonts    write a font rule of the user&apos;s (in
-                       $XDG_CONFIG_HOME/fontconfig/conf.d) that gives each
-                       language its own faces in other programs, where their
-                       choice is a face made for another language
-      --dry-run      with --fix-fonts: print the rule and its effect, write
-                       nothing
-      --undo-fix-fonts  remove that rule</source>
-        <extracomment>The options stay as they are; their descriptions begin in the same column as those above.</extracomment>
-        <translation>      --fix-fonts    若其他程序为某种语言选用了其他语言字体，则在用户自己的
-                       字体配置（$XDG_CONFIG_HOME/fontconfig/conf.d）中写入
-                       一条字体规则，使其他程序改用该语言自己的字体
-      --dry-run      与 --fix-fonts 一起使用：输出规则及其效果，不写入任何内容
-      --undo-fix-fonts  删除该规则</translation>
-    </message>
-    <message>
         <source>Exit status of --fix-fonts and --undo-fix-fonts: 0 written, undone or nothing
 to fix; 1 when some choice cannot be put right by a rule of the user&apos;s; 2 for
 usage errors and a rule that cannot be written.</source>
@@ -144,11 +117,6 @@ usage errors and a rule that cannot be written.</source>
         <source>%1 does not go with %2</source>
         <extracomment>%1: an option that asks for a job, such as --fix-fonts; %2: another option given with it, which that job does not read.</extracomment>
         <translation>%1 不能与 %2 一起使用</translation>
-    </message>
-    <message>
-        <source>--dry-run goes with --fix-fonts</source>
-        <extracomment>A usage error: --dry-run was given without --fix-fonts.</extracomment>
-        <translation>--dry-run 只能与 --fix-fonts 一起使用</translation>
     </message>
     <message>
         <source>--picture exits as --report does, and with 2 when FILE cannot be written.</source>
@@ -164,11 +132,6 @@ usage errors and a rule that cannot be written.</source>
         <source>%1 does not go with --picture</source>
         <extracomment>%1: an option, --report, --json or --compare, given with --picture.</extracomment>
         <translation>%1 不能与 --picture 一起使用</translation>
-    </message>
-    <message>
-        <source>%1 goes with --picture</source>
-        <extracomment>%1: an option, &quot;--theme&quot;, given without --picture.</extracomment>
-        <translation>%1 只能与 --picture 一起使用</translation>
     </message>
     <message>
         <source>what it sent back is cut short or damaged</source>
@@ -196,70 +159,6 @@ usage errors and a rule that cannot be written.</source>
         <translation>无法在未设置区域设置的情况下生成报告：%1</translation>
     </message>
     <message>
-        <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]</source>
-        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>  或：%1 --picture 文件 [--locale 名称]... [--theme light|dark|both] [--text 文本 | --text-file 文件]</translation>
-    </message>
-    <message>
-        <source>      --picture FILE draw the window under each locale (as with --locale; the
-                       current one without) into one PNG, FILE (&apos;-&apos;: standard
-                       output): each window with what draws each line and how
-                       other programs draw the sample (or the text of --text
-                       or --text-file); needs no display
-      --theme THEME  draw it in the desktop&apos;s light colours, dark ones, or
-                       both (light, dark or both; default: light)</source>
-        <extracomment>The options and their values stay as they are; their descriptions begin in the same column as those of the other options.</extracomment>
-        <translation>      --picture 文件 将 --locale 所指定（未指定时为当前）区域设置下的窗口
-                       绘制到同一个 PNG 图片“文件”中（“-”表示标准输出）：
-                       每个窗口附有绘制各行文字的字体，以及其他程序绘制示例
-                       文本（或 --text、--text-file 的文本）所用的字体；
-                       无需显示服务器
-      --theme 主题   按桌面的浅色或深色配色绘制，或两者都绘制
-                       （light、dark 或 both；默认为 light）</translation>
-    </message>
-    <message>
-        <source>Usage: %1
-  or:  %1 --report [--json] [--locale NAME]... [--text TEXT | --text-file FILE]
-  or:  %1 --report [--json] --compare FILE</source>
-        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>用法：%1
-  或：%1 --report [--json] [--locale 名称]... [--text 文本 | --text-file 文件]
-  或：%1 --report [--json] --compare 文件</translation>
-    </message>
-    <message>
-        <source>      --report       print the window&apos;s report and exit: for each button the
-                       font it asks for and what stands in for it, the faces
-                       that draw its caption with their characters, the
-                       characters no installed font has; needs no display
-      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead
-                       of the current one; may be given several times; &apos;all&apos;
-                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW
-      --compare FILE make the report again under the locales of FILE, a report
-                       written earlier by --report --json (&apos;-&apos;: standard
-                       input), and print what differs; with FILE&apos;s own text
-      --text TEXT    put TEXT on the buttons in place of the sample: UTF-8,
-                       one line, at most 256 characters
-      --text-file FILE  the same with the text of FILE (&apos;-&apos;: standard input)
-      --json         print the report, or what differs, as one JSON document
-      --help         display this help and exit
-      --version      output version information and exit</source>
-        <extracomment>The options stay as they are; their descriptions begin in the same column.</extracomment>
-        <translation>      --report       输出窗口的报告并退出：每个按钮请求的字体及其替代字体、
-                       绘制其标题的各个字体及所绘字符、没有任何已安装字体
-                       支持的字符；无需显示服务器
-      --locale 名称  按区域设置“名称”（如 ja_JP.UTF-8）而非当前区域设置
-                       生成报告；可多次指定；“all”表示 en_US、ja_JP、
-                       ko_KR、zh_CN 和 zh_TW
-      --compare 文件 按“文件”中的区域设置和文本重新生成报告并输出差异；“文件”
-                       须为之前用 --report --json 写出的报告（“-”表示标准输入）
-      --text 文本    在按钮上显示“文本”以代替示例文本：UTF-8，单行，
-                       最多 256 个字符
-      --text-file 文件  同上，文本取自“文件”（“-”表示标准输入）
-      --json         以单个 JSON 文档输出报告或差异
-      --help         显示此帮助信息并退出
-      --version      显示版本信息并退出</translation>
-    </message>
-    <message>
         <source>%1 does not go with --compare, which reports with the file&apos;s text</source>
         <extracomment>A usage error: %1, --text or --text-file, was given with --compare, which makes its report with the earlier report&apos;s own text.</extracomment>
         <translation>%1 不能与 --compare 一起使用，因为 --compare 按文件中的文本生成报告</translation>
@@ -273,6 +172,171 @@ usage errors and a rule that cannot be written.</source>
         <source>the copied report leaves out what other programs draw, run by run: the report command could not make it</source>
         <extracomment>Why the window&apos;s copied report leaves out what other programs draw its sample in, run by run: the program&apos;s own report, which it asks for them, could not be made.</extracomment>
         <translation>复制的报告中没有其他程序逐段所用的字体：报告命令未能生成</translation>
+    </message>
+    <message>
+        <source>display this help and exit</source>
+        <extracomment>What --help does, in the help&apos;s list of options.</extracomment>
+        <translation>显示此帮助信息并退出</translation>
+    </message>
+    <message>
+        <source>output version information and exit</source>
+        <extracomment>What --version does, in the help&apos;s list of options.</extracomment>
+        <translation>显示版本信息并退出</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The items of a list but its last: &quot;--report, --picture&quot; of &quot;--report, --picture or --fix-fonts&quot;, in a usage error; %1: the items so far, %2: the next.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>The last item of a list of options, one of which was to be given: &quot;--report or --picture&quot; in a usage error; %1: the items before it, %2: the last.</extracomment>
+        <translation>%1 或 %2</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The help&apos;s first line: the window&apos;s usage, which takes no option. %1: the program&apos;s name.</extracomment>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>  or:  %1 %2</source>
+        <extracomment>A usage line of the help, under &quot;Usage: %1&quot;. %1: the program&apos;s name; %2: the options of one of the usage lines the jobs declare, translated apart.</extracomment>
+        <translation>  或：%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <extracomment>A usage error: %1, an option, was given without any of the options that ask for what it goes with; %2: that option, &quot;--report&quot;, or a list of them, &quot;--report or --picture&quot;.</extracomment>
+        <translation>%1 只能与 %2 一起使用</translation>
+    </message>
+    <message>
+        <source>write a font rule of the user&apos;s (in
+$XDG_CONFIG_HOME/fontconfig/conf.d) that gives each
+language its own faces in other programs, where their
+choice is a face made for another language</source>
+        <extracomment>What --fix-fonts does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents.</extracomment>
+        <translation>若其他程序为某种语言选用了其他语言字体，则在用户自己的
+字体配置（$XDG_CONFIG_HOME/fontconfig/conf.d）中写入
+一条字体规则，使其他程序改用该语言自己的字体</translation>
+    </message>
+    <message>
+        <source>remove that rule</source>
+        <extracomment>What --undo-fix-fonts does, in the help&apos;s list of options, after --fix-fonts and --dry-run.</extracomment>
+        <translation>删除该规则</translation>
+    </message>
+    <message>
+        <source>with --fix-fonts: print the rule and its effect, write
+nothing</source>
+        <extracomment>What --dry-run does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents.</extracomment>
+        <translation>与 --fix-fonts 一起使用：输出规则及其效果，不写入任何内容</translation>
+    </message>
+    <message>
+        <source>draw the window under each locale (as with --locale; the
+current one without) into one PNG, FILE (&apos;-&apos;: standard
+output): each window with what draws each line and how
+other programs draw the sample (or the text of --text
+or --text-file); needs no display</source>
+        <extracomment>What --picture FILE does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents.</extracomment>
+        <translation>将 --locale 所指定（未指定时为当前）区域设置下的窗口
+绘制到同一个 PNG 图片“文件”中（“-”表示标准输出）：
+每个窗口附有绘制各行文字的字体，以及其他程序绘制示例
+文本（或 --text、--text-file 的文本）所用的字体；
+无需显示服务器</translation>
+    </message>
+    <message>
+        <source>draw it in the desktop&apos;s light colours, dark ones, or
+both (light, dark or both; default: light)</source>
+        <extracomment>What --theme THEME does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents. light, dark and both stay as they are.</extracomment>
+        <translation>按桌面的浅色或深色配色绘制，或两者都绘制
+（light、dark 或 both；默认为 light）</translation>
+    </message>
+    <message>
+        <source>print the window&apos;s report and exit: for each button the
+font it asks for and what stands in for it, the faces
+that draw its caption with their characters, the
+characters no installed font has; needs no display</source>
+        <extracomment>What --report does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents.</extracomment>
+        <translation>输出窗口的报告并退出：每个按钮请求的字体及其替代字体、
+绘制其标题的各个字体及所绘字符、没有任何已安装字体
+支持的字符；无需显示服务器</translation>
+    </message>
+    <message>
+        <source>report as under locale NAME (e.g. ja_JP.UTF-8) instead
+of the current one; may be given several times; &apos;all&apos;
+means en_US, ja_JP, ko_KR, zh_CN and zh_TW</source>
+        <extracomment>What --locale NAME does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents. &apos;all&apos; stays as it is.</extracomment>
+        <translation>按区域设置“名称”（如 ja_JP.UTF-8）而非当前区域设置
+生成报告；可多次指定；“all”表示 en_US、ja_JP、
+ko_KR、zh_CN 和 zh_TW</translation>
+    </message>
+    <message>
+        <source>make the report again under the locales of FILE, a report
+written earlier by --report --json (&apos;-&apos;: standard
+input), and print what differs; with FILE&apos;s own text</source>
+        <extracomment>What --compare FILE does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents.</extracomment>
+        <translation>按“文件”中的区域设置和文本重新生成报告并输出差异；“文件”
+须为之前用 --report --json 写出的报告（“-”表示标准输入）</translation>
+    </message>
+    <message>
+        <source>put TEXT on the buttons in place of the sample: UTF-8,
+one line, at most 256 characters</source>
+        <extracomment>What --text TEXT does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents.</extracomment>
+        <translation>在按钮上显示“文本”以代替示例文本：UTF-8，单行，
+最多 256 个字符</translation>
+    </message>
+    <message>
+        <source>the same with the text of FILE (&apos;-&apos;: standard input)</source>
+        <extracomment>What --text-file FILE does, in the help&apos;s list of options, after --text.</extracomment>
+        <translation>同上，文本取自“文件”（“-”表示标准输入）</translation>
+    </message>
+    <message>
+        <source>print the report, or what differs, as one JSON document</source>
+        <extracomment>What --json does, in the help&apos;s list of options.</extracomment>
+        <translation>以单个 JSON 文档输出报告或差异</translation>
+    </message>
+    <message>
+        <source>--fix-fonts [--dry-run]</source>
+        <extracomment>A usage line of the help, after the program&apos;s name. The options stay as they are.</extracomment>
+        <translation>--fix-fonts [--dry-run]</translation>
+    </message>
+    <message>
+        <source>--undo-fix-fonts</source>
+        <extracomment>A usage line of the help, after the program&apos;s name. The option stays as it is.</extracomment>
+        <translation>--undo-fix-fonts</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name of an option&apos;s value in the help (--picture FILE, --compare FILE, --text-file FILE): a file&apos;s name.</extracomment>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>THEME</source>
+        <extracomment>The name of the value of --theme THEME in the help: light, dark or both.</extracomment>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <source>--picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]</source>
+        <extracomment>A usage line of the help, after the program&apos;s name. The options and light|dark|both stay as they are; the names of the other values are those of the help&apos;s options.</extracomment>
+        <translation>--picture 文件 [--locale 名称]... [--theme light|dark|both] [--text 文本 | --text-file 文件]</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>The name of the value of --locale NAME in the help: a locale&apos;s name.</extracomment>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <extracomment>The name of the value of --text TEXT in the help: the text to show.</extracomment>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>--report [--json] [--locale NAME]... [--text TEXT | --text-file FILE]</source>
+        <extracomment>A usage line of the help, after the program&apos;s name. The options stay as they are; the names of their values are those of the help&apos;s options.</extracomment>
+        <translation>--report [--json] [--locale 名称]... [--text 文本 | --text-file 文件]</translation>
+    </message>
+    <message>
+        <source>--report [--json] --compare FILE</source>
+        <extracomment>A usage line of the help, after the program&apos;s name. The options stay as they are; the names of their values are those of the help&apos;s options.</extracomment>
+        <translation>--report [--json] --compare 文件</translation>
     </message>
 </context>
 <context>

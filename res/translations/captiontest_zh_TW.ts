@@ -67,11 +67,6 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <translation>多餘的引數「%1」</translation>
     </message>
     <message>
-        <source>%1 goes with --report</source>
-        <extracomment>%1: an option, --json, --compare or --locale, given without --report.</extracomment>
-        <translation>%1 須搭配 --report 使用</translation>
-    </message>
-    <message>
         <source>%1: %2; see &apos;%1 --help&apos;</source>
         <extracomment>%1: the program&apos;s name; %2: what is wrong with its command line.</extracomment>
         <translation>%1: %2；請執行「%1 --help」查看用法</translation>
@@ -111,28 +106,6 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         </translation>
     </message>
     <message>
-        <source>  or:  %1 --fix-fonts [--dry-run]
-  or:  %1 --undo-fix-fonts</source>
-        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>  或：%1 --fix-fonts [--dry-run]
-  或：%1 --undo-fix-fonts</translation>
-    </message>
-    <message>
-        <source>      --fix-fonts    write a font rule of the user&apos;s (in
-                       $XDG_CONFIG_HOME/fontconfig/conf.d) that gives each
-                       language its own faces in other programs, where their
-                       choice is a face made for another language
-      --dry-run      with --fix-fonts: print the rule and its effect, write
-                       nothing
-      --undo-fix-fonts  remove that rule</source>
-        <extracomment>The options stay as they are; their descriptions begin in the same column as those above.</extracomment>
-        <translation>      --fix-fonts    寫入使用者自己的字型規則（位於
-                       $XDG_CONFIG_HOME/fontconfig/conf.d），當其他程式為某種
-                       語言選用為其他語言設計的字型時，改用為該語言設計的字型
-      --dry-run      搭配 --fix-fonts 時：輸出規則及其效果，不寫入任何內容
-      --undo-fix-fonts  移除此規則</translation>
-    </message>
-    <message>
         <source>Exit status of --fix-fonts and --undo-fix-fonts: 0 written, undone or nothing
 to fix; 1 when some choice cannot be put right by a rule of the user&apos;s; 2 for
 usage errors and a rule that cannot be written.</source>
@@ -144,11 +117,6 @@ usage errors and a rule that cannot be written.</source>
         <source>%1 does not go with %2</source>
         <extracomment>%1: an option that asks for a job, such as --fix-fonts; %2: another option given with it, which that job does not read.</extracomment>
         <translation>%1 不能與 %2 併用</translation>
-    </message>
-    <message>
-        <source>--dry-run goes with --fix-fonts</source>
-        <extracomment>A usage error: --dry-run was given without --fix-fonts.</extracomment>
-        <translation>--dry-run 須搭配 --fix-fonts 使用</translation>
     </message>
     <message>
         <source>--picture exits as --report does, and with 2 when FILE cannot be written.</source>
@@ -164,11 +132,6 @@ usage errors and a rule that cannot be written.</source>
         <source>%1 does not go with --picture</source>
         <extracomment>%1: an option, --report, --json or --compare, given with --picture.</extracomment>
         <translation>%1 不能與 --picture 併用</translation>
-    </message>
-    <message>
-        <source>%1 goes with --picture</source>
-        <extracomment>%1: an option, &quot;--theme&quot;, given without --picture.</extracomment>
-        <translation>%1 須搭配 --picture 使用</translation>
     </message>
     <message>
         <source>what it sent back is cut short or damaged</source>
@@ -196,71 +159,6 @@ usage errors and a rule that cannot be written.</source>
         <translation>無法在未設定地區設定的情況下產生報告：%1</translation>
     </message>
     <message>
-        <source>  or:  %1 --picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]</source>
-        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>  或：%1 --picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]</translation>
-    </message>
-    <message>
-        <source>      --picture FILE draw the window under each locale (as with --locale; the
-                       current one without) into one PNG, FILE (&apos;-&apos;: standard
-                       output): each window with what draws each line and how
-                       other programs draw the sample (or the text of --text
-                       or --text-file); needs no display
-      --theme THEME  draw it in the desktop&apos;s light colours, dark ones, or
-                       both (light, dark or both; default: light)</source>
-        <extracomment>The options and their values stay as they are; their descriptions begin in the same column as those of the other options.</extracomment>
-        <translation>      --picture FILE 將各地區設定（同 --locale；未指定則為目前的地區設定）下的
-                       視窗繪製到一個 PNG 檔案 FILE（「-」表示標準輸出）中：
-                       每個視窗都附上繪製各行文字的字型，以及其他程式繪製範例
-                       文字（或 --text、--text-file 的文字）所用的字型；
-                       不需要圖形顯示環境
-      --theme THEME  以桌面的淺色配色或深色配色繪製，或兩者皆繪製
-                       （light、dark 或 both；預設為 light）</translation>
-    </message>
-    <message>
-        <source>Usage: %1
-  or:  %1 --report [--json] [--locale NAME]... [--text TEXT | --text-file FILE]
-  or:  %1 --report [--json] --compare FILE</source>
-        <extracomment>%1: the program&apos;s name. The options and their forms stay as they are.</extracomment>
-        <translation>用法：%1
-  或：%1 --report [--json] [--locale NAME]... [--text TEXT | --text-file FILE]
-  或：%1 --report [--json] --compare FILE</translation>
-    </message>
-    <message>
-        <source>      --report       print the window&apos;s report and exit: for each button the
-                       font it asks for and what stands in for it, the faces
-                       that draw its caption with their characters, the
-                       characters no installed font has; needs no display
-      --locale NAME  report as under locale NAME (e.g. ja_JP.UTF-8) instead
-                       of the current one; may be given several times; &apos;all&apos;
-                       means en_US, ja_JP, ko_KR, zh_CN and zh_TW
-      --compare FILE make the report again under the locales of FILE, a report
-                       written earlier by --report --json (&apos;-&apos;: standard
-                       input), and print what differs; with FILE&apos;s own text
-      --text TEXT    put TEXT on the buttons in place of the sample: UTF-8,
-                       one line, at most 256 characters
-      --text-file FILE  the same with the text of FILE (&apos;-&apos;: standard input)
-      --json         print the report, or what differs, as one JSON document
-      --help         display this help and exit
-      --version      output version information and exit</source>
-        <extracomment>The options stay as they are; their descriptions begin in the same column.</extracomment>
-        <translation>      --report       輸出視窗的報告後結束：列出每個按鈕要求的字型與替代字型、
-                       繪製標題的字型及所繪字元、任何已安裝字型都沒有的字元；
-                       不需要圖形顯示環境
-      --locale NAME  以地區設定 NAME（如 ja_JP.UTF-8）產生報告，而非目前的
-                       地區設定；可多次指定；「all」代表 en_US、ja_JP、ko_KR、
-                       zh_CN 與 zh_TW
-      --compare FILE 依 FILE 中的地區設定與文字重新產生報告，並輸出差異；
-                       FILE 是先前以 --report --json 寫出的報告（「-」表示
-                       標準輸入）
-      --text TEXT    在按鈕上顯示 TEXT 以取代範例文字：須為 UTF-8、單行、
-                       最多 256 個字元
-      --text-file FILE  同上，但文字取自 FILE（「-」表示標準輸入）
-      --json         以單一 JSON 文件輸出報告或差異
-      --help         顯示此說明並結束
-      --version      輸出版本資訊並結束</translation>
-    </message>
-    <message>
         <source>%1 does not go with --compare, which reports with the file&apos;s text</source>
         <extracomment>A usage error: %1, --text or --text-file, was given with --compare, which makes its report with the earlier report&apos;s own text.</extracomment>
         <translation>%1 不能與 --compare 併用：--compare 會以檔案中的文字產生報告</translation>
@@ -274,6 +172,172 @@ usage errors and a rule that cannot be written.</source>
         <source>the copied report leaves out what other programs draw, run by run: the report command could not make it</source>
         <extracomment>Why the window&apos;s copied report leaves out what other programs draw its sample in, run by run: the program&apos;s own report, which it asks for them, could not be made.</extracomment>
         <translation>複製的報告中沒有其他程式各段所用的字型：報告命令無法產生</translation>
+    </message>
+    <message>
+        <source>display this help and exit</source>
+        <extracomment>What --help does, in the help&apos;s list of options.</extracomment>
+        <translation>顯示此說明並結束</translation>
+    </message>
+    <message>
+        <source>output version information and exit</source>
+        <extracomment>What --version does, in the help&apos;s list of options.</extracomment>
+        <translation>輸出版本資訊並結束</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The items of a list but its last: &quot;--report, --picture&quot; of &quot;--report, --picture or --fix-fonts&quot;, in a usage error; %1: the items so far, %2: the next.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>The last item of a list of options, one of which was to be given: &quot;--report or --picture&quot; in a usage error; %1: the items before it, %2: the last.</extracomment>
+        <translation>%1 或 %2</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The help&apos;s first line: the window&apos;s usage, which takes no option. %1: the program&apos;s name.</extracomment>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>  or:  %1 %2</source>
+        <extracomment>A usage line of the help, under &quot;Usage: %1&quot;. %1: the program&apos;s name; %2: the options of one of the usage lines the jobs declare, translated apart.</extracomment>
+        <translation>  或：%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <extracomment>A usage error: %1, an option, was given without any of the options that ask for what it goes with; %2: that option, &quot;--report&quot;, or a list of them, &quot;--report or --picture&quot;.</extracomment>
+        <translation>%1 須搭配 %2 使用</translation>
+    </message>
+    <message>
+        <source>write a font rule of the user&apos;s (in
+$XDG_CONFIG_HOME/fontconfig/conf.d) that gives each
+language its own faces in other programs, where their
+choice is a face made for another language</source>
+        <extracomment>What --fix-fonts does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents.</extracomment>
+        <translation>寫入使用者自己的字型規則（位於
+$XDG_CONFIG_HOME/fontconfig/conf.d），當其他程式為某種
+語言選用為其他語言設計的字型時，改用為該語言設計的字型</translation>
+    </message>
+    <message>
+        <source>remove that rule</source>
+        <extracomment>What --undo-fix-fonts does, in the help&apos;s list of options, after --fix-fonts and --dry-run.</extracomment>
+        <translation>移除此規則</translation>
+    </message>
+    <message>
+        <source>with --fix-fonts: print the rule and its effect, write
+nothing</source>
+        <extracomment>What --dry-run does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents.</extracomment>
+        <translation>搭配 --fix-fonts 時：輸出規則及其效果，不寫入任何內容</translation>
+    </message>
+    <message>
+        <source>draw the window under each locale (as with --locale; the
+current one without) into one PNG, FILE (&apos;-&apos;: standard
+output): each window with what draws each line and how
+other programs draw the sample (or the text of --text
+or --text-file); needs no display</source>
+        <extracomment>What --picture FILE does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents.</extracomment>
+        <translation>將各地區設定（同 --locale；未指定則為目前的地區設定）下的
+視窗繪製到一個 PNG 檔案 FILE（「-」表示標準輸出）中：
+每個視窗都附上繪製各行文字的字型，以及其他程式繪製範例
+文字（或 --text、--text-file 的文字）所用的字型；
+不需要圖形顯示環境</translation>
+    </message>
+    <message>
+        <source>draw it in the desktop&apos;s light colours, dark ones, or
+both (light, dark or both; default: light)</source>
+        <extracomment>What --theme THEME does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents. light, dark and both stay as they are.</extracomment>
+        <translation>以桌面的淺色配色或深色配色繪製，或兩者皆繪製
+（light、dark 或 both；預設為 light）</translation>
+    </message>
+    <message>
+        <source>print the window&apos;s report and exit: for each button the
+font it asks for and what stands in for it, the faces
+that draw its caption with their characters, the
+characters no installed font has; needs no display</source>
+        <extracomment>What --report does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents.</extracomment>
+        <translation>輸出視窗的報告後結束：列出每個按鈕要求的字型與替代字型、
+繪製標題的字型及所繪字元、任何已安裝字型都沒有的字元；
+不需要圖形顯示環境</translation>
+    </message>
+    <message>
+        <source>report as under locale NAME (e.g. ja_JP.UTF-8) instead
+of the current one; may be given several times; &apos;all&apos;
+means en_US, ja_JP, ko_KR, zh_CN and zh_TW</source>
+        <extracomment>What --locale NAME does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents. &apos;all&apos; stays as it is.</extracomment>
+        <translation>以地區設定 NAME（如 ja_JP.UTF-8）產生報告，而非目前的
+地區設定；可多次指定；「all」代表 en_US、ja_JP、ko_KR、
+zh_CN 與 zh_TW</translation>
+    </message>
+    <message>
+        <source>make the report again under the locales of FILE, a report
+written earlier by --report --json (&apos;-&apos;: standard
+input), and print what differs; with FILE&apos;s own text</source>
+        <extracomment>What --compare FILE does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents.</extracomment>
+        <translation>依 FILE 中的地區設定與文字重新產生報告，並輸出差異；
+FILE 是先前以 --report --json 寫出的報告（「-」表示
+標準輸入）</translation>
+    </message>
+    <message>
+        <source>put TEXT on the buttons in place of the sample: UTF-8,
+one line, at most 256 characters</source>
+        <extracomment>What --text TEXT does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents.</extracomment>
+        <translation>在按鈕上顯示 TEXT 以取代範例文字：須為 UTF-8、單行、
+最多 256 個字元</translation>
+    </message>
+    <message>
+        <source>the same with the text of FILE (&apos;-&apos;: standard input)</source>
+        <extracomment>What --text-file FILE does, in the help&apos;s list of options, after --text.</extracomment>
+        <translation>同上，但文字取自 FILE（「-」表示標準輸入）</translation>
+    </message>
+    <message>
+        <source>print the report, or what differs, as one JSON document</source>
+        <extracomment>What --json does, in the help&apos;s list of options.</extracomment>
+        <translation>以單一 JSON 文件輸出報告或差異</translation>
+    </message>
+    <message>
+        <source>--fix-fonts [--dry-run]</source>
+        <extracomment>A usage line of the help, after the program&apos;s name. The options stay as they are.</extracomment>
+        <translation>--fix-fonts [--dry-run]</translation>
+    </message>
+    <message>
+        <source>--undo-fix-fonts</source>
+        <extracomment>A usage line of the help, after the program&apos;s name. The option stays as it is.</extracomment>
+        <translation>--undo-fix-fonts</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name of an option&apos;s value in the help (--picture FILE, --compare FILE, --text-file FILE): a file&apos;s name.</extracomment>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>THEME</source>
+        <extracomment>The name of the value of --theme THEME in the help: light, dark or both.</extracomment>
+        <translation>THEME</translation>
+    </message>
+    <message>
+        <source>--picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]</source>
+        <extracomment>A usage line of the help, after the program&apos;s name. The options and light|dark|both stay as they are; the names of the other values are those of the help&apos;s options.</extracomment>
+        <translation>--picture FILE [--locale NAME]... [--theme light|dark|both] [--text TEXT | --text-file FILE]</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>The name of the value of --locale NAME in the help: a locale&apos;s name.</extracomment>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <extracomment>The name of the value of --text TEXT in the help: the text to show.</extracomment>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>--report [--json] [--locale NAME]... [--text TEXT | --text-file FILE]</source>
+        <extracomment>A usage line of the help, after the program&apos;s name. The options stay as they are; the names of their values are those of the help&apos;s options.</extracomment>
+        <translation>--report [--json] [--locale NAME]... [--text TEXT | --text-file FILE]</translation>
+    </message>
+    <message>
+        <source>--report [--json] --compare FILE</source>
+        <extracomment>A usage line of the help, after the program&apos;s name. The options stay as they are; the names of their values are those of the help&apos;s options.</extracomment>
+        <translation>--report [--json] --compare FILE</translation>
     </message>
 </context>
 <context>
