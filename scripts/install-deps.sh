@@ -17,7 +17,7 @@ packages=(
   qt6-base-dev libqt6opengl6-dev libgl-dev qt6-qpa-plugins qt6-wayland qt6-gtk-platformtheme
   qt6-l10n-tools qt6-translations-l10n
   libicu-dev libfontconfig-dev fontconfig libx11-dev x11-utils
-  libpango1.0-dev
+  libpango1.0-dev libharfbuzz-dev
 )
 case $what in
   run) ;;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <unistd.h>
 
 #include <QList>
@@ -68,46 +70,68 @@ char32_t First(const std::string& utf8) { return QString::fromStdString(utf8).to
 struct Case {
     const char* character;
     const char* drawnIn;  // the face that draws it
+    bool byCharacterMap;  // drawn with its character map's glyph, as a layout that names no
+                          // language does; else shaped as text of the language wanted
     const char* ownFace;  // a face made for the language wanted, in the same collection or not; "" for none
     const char* wanted;
     Basis basis;
-    // The two faces whose pixels say whether the forms differ, each with its language; for a
+    // The two faces whose pixels say whether the forms differ, each drawn in a language; for a
     // face of Chinese of several kinds, either of two pairs may differ.
     std::vector<std::pair<std::pair<const char*, const char*>, std::pair<const char*, const char*>>> judges;
 };
 
-// Noto CJK's regional faces are one collection: their glyphs tell. A face of another family
-// (WenQuanYi, made for Chinese of several kinds) is judged by the regional faces' glyphs.
+// Noto CJK's regional faces are one collection with each region's forms in every face, which
+// a text of a language gets: their glyphs tell, shaped as the language's text or as drawn.
 const Case kRegional[] = {
-    {"あ", "Noto Sans CJK SC", "Noto Sans CJK JP", "ja", Basis::Glyphs, {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK JP", "ja"}}}},
-    {"한", "Noto Sans CJK JP", "Noto Sans CJK KR", "ko", Basis::Glyphs, {{{"Noto Sans CJK JP", "ja"}, {"Noto Sans CJK KR", "ko"}}}},
-    {"ㄅ", "Noto Sans CJK SC", "Noto Sans CJK TC", "zh-Hant", Basis::Glyphs, {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK TC", "zh-tw"}}}},
-    {"直", "Noto Sans CJK SC", "Noto Sans CJK JP", "ja", Basis::Glyphs, {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK JP", "ja"}}}},
-    {"直", "Noto Sans CJK KR", "Noto Sans CJK JP", "ja", Basis::Glyphs, {{{"Noto Sans CJK KR", "ko"}, {"Noto Sans CJK JP", "ja"}}}},
-    {"画", "Noto Sans CJK TC", "Noto Sans CJK JP", "ja", Basis::Glyphs, {{{"Noto Sans CJK TC", "zh-tw"}, {"Noto Sans CJK JP", "ja"}}}},
-    {"画", "Noto Sans CJK SC", "Noto Sans CJK JP", "ja", Basis::Glyphs, {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK JP", "ja"}}}},
-    {"字", "Noto Sans CJK JP", "Noto Sans CJK KR", "ko", Basis::Glyphs, {{{"Noto Sans CJK JP", "ja"}, {"Noto Sans CJK KR", "ko"}}}},
-    {"字", "Noto Sans CJK JP", "", "zh-Hans", Basis::Regional, {{{"Noto Sans CJK JP", "ja"}, {"Noto Sans CJK SC", "zh-cn"}}}},
+    {"あ", "Noto Sans CJK SC", false, "Noto Sans CJK JP", "ja", Basis::Glyphs, {{{"Noto Sans CJK SC", "ja"}, {"Noto Sans CJK JP", "ja"}}}},
+    {"直", "Noto Sans CJK SC", false, "Noto Sans CJK JP", "ja", Basis::Glyphs, {{{"Noto Sans CJK SC", "ja"}, {"Noto Sans CJK JP", "ja"}}}},
+    {"字", "Noto Sans CJK JP", false, "", "zh-Hans", Basis::Glyphs, {{{"Noto Sans CJK JP", "zh-cn"}, {"Noto Sans CJK SC", "zh-cn"}}}},
+    {"あ", "Noto Sans CJK SC", true, "Noto Sans CJK JP", "ja", Basis::Glyphs, {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK JP", "ja"}}}},
+    {"한", "Noto Sans CJK JP", true, "Noto Sans CJK KR", "ko", Basis::Glyphs, {{{"Noto Sans CJK JP", "ja"}, {"Noto Sans CJK KR", "ko"}}}},
+    {"ㄅ", "Noto Sans CJK SC", true, "Noto Sans CJK TC", "zh-Hant", Basis::Glyphs, {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK TC", "zh-tw"}}}},
+    {"直", "Noto Sans CJK SC", true, "Noto Sans CJK JP", "ja", Basis::Glyphs, {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK JP", "ja"}}}},
+    {"直", "Noto Sans CJK KR", true, "Noto Sans CJK JP", "ja", Basis::Glyphs, {{{"Noto Sans CJK KR", "ko"}, {"Noto Sans CJK JP", "ja"}}}},
+    {"画", "Noto Sans CJK TC", true, "Noto Sans CJK JP", "ja", Basis::Glyphs, {{{"Noto Sans CJK TC", "zh-tw"}, {"Noto Sans CJK JP", "ja"}}}},
+    {"画", "Noto Sans CJK SC", true, "Noto Sans CJK JP", "ja", Basis::Glyphs, {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK JP", "ja"}}}},
+    {"字", "Noto Sans CJK JP", true, "Noto Sans CJK KR", "ko", Basis::Glyphs, {{{"Noto Sans CJK JP", "ja"}, {"Noto Sans CJK KR", "ko"}}}},
 };
+// A face of another family (WenQuanYi, made for Chinese of several kinds, with no forms of
+// other languages) is judged by the regional faces' glyphs, each in its own language.
 const Case kOtherFamily[] = {
-    {"あ", "WenQuanYi Zen Hei", "Noto Sans CJK JP", "ja", Basis::Regional,
+    {"あ", "WenQuanYi Zen Hei", false, "Noto Sans CJK JP", "ja", Basis::Regional,
      {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK JP", "ja"}}, {{"Noto Sans CJK TC", "zh-tw"}, {"Noto Sans CJK JP", "ja"}}}},
-    {"한", "WenQuanYi Zen Hei", "Noto Sans CJK KR", "ko", Basis::Regional,
+    {"한", "WenQuanYi Zen Hei", false, "Noto Sans CJK KR", "ko", Basis::Regional,
      {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK KR", "ko"}}, {{"Noto Sans CJK TC", "zh-tw"}, {"Noto Sans CJK KR", "ko"}}}},
-    {"直", "WenQuanYi Zen Hei", "Noto Sans CJK JP", "ja", Basis::Regional,
+    {"直", "WenQuanYi Zen Hei", false, "Noto Sans CJK JP", "ja", Basis::Regional,
      {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK JP", "ja"}}, {{"Noto Sans CJK TC", "zh-tw"}, {"Noto Sans CJK JP", "ja"}}}},
-    {"漢", "WenQuanYi Zen Hei", "", "ko", Basis::Regional,
+    {"漢", "WenQuanYi Zen Hei", false, "", "ko", Basis::Regional,
      {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK KR", "ko"}}, {{"Noto Sans CJK TC", "zh-tw"}, {"Noto Sans CJK KR", "ko"}}}},
 };
 
+// The glyph a face's character map gives a character.
+unsigned MappedGlyph(const FaceFile& face, char32_t c) {
+    FT_Library library = nullptr;
+    FT_Face f = nullptr;
+    unsigned glyph = 0;
+    if (FT_Init_FreeType(&library) == 0 && FT_New_Face(library, face.file.c_str(), face.index, &f) == 0) {
+        glyph = FT_Get_Char_Index(f, c);
+        FT_Done_Face(f);
+    }
+    if (library) FT_Done_FreeType(library);
+    EXPECT_NE(glyph, 0u) << face.file;
+    return glyph;
+}
+
 void Check(const Case& c) {
-    SCOPED_TRACE(std::string(c.character) + " in " + c.drawnIn + " for " + c.wanted);
+    SCOPED_TRACE(std::string(c.character) + " in " + c.drawnIn + " for " + c.wanted + (c.byCharacterMap ? ", as mapped" : ""));
     bool pixelsDiffer = false;
     for (const auto& [a, b] : c.judges)
         pixelsDiffer = pixelsDiffer || Drawn(a.first, a.second, c.character) != Drawn(b.first, b.second, c.character);
     FormJudge judge;
+    const FaceFile drawn = Face(c.drawnIn);
     const std::optional<FaceFile> own = *c.ownFace ? std::optional(Face(c.ownFace)) : std::nullopt;
-    const FormJudgement judged = judge.Judge(First(c.character), Face(c.drawnIn), own, c.wanted);
+    const std::optional<unsigned> glyph = c.byCharacterMap ? std::optional(MappedGlyph(drawn, First(c.character))) : std::nullopt;
+    const FormJudgement judged = judge.Judge(First(c.character), drawn, own, c.wanted, glyph);
     EXPECT_EQ(judged.differs, pixelsDiffer);
     EXPECT_EQ(judged.basis, c.basis) << BasisName(judged.basis).toStdString();
 }
@@ -126,6 +150,7 @@ TEST(FormsInAnotherFamily, AsTheInstalledRegionalFacesSay) {
 TEST(FormsInOneCollection, ThePixelsTellSomeApart) {
     EXPECT_NE(Drawn("Noto Sans CJK SC", "zh-cn", "直"), Drawn("Noto Sans CJK JP", "ja", "直"));
     EXPECT_EQ(Drawn("Noto Sans CJK SC", "zh-cn", "あ"), Drawn("Noto Sans CJK JP", "ja", "あ"));
+    EXPECT_EQ(Drawn("Noto Sans CJK SC", "ja", "直"), Drawn("Noto Sans CJK JP", "ja", "直"));
 }
 
 // Setup: chinese (WenQuanYi Zen Hei alone: a collection of faces made for one language, which

@@ -3,6 +3,8 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <hb-ft.h>
+#include <hb.h>
 #include <unicode/uscript.h>
 
 #include <algorithm>
@@ -37,37 +39,66 @@ std::vector<QString> Kinds(const QString& language) {
 }  // namespace
 
 struct FormJudge::Fonts {
+    struct Open {
+        FT_Face face = nullptr;  // nullptr: cannot be read
+        hb_font_t* shaper = nullptr;
+    };
     FT_Library library = nullptr;
-    std::map<std::pair<std::string, int>, FT_Face> faces;  // nullptr: cannot be read
+    std::map<std::pair<std::string, int>, Open> faces;
 
     Fonts() {
         if (FT_Init_FreeType(&library) != 0) library = nullptr;
     }
     ~Fonts() {
-        for (auto& [key, face] : faces)
-            if (face) FT_Done_Face(face);
+        for (auto& [key, open] : faces) {
+            if (open.shaper) hb_font_destroy(open.shaper);
+            if (open.face) FT_Done_Face(open.face);
+        }
         if (library) FT_Done_FreeType(library);
     }
-    FT_Face Face(const FaceFile& f) {
+    const Open& Face(const FaceFile& f) {
         const auto key = std::make_pair(f.file, f.index);
         const auto found = faces.find(key);
         if (found != faces.end()) return found->second;
-        FT_Face face = nullptr;
-        if (!library || FT_New_Face(library, f.file.c_str(), f.index, &face) != 0) face = nullptr;
-        return faces[key] = face;
+        Open open;
+        if (library && FT_New_Face(library, f.file.c_str(), f.index, &open.face) == 0) {
+            FT_Set_Char_Size(open.face, 0, 1000 * 64, 72, 72);
+            open.shaper = hb_ft_font_create_referenced(open.face);
+        } else {
+            open.face = nullptr;
+        }
+        return faces[key] = open;
     }
-    // The outline c has in a face, by its character map or as the glyph given; nothing when it
-    // has no glyph for c or no outline.
-    std::optional<Outline> OutlineOf(char32_t c, const FaceFile& f, std::optional<unsigned> given = std::nullopt) {
-        FT_Face face = Face(f);
-        if (!face) return std::nullopt;
-        const FT_UInt glyph = given ? FT_UInt(*given) : FT_Get_Char_Index(face, FT_ULong(c));
-        if (glyph == 0 || glyph >= FT_UInt(face->num_glyphs) || FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
-            face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+    // The glyph a text stack draws c with in a face, shaped as text of a language (BCP 47, as
+    // "ja" or "zh-Hant"), whose own forms a face's rules for it may choose; 0 for none.
+    FT_UInt Shaped(const Open& open, char32_t c, const QString& language) {
+        hb_buffer_t* buffer = hb_buffer_create();
+        const uint32_t text = uint32_t(c);
+        hb_buffer_add_utf32(buffer, &text, 1, 0, 1);
+        hb_buffer_guess_segment_properties(buffer);
+        const QByteArray tag = language.toLatin1();
+        hb_buffer_set_language(buffer, hb_language_from_string(tag.constData(), int(tag.size())));
+        hb_shape(open.shaper, buffer, nullptr, 0);
+        unsigned count = 0;
+        const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer, &count);
+        const FT_UInt glyph = count == 1 ? FT_UInt(glyphs[0].codepoint) : 0;
+        hb_buffer_destroy(buffer);
+        return glyph;
+    }
+    // The outline of c in a face: the glyph given, or the one c is shaped to in the language;
+    // nothing when the face has no glyph for c or no outline.
+    std::optional<Outline> OutlineOf(char32_t c, const FaceFile& f, const QString& language,
+                                     std::optional<unsigned> given = std::nullopt) {
+        const Open& open = Face(f);
+        if (!open.face || FT_Get_Char_Index(open.face, FT_ULong(c)) == 0) return std::nullopt;
+        const FT_UInt glyph = given ? FT_UInt(*given) : Shaped(open, c, language);
+        if (glyph == 0 || glyph >= FT_UInt(open.face->num_glyphs) ||
+            FT_Load_Glyph(open.face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+            open.face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
             return std::nullopt;
-        const FT_Outline& o = face->glyph->outline;
+        const FT_Outline& o = open.face->glyph->outline;
         Outline out;
-        out.unitsPerEm = face->units_per_EM;
+        out.unitsPerEm = open.face->units_per_EM;
         out.points.assign(o.points, o.points + o.n_points);
         out.tags.assign(o.tags, o.tags + o.n_points);
         out.contours.assign(o.contours, o.contours + o.n_contours);
@@ -88,8 +119,8 @@ FormJudge::FormJudge(FcConfig* config) : config_(config), fonts_(std::make_uniqu
 FormJudge::~FormJudge() = default;
 
 bool FormJudge::SameOutline(char32_t c, const FaceFile& a, const FaceFile& b) {
-    const std::optional<Outline> first = fonts_->OutlineOf(c, a);
-    const std::optional<Outline> second = first ? fonts_->OutlineOf(c, b) : std::nullopt;
+    const std::optional<Outline> first = fonts_->OutlineOf(c, a, a.language);
+    const std::optional<Outline> second = first ? fonts_->OutlineOf(c, b, b.language) : std::nullopt;
     return first && second && *first == *second;
 }
 
@@ -131,9 +162,9 @@ std::optional<FormJudgement> FormJudge::ByRegionalFaces(char32_t c, const QStrin
             if (first == second) continue;
             // The first collection, in the order of their files, with a face of each that has c.
             for (auto f = faces.begin(); f != faces.end(); ++f) {
-                if (f->language != first || !fonts_->OutlineOf(c, *f)) continue;
+                if (f->language != first || !fonts_->OutlineOf(c, *f, first)) continue;
                 const auto other = std::find_if(faces.begin(), faces.end(), [&](const FaceFile& g) {
-                    return g.file == f->file && g.language == second && fonts_->OutlineOf(c, g);
+                    return g.file == f->file && g.language == second && fonts_->OutlineOf(c, g, second);
                 });
                 if (other == faces.end()) continue;
                 const FormJudgement here{!SameOutline(c, *f, *other), FormJudgement::Basis::Regional, *other};
@@ -148,9 +179,16 @@ std::optional<FormJudgement> FormJudge::ByRegionalFaces(char32_t c, const QStrin
 FormJudgement FormJudge::Judge(char32_t c, const FaceFile& drawn, const std::optional<FaceFile>& own, const QString& wanted,
                                std::optional<unsigned> glyph) {
     if (!drawn.language.isEmpty() && drawn.language == wanted) return {false, FormJudgement::Basis::Glyphs, drawn};
+    // A face whose own rules give the language wanted another glyph than its character map has
+    // that language's forms (Noto CJK's faces each have every region's).
+    if (!glyph && !wanted.isEmpty()) {
+        const Fonts::Open& open = fonts_->Face(drawn);
+        const FT_UInt mapped = open.face ? FT_Get_Char_Index(open.face, FT_ULong(c)) : 0;
+        if (mapped != 0 && fonts_->Shaped(open, c, wanted) != mapped) return {false, FormJudgement::Basis::Glyphs, drawn};
+    }
     if (own && own->file == drawn.file) {
-        const std::optional<Outline> ownForm = fonts_->OutlineOf(c, *own);
-        const std::optional<Outline> drawnForm = ownForm ? fonts_->OutlineOf(c, drawn, glyph) : std::nullopt;
+        const std::optional<Outline> ownForm = fonts_->OutlineOf(c, *own, wanted);
+        const std::optional<Outline> drawnForm = ownForm ? fonts_->OutlineOf(c, drawn, wanted, glyph) : std::nullopt;
         if (ownForm && drawnForm) return {!(*ownForm == *drawnForm), FormJudgement::Basis::Glyphs, *own};
     }
     if (!drawn.language.isEmpty() && !wanted.isEmpty())

@@ -6,9 +6,13 @@
 // letters, which every face that has them draws alike. Judged in this order, the first that
 // applies deciding:
 //   1. glyphs    the two faces are of one font file, a collection of regional faces (Noto CJK,
-//                Source Han): one glyph, or two glyphs of one outline, are one form;
+//                Source Han): one glyph, or two glyphs of one outline, are one form. Each glyph
+//                is the one a text stack draws for text of the language wanted (HarfBuzz's
+//                shaping: a face's rules for a language, its `locl` substitutions, may give it
+//                that language's forms though it was made for another), or the one a layout drew;
 //   2. regional  otherwise, an installed collection that has a face made for each of the two
-//                languages tells, by its two faces' glyphs of the character;
+//                languages tells, by its two faces' glyphs of the character, each shaped as text
+//                of its face's language;
 //   3. script    with none installed: ideographs may differ, other characters do not.
 // Languages are the kinds FaceLanguage::Kind() names: "ja", "ko", "zh-Hans", "zh-Hant", "zh-HK",
 // and "zh" for a face made for Chinese of several kinds, which differs where either kind does.
@@ -63,8 +67,8 @@ public:
     FormJudgement Judge(char32_t c, const FaceFile& drawn, const std::optional<FaceFile>& own, const QString& wanted,
                         std::optional<unsigned> glyph = std::nullopt);
 
-    // Whether two faces draw c with the same outline; false when either has no glyph for it or
-    // cannot be read.
+    // Whether two faces draw c with the same outline, each shaped as text of its face's
+    // language; false when either has no glyph for it or cannot be read.
     bool SameOutline(char32_t c, const FaceFile& a, const FaceFile& b);
 
 private:
