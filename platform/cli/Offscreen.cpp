@@ -12,7 +12,6 @@
 #include <set>
 #include <type_traits>
 
-#include "classes/FormBuilder.h"
 #include "cli/ChildProcesses.h"
 #include "cli/OffscreenPlan.h"
 #include "cli/WindowEncoding.h"
@@ -64,6 +63,8 @@ public:
         if (text) made->report.text = *text;
         if (job_.picture) made->picture = window->grab().toImage();
     }
+    // The job's text, in place of the sample the form's buttons carry.
+    std::optional<WideString> Captions() const override { return job_.text; }
     void ShowError(const AnsiString& title, const AnsiString& message) override {
         std::fprintf(stderr, "%s: %s\n", title.c_str(), pf::WideToUtf8(pf::Widen(message)).c_str());
         failed = true;
@@ -117,8 +118,6 @@ std::optional<OffscreenWindow> MakeHere(const OffscreenJob& job, const std::stri
     UseLocale(job.locale);
     UseOffscreenPlatform();
     OffscreenBackend backend(program, job, desktop);
-    std::optional<CaptionText> text;
-    if (job.text) text.emplace(*job.text);
     runProgram(backend);
     if (!backend.failed && !backend.made)
         //: The report command's failure when the program ended before its window was shown.

@@ -29,8 +29,9 @@ struct OffscreenJob {
     std::optional<std::string> locale;  // nothing: the process's own; "": none set
     bool picture = false;               // its picture too
     Theme theme = Theme::Light;         // the desktop's colours it is drawn in
-    // What the six buttons carry in place of the sample (report/UserText.h reads it; the form
-    // builder sets it, classes/FormBuilder.h), or nothing: the sample.
+    // What the six buttons carry in place of the sample (report/UserText.h reads it; the form's
+    // description is given it as its captions before it is built, classes/FormCaptions.h), or
+    // nothing: the sample.
     std::optional<WideString> text = std::nullopt;
 };
 
