@@ -179,65 +179,68 @@ auto Collect(const ChildProcesses::Child& child, const std::optional<std::string
     }
 }
 
+// The windows of several jobs, each from a child of its own started beside the runs' children,
+// all read at once. Each works out what other programs draw its locale's language in, as under
+// that locale alone: fontconfig adds the language of its process's locale to every query, so the
+// parent's would speak for the caller's locale, not the job's.
+std::optional<std::vector<OffscreenWindow>> MakeInChildren(const std::vector<OffscreenJob>& jobs, const OffscreenPlan& plan,
+                                                           const std::string& program, const ProgramRunner& runProgram,
+                                                           ChildProcesses& children) {
+    const std::size_t first = children.Size();
+    int startError = 0;
+    for (std::size_t n = 0; n < jobs.size() && startError == 0; ++n) {
+        const bool desktop = plan.windows[n].desktopFrom == n;
+        startError = children[children.Start([&] { return PrintWindow(jobs[n], program, runProgram, desktop); }, n)].startError;
+    }
+    children.Finish();
+    bool complete = startError == 0;
+    if (!complete) {
+        //: %1: the system's reason.
+        Complain(program, l10n::Messages().Translate("Command", "cannot start a process: %1").arg(QString::fromLocal8Bit(std::strerror(startError))));
+    }
+    std::vector<OffscreenWindow> windows;
+    std::set<QString> said;
+    for (std::size_t n = 0; first + n < children.Size(); ++n) {
+        if (!children[first + n].Started()) continue;
+        std::optional<OffscreenWindow> made = Collect(children[first + n], jobs[n].locale, program, DecodeWindow, false, said);
+        complete = complete && made;
+        if (made) windows.push_back(std::move(*made));
+    }
+    if (!complete) return std::nullopt;
+    return windows;
+}
+
 }  // namespace
 
 std::optional<std::vector<OffscreenWindow>> MakeOffscreen(const std::vector<OffscreenJob>& asked, const std::string& program,
                                                           const ProgramRunner& runProgram) {
     const std::vector<OffscreenJob> jobs = asked.empty() ? std::vector<OffscreenJob>(1) : asked;  // none: the process's own
     const OffscreenPlan plan = PlanOffscreen(jobs);
-    // The runs' children first, then, for several jobs, a window's for each, all read at once;
-    // those still running when this returns early are killed.
+    // Those still running when this returns early, or throws, are killed.
     ChildProcesses children;
     for (const OffscreenPlan::Runs& r : plan.runs) children.Start([&] { return PrintRuns(jobs[r.job], r.locale); });
-    std::optional<OffscreenWindow> here;
-    int startError = 0;
-    std::size_t firstWindow = 0;  // the index of the first window's child
-    if (jobs.size() == 1) {
-        here = MakeHere(jobs.front(), program, runProgram);
+    std::optional<std::vector<OffscreenWindow>> windows;
+    if (jobs.size() > 1) {
+        windows = MakeInChildren(jobs, plan, program, runProgram, children);
     } else {
-        // Each process works out what other programs draw its locale's language in, as under
-        // that locale alone: fontconfig adds the language of its process's locale to every
-        // query, so the parent's would speak for the caller's locale, not the job's.
-        firstWindow = children.Size();
-        for (std::size_t n = 0; n < jobs.size() && startError == 0; ++n) {
-            const bool desktop = plan.windows[n].desktopFrom == n;
-            startError = children[children.Start([&] { return PrintWindow(jobs[n], program, runProgram, desktop); }, n)].startError;
-        }
+        std::optional<OffscreenWindow> made = MakeHere(jobs.front(), program, runProgram);
+        children.Finish();
+        if (made) windows.emplace().push_back(std::move(*made));
     }
-    children.Finish();
-
-    std::vector<OffscreenWindow> made;
-    bool complete = true;
-    if (jobs.size() == 1) {
-        complete = here.has_value();
-        if (here) made.push_back(std::move(*here));
-    } else {
-        if (startError != 0) {
-            complete = false;
-            //: %1: the system's reason.
-            Complain(program, l10n::Messages().Translate("Command", "cannot start a process: %1").arg(QString::fromLocal8Bit(std::strerror(startError))));
-        }
-        std::set<QString> said;
-        for (std::size_t n = 0; firstWindow + n < children.Size(); ++n) {
-            const ChildProcesses::Child& child = children[firstWindow + n];
-            if (!child.Started()) continue;
-            std::optional<OffscreenWindow> window = Collect(child, jobs[n].locale, program, DecodeWindow, false, said);
-            complete = complete && window;
-            if (window) made.push_back(std::move(*window));
-        }
-    }
-    if (!complete) return std::nullopt;  // what failed has said so; the runs go unheard
+    if (!windows) return windows;  // what failed has said so; the runs go unheard
 
     std::vector<QList<report::ProgramRuns>> runs;
     std::set<QString> said;
+    bool complete = true;
     for (std::size_t i = 0; i < plan.runs.size(); ++i) {
-        std::optional<QList<report::ProgramRuns>> collected = Collect(children[i], plan.runs[i].locale, program, report::ReadProgramRuns, true, said);
+        std::optional<QList<report::ProgramRuns>> collected =
+            Collect(children[i], plan.runs[i].locale, program, report::ReadProgramRuns, true, said);
         complete = complete && collected;
         runs.push_back(collected.value_or(QList<report::ProgramRuns>()));
     }
     if (!complete) return std::nullopt;
-    ShareAsPlanned(plan, runs, made);
-    return made;
+    ShareAsPlanned(plan, runs, *windows);
+    return windows;
 }
 
 void UseOffscreenPlatform() {
