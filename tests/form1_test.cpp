@@ -137,9 +137,9 @@ TEST_P(Form1TextTest, TheButtonsCarryTheTextAsTheFormCarriesIt) {
         SCOPED_TRACE(utf8);
         const WideString text = pf::Utf8ToWide(utf8);
         const AnsiString narrow = ReferenceNarrow(utf8, codePage);
-        TApplication app(nullptr);
-        pf::HeadlessBackend backend;
+        pf::HeadlessBackend backend;  // the form's theme manager holds it until the form goes
         backend.captions = text;
+        TApplication app(nullptr);
         pf::SetBackend(&backend);
         TCaptionProbeForm* form = pf::New<TCaptionProbeForm>(&app);
         pf::SetBackend(nullptr);

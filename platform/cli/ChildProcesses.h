@@ -34,9 +34,9 @@ public:
     ChildProcesses& operator=(const ChildProcesses&) = delete;
 
     // Forks a child that runs work with its standard output on a pipe to this process, and exits
-    // with the status work returns (2 when it throws); on the processor-th of the processors it
-    // may run on (modulo their number) when that is given, since the scheduler spreads forked
-    // processes only later. The child's index, in the order started; a child that could not be
+    // with the status work returns (2 when it throws); moved at once to the processor-th of the
+    // processors it may run on (modulo their number) when that is given, since the scheduler
+    // spreads forked processes only later. The child's index, in the order started; a child that could not be
     // started has one too, with its reason.
     std::size_t Start(const std::function<int()>& work, std::optional<std::size_t> processor = std::nullopt);
 
