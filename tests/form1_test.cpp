@@ -121,7 +121,7 @@ const char* const kTexts[] = {
     "直骨画写 \xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7", // ideographs, an emoji sequence
 };
 
-// With a text in force, the six buttons carry it in place of the sample before the labelling
+// With a backend's text, the six buttons carry it in place of the sample before the labelling
 // pass, the standard one converted to the code page as an independent converter converts it, and
 // the pass labels them as ever; the window's title stays.
 class Form1TextTest : public ::testing::TestWithParam<int> {
@@ -137,12 +137,12 @@ TEST_P(Form1TextTest, TheButtonsCarryTheTextAsTheFormCarriesIt) {
         SCOPED_TRACE(utf8);
         const WideString text = pf::Utf8ToWide(utf8);
         const AnsiString narrow = ReferenceNarrow(utf8, codePage);
+        pf::HeadlessBackend backend;  // the form's theme manager holds it until the form goes
+        backend.captions = text;
         TApplication app(nullptr);
-        TCaptionProbeForm* form = nullptr;
-        {
-            pf::CaptionText scope(text);
-            form = pf::New<TCaptionProbeForm>(&app);
-        }
+        pf::SetBackend(&backend);
+        TCaptionProbeForm* form = pf::New<TCaptionProbeForm>(&app);
+        pf::SetBackend(nullptr);
         EXPECT_EQ(form->narrow, narrow);
         ASSERT_EQ(form->wide.size(), 5u);
         for (const WideString& caption : form->wide) EXPECT_EQ(caption, text);
@@ -154,7 +154,7 @@ TEST_P(Form1TextTest, TheButtonsCarryTheTextAsTheFormCarriesIt) {
         EXPECT_EQ(form->TntButton5->Caption().substr(0, 13 + text.size()), u"TTntButton - " + text);
         EXPECT_EQ(form->Caption(), AnsiString("Form1"));
     }
-    // Once the text's scope is over, the form carries its sample again.
+    // On a backend without one, the form carries its sample.
     TApplication app(nullptr);
     auto* form = pf::New<TCaptionProbeForm>(&app);
     ASSERT_EQ(form->wide.size(), 5u);

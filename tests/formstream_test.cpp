@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "classes/FormCaptions.h"
 #include "classes/FormStream.h"
 #include "system/Exception.h"
 
@@ -543,6 +544,36 @@ TEST(FormStreamBinary, WriterRefusesNodesTheReaderWouldRefuse) {
         EXPECT_NE(message.find(c.message), std::string::npos) << message;
         EXPECT_EQ(ErrorOf<EConvertError>([&] { PrintFormText(c.node); }), message);
     }
+}
+
+// One's own text in place of the captions: every component's at any depth, where it stood and
+// as a wide value, its UTF-7 spelling gone; the form's own caption, a component with none and
+// the rest of each component stay as they were.
+TEST(FormCaptions, PutTheTextInPlaceOfEveryComponentsCaption) {
+    const FormNode stored = ReadFormStream(Compile(R"(object Form1: TForm1
+  Caption = 'Form1'
+  object Panel1: TPanel
+    Caption = 'narrow'
+    Tag = 1
+    object Button1: TTntButton
+      Caption = 'narrow'
+      TabOrder = 0
+      Caption_UTF7 = 'bmFycm93'
+    end
+  end
+  object Menu1: TTntMainMenu
+    Caption_UTF7 = 'kept'
+  end
+end
+)"));
+    const std::u16string text = u"한글 x";
+    FormNode expected = stored;
+    FormProperty& panel = expected.children[0].properties[0];
+    panel.value = FormValue{ValueType::WString, panel.value.offset, text};
+    std::vector<FormProperty>& button = expected.children[0].children[0].properties;
+    button[0].value = FormValue{ValueType::WString, button[0].value.offset, text};
+    button.pop_back();  // its UTF-7 caption
+    EXPECT_EQ(WithCaptions(stored, text), expected);
 }
 
 TEST(FormStreamText, BadTextIsAParserErrorNamingLineAndColumn) {

@@ -14,10 +14,6 @@ std::string Where(const std::string& path, const std::string& property, std::siz
     return where + " at offset " + std::to_string(offset);
 }
 
-constexpr const char* kCaption = "Caption";
-
-thread_local const CaptionText* currentCaption = nullptr;
-
 class Loader : public LoadContext {
 public:
     explicit Loader(TComponent& root) : root_(root) {}
@@ -55,7 +51,6 @@ private:
 
     void Fill(TComponent& component, const FormNode& node, const std::string& path) {
         for (const FormProperty& property : node.properties) Apply(component, property, path);
-        if (&component != &root_) ApplyCaptionText(component, node, path);
         for (const FormNode& child : node.children) Create(component, child, path + "." + child.name);
     }
 
@@ -139,15 +134,6 @@ private:
         }
     }
 
-    void ApplyCaptionText(TComponent& component, const FormNode& node, const std::string& path) {
-        const WideString* text = CaptionText::Current();
-        if (!text) return;
-        const auto stored = std::find_if(node.properties.begin(), node.properties.end(),
-                                         [](const FormProperty& p) { return p.name == kCaption; });
-        if (stored == node.properties.end()) return;
-        Apply(component, FormProperty{kCaption, stored->offset, FormValue{ValueType::WString, stored->offset, *text}}, path);
-    }
-
     void ResolveReferences() {
         for (Reference& r : references_) {
             TComponent* target = r.pending.name == root_.Name().bytes() ? &root_
@@ -192,12 +178,6 @@ private:
 };
 
 }  // namespace
-
-CaptionText::CaptionText(WideString text) : text_(std::move(text)), outer_(currentCaption) { currentCaption = this; }
-
-CaptionText::~CaptionText() { currentCaption = outer_; }
-
-const WideString* CaptionText::Current() { return currentCaption ? &currentCaption->text_ : nullptr; }
 
 void LoadDescription(TComponent& root, const FormNode& description) { Loader(root).Load(description); }
 

@@ -13,7 +13,7 @@
 #include "l10n/Translations.h"
 #include "qt/QtBackend.h"
 #include "cli/CommandLine.h"
-#include "cli/ReportCommand.h"
+#include "cli/Reporting.h"
 #include "qt/StartupProbe.h"
 #include "system/Exception.h"
 

@@ -9,8 +9,9 @@
 // each locale too, as under that locale alone, even for one window: it loads Pango, which keeps
 // what it has for the process, and a process that shows a window never loads it. The processes
 // are forked, not started anew: the libraries are loaded already. Each sends its report's JSON
-// (and its picture, or its runs) back through a pipe. Windows of one locale and text in several
-// themes share their runs and the desktop's choices, which the first one's processes work out.
+// (and its picture, or its runs) back through a pipe (ChildProcesses.h, WindowEncoding.h).
+// Windows of one locale and text in several themes share their runs and the desktop's choices,
+// which the first one's processes work out (OffscreenPlan.h).
 #include <QImage>
 
 #include <optional>
@@ -29,8 +30,9 @@ struct OffscreenJob {
     std::optional<std::string> locale;  // nothing: the process's own; "": none set
     bool picture = false;               // its picture too
     Theme theme = Theme::Light;         // the desktop's colours it is drawn in
-    // What the six buttons carry in place of the sample (report/UserText.h reads it; the form
-    // builder sets it, classes/FormBuilder.h), or nothing: the sample.
+    // What the six buttons carry in place of the sample (report/UserText.h reads it; the form's
+    // description is given it as its captions before it is built, classes/FormCaptions.h), or
+    // nothing: the sample.
     std::optional<WideString> text = std::nullopt;
 };
 

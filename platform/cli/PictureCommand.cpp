@@ -14,7 +14,7 @@
 
 #include "l10n/Translations.h"
 #include "cli/Offscreen.h"
-#include "cli/ReportCommand.h"
+#include "cli/Reporting.h"
 #include "qt/Picture.h"
 
 namespace pf::cli {

@@ -20,9 +20,9 @@ const Job& PictureJob();
 // What --picture is asked with.
 struct PictureOptions {
     std::string picture;               // the file, "-" for standard output
-    std::vector<std::string> locales;  // as the report's Locales() gives them
+    std::vector<std::string> locales;  // as Locales() gives them (Reporting.h)
     std::vector<Theme> themes{Theme::Light};  // in the order they are drawn
-    std::optional<WideString> text;    // as the report's UserText() gives it; none: the sample
+    std::optional<WideString> text;    // as UserText() gives it (Reporting.h); none: the sample
 
     static PictureOptions Of(const Given& given);
 };

@@ -4,6 +4,7 @@
 // and label themselves without a display.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "controls/Graphics.h"
@@ -56,6 +57,9 @@ public:
 
     // Whether controls are drawn in the user's visual style (otherwise the classic one).
     virtual bool VisualStyles() const = 0;
+    // The text the forms' components carry as their captions in place of those their stored
+    // descriptions give (classes/FormCaptions.h), or nothing: the stored ones.
+    virtual std::optional<WideString> Captions() const { return std::nullopt; }
     // Listeners told when the desktop's style or colours change while the program runs.
     void AddThemeListener(const void* key, std::function<void()> listener);
     void RemoveThemeListener(const void* key);
@@ -83,10 +87,12 @@ public:
     void Terminate() override {}
     void ShowError(const AnsiString& title, const AnsiString& message) override;
     bool VisualStyles() const override { return visualStyles; }
+    std::optional<WideString> Captions() const override { return captions; }
     // Tells the listeners the desktop's theme changed.
     void ChangeTheme() { NotifyThemeChanged(); }
 
     bool visualStyles = false;
+    std::optional<WideString> captions;
     // Every error box shown, as title and message.
     std::vector<std::pair<AnsiString, AnsiString>> errors;
 };

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "classes/FormBuilder.h"
+#include "classes/FormCaptions.h"
 #include "system/Resources.h"
 
 TApplication* Application = nullptr;
@@ -39,7 +40,10 @@ void TForm::AfterConstruction() {
     if (!readDescription_ || ClassType().Name() == "TForm") return;
     std::string resource = ClassType().Name();
     for (char& c : resource) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    pf::LoadDescription(*this, pf::FindResource(pf::ResType::RcData, resource.c_str()));
+    pf::FormNode description = pf::ReadFormStream(pf::FindResource(pf::ResType::RcData, resource.c_str()));
+    if (const std::optional<WideString> captions = pf::CurrentBackend().Captions())
+        description = pf::WithCaptions(std::move(description), *captions);
+    pf::LoadDescription(*this, description);
 }
 
 void TForm::Notification(TComponent* component) {

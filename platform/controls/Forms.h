@@ -10,7 +10,8 @@
 class TApplication;
 
 // A top-level window. Constructed with an owner, a form of a derived class fills itself from
-// the description stored as the RCDATA resource named after its class in upper case ("TFORM1").
+// the description stored as the RCDATA resource named after its class in upper case ("TFORM1"),
+// with the backend's captions in place of its components' stored ones when it has some.
 // C++ runs base constructors before the derived part exists, so that happens in
 // AfterConstruction, which every creation path (TApplication::CreateForm, pf::New, the class
 // registry's factories) calls once the most derived constructor has returned.

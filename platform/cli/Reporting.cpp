@@ -1,0 +1,104 @@
+#include "cli/Reporting.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include "cli/Offscreen.h"
+#include "l10n/Translations.h"
+#include "report/ReportJson.h"
+#include "report/UserText.h"
+#include "system/Exception.h"
+
+namespace pf::cli {
+
+using report::Report;
+
+std::vector<std::string> Locales(const Given& given) {
+    std::vector<std::string> locales;
+    for (const std::string& locale : given.Values("locale")) {
+        if (locale == "all")
+            locales.insert(locales.end(), AllReportLocales().begin(), AllReportLocales().end());
+        else
+            locales.push_back(locale);
+    }
+    return locales;
+}
+
+const std::vector<std::string>& AllReportLocales() {
+    // Each language with a catalogue, under its locale in UTF-8.
+    static const std::vector<std::string> all = [] {
+        std::vector<std::string> locales;
+        for (const std::string& locale : l10n::CatalogueLocales()) locales.push_back(locale + ".UTF-8");
+        return locales;
+    }();
+    return all;
+}
+
+QString TooManyLocales(const Given& given) {
+    if (Locales(given).size() <= std::size_t(report::kMaxReportLocales)) return {};
+    // (The count is worked out apart: lupdate does not read a cast with a scope in its place.)
+    const int most = int(report::kMaxReportLocales);
+    //: %n: how many locales one report may be made under at most.
+    return l10n::Messages().Translate("Command", "more than %n locale(s)", nullptr, most);
+}
+
+QString CheckLocalesAndText(const Given& given) {
+    if (given.Has("text") && given.Has("text-file")) {
+        //: A usage error: the user's text was given both ways at once.
+        return l10n::Messages().Translate("Command", "--text and --text-file do not go together: give the text one way");
+    }
+    return TooManyLocales(given);
+}
+
+bool UserText(const Given& given, const std::string& program, std::optional<WideString>& text) {
+    text.reset();
+    try {
+        if (given.Has("text")) {
+            const std::string argument = given.Last("text");
+            text = report::ReadUserText(argument, report::TextSource::Argument);
+        } else if (given.Has("text-file")) {
+            text = report::ReadUserTextFile(given.Last("text-file"));
+        }
+    } catch (const ETextError& e) {
+        // The argument's messages name its byte offset; the file's begin with the file.
+        Complain(program, (given.Has("text") ? QStringLiteral("--text: ") : QString()) + QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}
+
+std::optional<Report> MakeReport(const std::vector<std::string>& locales, const std::optional<WideString>& text,
+                                 const std::string& program, const ProgramRunner& runProgram) {
+    std::vector<OffscreenJob> jobs;
+    for (const std::string& locale : locales) jobs.push_back({locale, false, Theme::Light, text});
+    if (jobs.empty()) jobs.push_back({std::nullopt, false, Theme::Light, text});  // the process's own locale
+    const std::optional<std::vector<OffscreenWindow>> windows = MakeOffscreen(jobs, program, runProgram);
+    if (!windows) return std::nullopt;
+    return Merged(*windows);
+}
+
+QList<report::ProgramRuns> RunsOfOwnReport(const std::string& program) {
+    QProcess report;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("PF_PRINT_FONT_REPORTS"));  // the window's, on standard output
+    report.setProcessEnvironment(environment);
+    report.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    report.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--report"), QStringLiteral("--json")});
+    // The report takes some 50 ms; the bound is for a machine under load, not a hung child.
+    if (!report.waitForFinished(30000)) {
+        report.kill();
+        report.waitForFinished();
+    }
+    try {
+        // 1: some character has no font, which the report says as well.
+        if (report.exitStatus() == QProcess::NormalExit && report.exitCode() <= 1)
+            return report::ReadReport(report.readAllStandardOutput()).locales.value(0).runs;
+    } catch (const Exception&) {  // said below: a report this program cannot read is its fault
+    }
+    //: Why the window's copied report leaves out what other programs draw its sample in, run by
+    //: run: the program's own report, which it asks for them, could not be made.
+    Complain(program, l10n::Messages().Translate("Command", "the copied report leaves out what other programs draw, run by run: the report command could not make it"));
+    return {};
+}
+
+}  // namespace pf::cli
