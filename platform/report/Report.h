@@ -130,10 +130,6 @@ struct Report {
 // The renderings below are in the language of the catalogue given, the user's unless said
 // otherwise; names (of fonts, faces, locales, variables), captions and numbers stay as they are.
 
-// "Japanese", "Korean", "Simplified Chinese", ... for a language of FaceUse::language or a
-// fontconfig language ("ja", "zh-tw", "en"); a language it does not know as it is, "" for "".
-QString LanguageName(const QString& language, const l10n::Catalogue& messages = l10n::Messages());
-
 // How a button's lines give the characters no font has: by code point, and then by script with
 // each character's Unicode name too. Only the names bring ICU's names and script data into
 // memory, which a window showing its buttons' lines as tooltips has no other use for.
