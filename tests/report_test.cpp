@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMap>
 #include <QRegularExpression>
 
 #include <optional>
@@ -167,8 +168,158 @@ Report Sample() {
 
 QByteArray SampleJson() { return QJsonDocument(Json(Sample())).toJson(); }
 
+// A report in which every field of every part holds something other than what the part holds
+// when default-constructed: optionals set, lists not empty, flags raised, counts above 0. (The
+// first run of a list must begin at 0; the second does not.) Its values need not make sense
+// together, only be read back.
+Report Full() {
+    const QString zen = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
+    const QString noto = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+    ButtonReport button;
+    button.name = "Button1";
+    button.className = "TButton";
+    button.caption = QString::fromUtf8("TButton - 漢字 あず  (Tahoma)");
+    button.font = "Tahoma";
+    button.installed = true;
+    button.standIn = "DejaVu Sans";
+    button.faces = {{"Noto Sans CJK JP", "Regular", "ja", "names", 9, 5, Chars("漢 字")}};
+    button.missing = Chars("ず");
+    button.notes = {{"ideographs", Chars("漢"), "zh", "ja"}};
+    button.narrow = CodePageUse{932, {Kind::Variable, "LC_CTYPE", "ja_JP.UTF-8"}, 2};
+    button.formCaption = QString::fromUtf8("漢字 あず");  // not in the JSON
+
+    DesktopChoice choice{"ja", "serif", "WenQuanYi Zen Hei", "Sharp", "zh", "code_pages", true, {"Noto Serif CJK JP"}};
+    choice.cause = ChoiceCause{zen, "fonts-wqy-zenhei", {{"/home/u/.config/fontconfig/fonts.conf", "captiontest", true}}, 7, true};
+
+    const TextRun kanji{"漢字 ", 0, "Han", "ja-jp", "Noto Sans CJK JP", "Regular", noto, "ja", "lists", {}};
+    const TextRun kana{"あず", 3, "Hiragana", "ja-jp", "WenQuanYi Zen Hei", "Regular", zen, "zh", "coverage", {U'ず'}};
+    TextRun kanjiWithout = kanji;
+    kanjiWithout.language = "c";
+    kanjiWithout.family = "Noto Sans CJK SC";
+    const ProgramRuns runs{"monospace", {kanji, kana}, QList<TextRun>{kanjiWithout, kana}};
+
+    Report report;
+    report.environment = {"captiontest", "1.1.0", "6.4.2", "2.14.1", "2.12.1", "X11", 1.5};
+    report.text = QString::fromUtf8("漢字 あず");
+    report.locales = {{"ja_JP.UTF-8", {Kind::Variable, "LANG", "ja_JP.UTF-8"}, "ja", 932, {button}, {choice}, {runs}}};
+    return report;
+}
+
+// What each part of the report's JSON writes when default-constructed, by where the JSON has the
+// part ("[]": an item of a list).
+QMap<QString, QJsonObject> DefaultParts() {
+    Report oneLocale;
+    oneLocale.locales = {LocaleReport{}};
+    ChoiceCause oneFile;
+    oneFile.files = {RulesFile{}};
+    return {{"", Json(Report{})},
+            {"locales[]", Json(oneLocale)["locales"][0].toObject()},
+            {"locales[].buttons[]", Json(ButtonReport{})},
+            {"locales[].buttons[].faces[]", Json(FaceUse{})},
+            {"locales[].buttons[].language_notes[]", Json(LanguageNote{})},
+            {"locales[].buttons[].code_page", Json(CodePageUse{})},
+            {"locales[].desktop[]", Json(DesktopChoice{})},
+            {"locales[].desktop[].cause", Json(ChoiceCause{})},
+            {"locales[].desktop[].cause.files[]", Json(oneFile)["files"][0].toObject()},
+            {"locales[].runs[]", Json(ProgramRuns{})},
+            {"locales[].runs[].runs[]", Json(TextRun{})},
+            {"locales[].runs[].without_locale[]", Json(TextRun{})}};
+}
+
+// What the JSON writes that only renders the fields (ReportJson.h), and the layout's version: not
+// fields of the report.
+const QStringList kNotFields = {"format_version",
+                                "missing_characters",
+                                "locales[].buttons[].lines",
+                                "locales[].buttons[].missing_by_script",
+                                "locales[].buttons[].language_notes[].text",
+                                "locales[].desktop[].lines",
+                                "locales[].runs[].lines",
+                                "locales[].runs[].runs[].other_language",
+                                "locales[].runs[].without_locale[].other_language"};
+
+// Walks a report's JSON: for each key of each part, by where it is ("locales[].buttons[].font"),
+// whether some value of it differs from what a default-constructed part writes there.
+void Walk(const QJsonValue& value, const QString& at, const QMap<QString, QJsonObject>& defaults,
+          QMap<QString, bool>& differs) {
+    if (value.isArray()) {
+        for (const QJsonValue& item : value.toArray()) Walk(item, at + "[]", defaults, differs);
+        return;
+    }
+    if (!value.isObject()) return;
+    const auto part = defaults.find(at);
+    if (part == defaults.end()) {
+        differs[at + " (a part with no default to compare with)"] = false;
+        return;
+    }
+    const QJsonObject object = value.toObject();
+    for (const QString& key : part->keys())
+        if (!object.contains(key)) differs[at.isEmpty() ? key : at + '.' + key] = false;
+    for (auto field = object.begin(); field != object.end(); ++field) {
+        const QString key = at.isEmpty() ? field.key() : at + '.' + field.key();
+        if (kNotFields.contains(key)) continue;
+        differs[key] = differs.value(key) || field.value() != part->value(field.key());
+        Walk(field.value(), key, defaults, differs);
+    }
+}
+
+// The keys of a report's JSON that hold, wherever they are, what a default-constructed part
+// writes: a field the reader left out would come back unnoticed there.
+QStringList AtTheirDefaults(const QJsonObject& json) {
+    QMap<QString, bool> differs;
+    Walk(json, QString(), DefaultParts(), differs);
+    QStringList same;
+    for (auto key = differs.begin(); key != differs.end(); ++key)
+        if (!key.value()) same << key.key();
+    return same;
+}
+
+// Where two JSON documents differ: each path, with the value on each side (absent: undefined).
+void Diff(const QJsonValue& a, const QJsonValue& b, const QString& at, QStringList& out) {
+    if (a.isObject() && b.isObject()) {
+        QStringList keys = a.toObject().keys() + b.toObject().keys();
+        keys.removeDuplicates();
+        for (const QString& key : keys)
+            Diff(a.toObject().value(key), b.toObject().value(key), at.isEmpty() ? key : at + '.' + key, out);
+    } else if (a.isArray() && b.isArray() && a.toArray().size() == b.toArray().size()) {
+        for (qsizetype i = 0; i < a.toArray().size(); ++i) Diff(a[i], b[i], QStringLiteral("%1[%2]").arg(at).arg(i), out);
+    } else if (a != b) {
+        const auto shown = [](const QJsonValue& v) {
+            return v.isUndefined() ? QStringLiteral("undefined")
+                                   : QString::fromUtf8(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+        };
+        out << at + ": " + shown(a) + " -> " + shown(b);
+    }
+}
+QStringList Diff(const QJsonObject& a, const QJsonObject& b) {
+    QStringList out;
+    Diff(a, b, QString(), out);
+    return out;
+}
+
 // The report made in another process reaches this one as JSON: nothing may be lost on the way.
-TEST(Report, JsonCarriesEverythingAndTheTextRendersIt) {
+// Every field written holds something other than its default, so a field written and not read
+// (or read into another) comes back as another report, and as other JSON.
+TEST(ReportJson, EveryFieldWrittenIsReadBack) {
+    const Report full = Full();
+    const QJsonObject json = Json(full);
+    EXPECT_EQ(AtTheirDefaults(json), QStringList());
+    EXPECT_TRUE(AtTheirDefaults(Json(Sample())).contains("locales[].desktop[].cause.searched"));  // as the sample leaves it
+
+    const Report back = ReadReport(QJsonDocument(json).toJson());
+    EXPECT_EQ(Diff(json, Json(back)), QStringList());
+    Report expected = full;
+    expected.locales[0].buttons[0].formCaption.clear();
+    EXPECT_TRUE(back == expected);
+
+    // A locale's runs alone, as a process of another locale sends them back.
+    QJsonArray runs;
+    for (const ProgramRuns& r : full.locales[0].runs) runs.append(Json(r));
+    EXPECT_EQ(ReadProgramRuns(QJsonDocument(runs).toJson()), full.locales[0].runs);
+}
+
+// The sample, read back, renders as it was made.
+TEST(Report, TheTextRendersEveryPart) {
     const Report report = Sample();
     const Report back = ReadReport(SampleJson());
     EXPECT_EQ(back, report);
