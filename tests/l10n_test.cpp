@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "LanguageCheck.h"
+#include "l10n/LanguageNames.h"
 #include "l10n/Translations.h"
 #include "report/Report.h"
 #include "system/Exception.h"

@@ -329,16 +329,25 @@ LANG= report plain --report --compare "$work/none.json"
   fail "--compare of the Latin-only report on the plain setup: exit $status: $(cat "$work/out" "$work/err")"
 echo "--compare: exit 1 on other fonts, 0 on the same"
 
+# A baseline kept from 1.1.0 (format version 1, made on the plain setup under ja_JP) is read and
+# compared under its locale: on fonts of another release the reports may differ (exit 1), but
+# the file is never refused.
+report plain --report --compare "$(dirname "${BASH_SOURCE[0]}")/data/report-format1.json"
+{ [ "$status" = 0 ] || [ "$status" = 1 ]; } && [ ! -s "$work/err" ] &&
+  grep -qx -e 'no differences; locales compared: ja_JP.UTF-8' -e 'locale ja_JP.UTF-8:' "$work/out" ||
+  fail "--compare of a report of 1.1.0: exit $status: $(cat "$work/out" "$work/err")"
+echo "--compare: a report of format version 1 compares"
+
 # 8. A file that is not a report: exit 2, one line on standard error naming the file and what is
 # wrong, nothing on standard output.
 printf 'captiontest 1.1.0\n' >"$work/text.json"
 head -c 3000 "$work/before.json" >"$work/truncated.json"
-sed 's/"format_version": 1,/"format_version": 2,/' "$work/before.json" >"$work/later.json"
+sed 's/"format_version": 2,/"format_version": 3,/' "$work/before.json" >"$work/later.json"
 for case in "$work/none-such.json|$work/none-such.json: cannot open: No such file or directory" \
             "$work|$work: cannot open: Is a directory" \
             "$work/text.json|$work/text.json: not JSON: illegal value at byte 1" \
             "$work/truncated.json|$work/truncated.json: not JSON: " \
-            "$work/later.json|$work/later.json: format_version 2 is not one this program reads (it reads 1)" \
+            "$work/later.json|$work/later.json: format_version 3 is not one this program reads (it reads 1 to 2)" \
             "-|standard input: not JSON: illegal value at byte 1"; do
   file=${case%%|*}
   report plain --report --compare "$file" <"$work/text.json"

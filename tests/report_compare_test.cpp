@@ -212,4 +212,21 @@ TEST(Compare, PairsByNameAndSaysWhatOnlyOneSideHas) {
     EXPECT_EQ(json["locales"][2]["only"].toString(), "after");
 }
 
+// A baseline kept from 1.1.0 (format version 1, its origins in words) compares with the reports
+// of this version as any report does: made again the same, nothing differs; a stand-in that
+// changed is found.
+TEST(Compare, ABaselineOfFormatVersion1ComparesAsAnyReport) {
+    const Report before = ReadReport(ReadReportFile(REPORT_FORMAT1));
+    Report now = ReadReport(QJsonDocument(Json(before)).toJson());
+    const Differences same = Compare(before, now);
+    EXPECT_FALSE(same.Differ());
+    EXPECT_TRUE(same.context.isEmpty());
+
+    now.locales[0].buttons[3].standIn = "IPAPGothic";
+    const Differences d = Compare(before, now);
+    EXPECT_TRUE(d.Differ());
+    EXPECT_TRUE(Text(d).contains(QString::fromUtf8("\n        stand-in for MS UI Gothic: Noto Sans CJK JP → IPAPGothic\n")))
+        << Text(d).toStdString();
+}
+
 }  // namespace

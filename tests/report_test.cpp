@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMap>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -167,8 +169,173 @@ Report Sample() {
 
 QByteArray SampleJson() { return QJsonDocument(Json(Sample())).toJson(); }
 
+// A report in which every field of every part holds something other than what the part holds
+// when default-constructed: optionals set, lists not empty, flags raised, counts above 0. (The
+// first run of a list must begin at 0; the second does not.) Its values need not make sense
+// together, only be read back.
+Report Full() {
+    const QString zen = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
+    const QString noto = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+    ButtonReport button;
+    button.name = "Button1";
+    button.className = "TButton";
+    button.caption = QString::fromUtf8("TButton - 漢字 あず  (Tahoma)");
+    button.font = "Tahoma";
+    button.installed = true;
+    button.standIn = "DejaVu Sans";
+    button.faces = {{"Noto Sans CJK JP", "Regular", "ja", "names", 9, 5, Chars("漢 字")}};
+    button.missing = Chars("ず");
+    button.notes = {{"ideographs", Chars("漢"), "zh", "ja"}};
+    button.narrow = CodePageUse{932, {Kind::Variable, "LC_CTYPE", "ja_JP.UTF-8"}, 2};
+    button.formCaption = QString::fromUtf8("漢字 あず");  // not in the JSON
+
+    DesktopChoice choice{"ja", "serif", "WenQuanYi Zen Hei", "Sharp", "zh", "code_pages", true, {"Noto Serif CJK JP"}};
+    choice.cause = ChoiceCause{zen, "fonts-wqy-zenhei", {{"/home/u/.config/fontconfig/fonts.conf", "captiontest", true}}, 7, true};
+
+    const TextRun kanji{"漢字 ", 0, "Han", "ja-jp", "Noto Sans CJK JP", "Regular", noto, "ja", "lists", {}};
+    const TextRun kana{"あず", 3, "Hiragana", "ja-jp", "WenQuanYi Zen Hei", "Regular", zen, "zh", "coverage", {U'ず'}};
+    TextRun kanjiWithout = kanji;
+    kanjiWithout.language = "c";
+    kanjiWithout.family = "Noto Sans CJK SC";
+    const ProgramRuns runs{"monospace", {kanji, kana}, QList<TextRun>{kanjiWithout, kana}};
+
+    Report report;
+    report.environment = {"captiontest", "1.1.0", "6.4.2", "2.14.1", "2.12.1", "X11", 1.5};
+    report.text = QString::fromUtf8("漢字 あず");
+    report.locales = {{"ja_JP.UTF-8", {Kind::Variable, "LANG", "ja_JP.UTF-8"}, "ja", 932, {button}, {choice}, {runs}}};
+    return report;
+}
+
+// What each part of the report's JSON writes when default-constructed, by where the JSON has the
+// part ("[]": an item of a list).
+QMap<QString, QJsonObject> DefaultParts() {
+    Report oneLocale;
+    oneLocale.locales = {LocaleReport{}};
+    ChoiceCause oneFile;
+    oneFile.files = {RulesFile{}};
+    return {{"", Json(Report{})},
+            {"locales[]", Json(oneLocale)["locales"][0].toObject()},
+            {"locales[].buttons[]", Json(ButtonReport{})},
+            {"locales[].buttons[].faces[]", Json(FaceUse{})},
+            {"locales[].buttons[].language_notes[]", Json(LanguageNote{})},
+            {"locales[].buttons[].code_page", Json(CodePageUse{})},
+            {"locales[].buttons[].code_page.origin", Json(CodePageOrigin{})},
+            {"locales[].origin", Json(CodePageOrigin{})},
+            {"locales[].desktop[]", Json(DesktopChoice{})},
+            {"locales[].desktop[].cause", Json(ChoiceCause{})},
+            {"locales[].desktop[].cause.files[]", Json(oneFile)["files"][0].toObject()},
+            {"locales[].runs[]", Json(ProgramRuns{})},
+            {"locales[].runs[].runs[]", Json(TextRun{})},
+            {"locales[].runs[].without_locale[]", Json(TextRun{})}};
+}
+
+// What the JSON writes that only renders the fields (ReportJson.h), and the layout's version: not
+// fields of the report.
+const QStringList kNotFields = {"format_version",
+                                "missing_characters",
+                                "locales[].buttons[].lines",
+                                "locales[].buttons[].missing_by_script",
+                                "locales[].buttons[].language_notes[].text",
+                                "locales[].desktop[].lines",
+                                "locales[].runs[].lines",
+                                "locales[].runs[].runs[].other_language",
+                                "locales[].runs[].without_locale[].other_language"};
+
+// A path of the JSON ("locales[0].buttons[2].lines[1]") as where it is ("locales[].buttons[].lines[]").
+QString Pattern(const QString& path) {
+    static const QRegularExpression index("\\[\\d+\\]");
+    return QString(path).replace(index, "[]");
+}
+
+// Whether what is at a pattern is, or is part of, one of kNotFields.
+bool NotAField(const QString& pattern) {
+    return std::any_of(kNotFields.begin(), kNotFields.end(), [&](const QString& n) {
+        return pattern == n || pattern.startsWith(n + '.') || pattern.startsWith(n + '[');
+    });
+}
+
+// Walks a report's JSON: for each key of each part, by where it is ("locales[].buttons[].font"),
+// whether some value of it differs from what a default-constructed part writes there.
+void Walk(const QJsonValue& value, const QString& at, const QMap<QString, QJsonObject>& defaults,
+          QMap<QString, bool>& differs) {
+    if (value.isArray()) {
+        for (const QJsonValue& item : value.toArray()) Walk(item, at + "[]", defaults, differs);
+        return;
+    }
+    if (!value.isObject()) return;
+    const auto part = defaults.find(at);
+    if (part == defaults.end()) {
+        differs[at + " (a part with no default to compare with)"] = false;
+        return;
+    }
+    const QJsonObject object = value.toObject();
+    for (const QString& key : part->keys())
+        if (!object.contains(key)) differs[at.isEmpty() ? key : at + '.' + key] = false;
+    for (auto field = object.begin(); field != object.end(); ++field) {
+        const QString key = at.isEmpty() ? field.key() : at + '.' + field.key();
+        if (NotAField(key)) continue;
+        differs[key] = differs.value(key) || field.value() != part->value(field.key());
+        Walk(field.value(), key, defaults, differs);
+    }
+}
+
+// The keys of a report's JSON that hold, wherever they are, what a default-constructed part
+// writes: a field the reader left out would come back unnoticed there.
+QStringList AtTheirDefaults(const QJsonObject& json) {
+    QMap<QString, bool> differs;
+    Walk(json, QString(), DefaultParts(), differs);
+    QStringList same;
+    for (auto key = differs.begin(); key != differs.end(); ++key)
+        if (!key.value()) same << key.key();
+    return same;
+}
+
+// Where two JSON documents differ: each path, with the value on each side (absent: undefined).
+void Diff(const QJsonValue& a, const QJsonValue& b, const QString& at, QStringList& out) {
+    if (a.isObject() && b.isObject()) {
+        QStringList keys = a.toObject().keys() + b.toObject().keys();
+        keys.removeDuplicates();
+        for (const QString& key : keys)
+            Diff(a.toObject().value(key), b.toObject().value(key), at.isEmpty() ? key : at + '.' + key, out);
+    } else if (a.isArray() && b.isArray() && a.toArray().size() == b.toArray().size()) {
+        for (qsizetype i = 0; i < a.toArray().size(); ++i) Diff(a[i], b[i], QStringLiteral("%1[%2]").arg(at).arg(i), out);
+    } else if (a != b) {
+        const auto shown = [](const QJsonValue& v) {
+            return v.isUndefined() ? QStringLiteral("undefined")
+                                   : QString::fromUtf8(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+        };
+        out << at + ": " + shown(a) + " -> " + shown(b);
+    }
+}
+QStringList Diff(const QJsonObject& a, const QJsonObject& b) {
+    QStringList out;
+    Diff(a, b, QString(), out);
+    return out;
+}
+
 // The report made in another process reaches this one as JSON: nothing may be lost on the way.
-TEST(Report, JsonCarriesEverythingAndTheTextRendersIt) {
+// Every field written holds something other than its default, so a field written and not read
+// (or read into another) comes back as another report, and as other JSON.
+TEST(ReportJson, EveryFieldWrittenIsReadBack) {
+    const Report full = Full();
+    const QJsonObject json = Json(full);
+    EXPECT_EQ(AtTheirDefaults(json), QStringList());
+    EXPECT_TRUE(AtTheirDefaults(Json(Sample())).contains("locales[].desktop[].cause.searched"));  // as the sample leaves it
+
+    const Report back = ReadReport(QJsonDocument(json).toJson());
+    EXPECT_EQ(Diff(json, Json(back)), QStringList());
+    Report expected = full;
+    expected.locales[0].buttons[0].formCaption.clear();
+    EXPECT_TRUE(back == expected);
+
+    // A locale's runs alone, as a process of another locale sends them back.
+    QJsonArray runs;
+    for (const ProgramRuns& r : full.locales[0].runs) runs.append(Json(r));
+    EXPECT_EQ(ReadProgramRuns(QJsonDocument(runs).toJson()), full.locales[0].runs);
+}
+
+// The sample, read back, renders as it was made.
+TEST(Report, TheTextRendersEveryPart) {
     const Report report = Sample();
     const Report back = ReadReport(SampleJson());
     EXPECT_EQ(back, report);
@@ -285,6 +452,18 @@ QByteArray SampleWith(const QString& path, const QJsonValue& value) {
     return QJsonDocument(Changed(Json(Sample()), path, value)).toJson();
 }
 
+// The sample as format version 1 wrote it: its code pages' origins in words.
+QJsonObject SampleVersion1() {
+    QJsonObject json = Changed(Json(Sample()), "format_version", 1);
+    json = Changed(json, "locales[0].origin", "LANG=ja_JP.UTF-8");
+    json = Changed(json, "locales[0].buttons[0].code_page.origin", "LANG=ja_JP.UTF-8");
+    return Changed(json, "locales[1].origin", "no locale set");
+}
+
+QByteArray SampleVersion1With(const QString& path, const QJsonValue& value) {
+    return QJsonDocument(Changed(SampleVersion1(), path, value)).toJson();
+}
+
 QByteArray Nested(int depth) { return QByteArray(depth, '[') + QByteArray(depth, ']'); }
 
 QByteArray ManyLocales(int n) {
@@ -319,7 +498,8 @@ std::vector<Damage> Damages() {
         {"nested too deep", Nested(100000), "not JSON: too deeply nested document at byte 1025"},
         {"an array", "[{\"format_version\": 1}]", "not a report: the JSON is not an object"},
         {"another program's JSON", "{\"name\": \"x\", \"version\": \"1.0\"}", "not a report: it has no format_version"},
-        {"a later format", SampleWith("format_version", 2), "format_version 2 is not one this program reads (it reads 1)"},
+        {"a later format", SampleWith("format_version", 3), "format_version 3 is not one this program reads (it reads 1 to 2)"},
+        {"format 0", SampleWith("format_version", 0), "format_version 0 is not one this program reads (it reads 1 to 2)"},
         {"a format as text", SampleWith("format_version", "1"), "format_version: expected a number"},
         {"a fractional format", SampleWith("format_version", 1.5), "format_version: expected a whole number " + maxInt},
         {"no program", SampleWith("program", none), "program: missing"},
@@ -355,13 +535,30 @@ std::vector<Damage> Damages() {
          "locales[0].buttons[0].code_page: expected an object"},
         {"a code page without unheld", SampleWith("locales[0].buttons[0].code_page.unheld", none),
          "locales[0].buttons[0].code_page.unheld: missing"},
-        {"an origin of no kind the report has", SampleWith("locales[1].origin", "no locale"),
+        {"an origin in words", SampleWith("locales[1].origin", "no locale set"), "locales[1].origin: expected an object"},
+        {"an origin without its kind", SampleWith("locales[0].origin.kind", none), "locales[0].origin.kind: missing"},
+        {"an origin of no kind the report has", SampleWith("locales[1].origin.kind", "unset"),
+         "locales[1].origin.kind: expected \"variable\", \"none\" or \"program\""},
+        {"an origin of another variable", SampleWith("locales[0].buttons[0].code_page.origin.variable", "PATH"),
+         "locales[0].buttons[0].code_page.origin.variable: expected LC_ALL, LC_CTYPE or LANG"},
+        {"an origin of a variable without its value", SampleWith("locales[0].origin.value", ""),
+         "locales[0].origin.value: expected the variable's value, not an empty string"},
+        {"an origin of a variable whose value is null", SampleWith("locales[0].origin.value", QJsonValue()),
+         "locales[0].origin.value: expected a string"},
+        {"an origin of no locale that names a variable", SampleWith("locales[1].origin.variable", "LANG"),
+         "locales[1].origin.variable: expected null"},
+        {"an origin of no locale without its value", SampleWith("locales[1].origin.value", none),
+         "locales[1].origin.value: missing"},
+        // format version 1, whose origins are words
+        {"a version 1 origin of no kind the report has", SampleVersion1With("locales[1].origin", "no locale"),
          "locales[1].origin: " + kOriginExpected},
-        {"an origin of another variable", SampleWith("locales[0].buttons[0].code_page.origin", "PATH=/bin"),
+        {"a version 1 origin of another variable", SampleVersion1With("locales[0].buttons[0].code_page.origin", "PATH=/bin"),
          "locales[0].buttons[0].code_page.origin: " + kOriginExpected},
-        {"an origin of a variable without its value", SampleWith("locales[0].origin", "LANG="),
+        {"a version 1 origin of a variable without its value", SampleVersion1With("locales[0].origin", "LANG="),
          "locales[0].origin: " + kOriginExpected},
-        {"an origin of a number", SampleWith("locales[0].origin", 932), "locales[0].origin: expected a string"},
+        {"a version 1 origin of a number", SampleVersion1With("locales[0].origin", 932), "locales[0].origin: expected a string"},
+        {"a version 1 origin as data", SampleVersion1With("locales[1].origin", Json(CodePageOrigin{})),
+         "locales[1].origin: expected a string"},
         {"no desktop", SampleWith("locales[1].desktop", none), "locales[1].desktop: missing"},
         {"other_language as a number", SampleWith("locales[0].desktop[0].other_language", 1),
          "locales[0].desktop[0].other_language: expected true or false"},
@@ -487,28 +684,59 @@ TEST(ReportJson, NamesTheMissingCharactersByScript) {
     EXPECT_FALSE(Json(ButtonReport{}).contains("missing_by_script"));
 }
 
-// Where a code page came from is data, but the JSON keeps the words it always had for each kind
-// and reads them back as the kind they were.
+// Where a code page came from, of each kind, as data; and as format version 1 had it, in the
+// words the report says it in English, read back for that version alone.
 TEST(ReportJson, ACodePagesOriginOfEachKindComesBackAsItWent) {
     const struct {
         CodePageOrigin origin;
-        const char* json;
+        QJsonObject json;
+        const char* words;
     } cases[] = {
-        {{Kind::Variable, "LC_CTYPE", "ko_KR.UTF-8"}, "LC_CTYPE=ko_KR.UTF-8"},
-        {{Kind::Variable, "LC_ALL", "x=y"}, "LC_ALL=x=y"},  // the first '=' ends the name
-        {{Kind::NoneSet, {}, {}}, "no locale set"},
-        {{Kind::Program, {}, {}}, "the program's own choice"},
+        {{Kind::Variable, "LC_CTYPE", "ko_KR.UTF-8"}, {{"kind", "variable"}, {"variable", "LC_CTYPE"}, {"value", "ko_KR.UTF-8"}},
+         "LC_CTYPE=ko_KR.UTF-8"},
+        {{Kind::Variable, "LC_ALL", "x=y"}, {{"kind", "variable"}, {"variable", "LC_ALL"}, {"value", "x=y"}},
+         "LC_ALL=x=y"},  // in words, the first '=' ends the name
+        {{Kind::NoneSet, {}, {}}, {{"kind", "none"}, {"variable", QJsonValue()}, {"value", QJsonValue()}}, "no locale set"},
+        {{Kind::Program, {}, {}}, {{"kind", "program"}, {"variable", QJsonValue()}, {"value", QJsonValue()}},
+         "the program's own choice"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.json);
+        SCOPED_TRACE(c.words);
         Report report = Sample();
         report.locales[1].origin = c.origin;
         report.locales[0].buttons[0].narrow->origin = c.origin;
         const QJsonObject json = Json(report);
-        EXPECT_EQ(json["locales"][1]["origin"].toString(), c.json);
-        EXPECT_EQ(json["locales"][0]["buttons"][0]["code_page"]["origin"].toString(), c.json);
+        EXPECT_EQ(json["locales"][1]["origin"].toObject(), c.json);
+        EXPECT_EQ(json["locales"][0]["buttons"][0]["code_page"]["origin"].toObject(), c.json);
         EXPECT_EQ(ReadReport(QJsonDocument(json).toJson()), report);
+
+        QJsonObject words = Changed(SampleVersion1(), "locales[1].origin", c.words);
+        words = Changed(words, "locales[0].buttons[0].code_page.origin", c.words);
+        EXPECT_EQ(ReadReport(QJsonDocument(words).toJson()), report);
     }
+}
+
+// A report written by 1.1.0 (format version 1) and kept to compare against reads as it was
+// written: written again, it is the same document but for the version and the origins, now data.
+TEST(ReportJson, AReportOf1_1_0ReadsWithNothingLost) {
+    const QByteArray bytes = ReadReportFile(REPORT_FORMAT1);
+    const QJsonObject before = QJsonDocument::fromJson(bytes).object();
+    ASSERT_EQ(before["format_version"].toInt(), 1);
+    const Report report = ReadReport(bytes);
+    const CodePageOrigin lang{Kind::Variable, "LANG", "ja_JP.UTF-8"};
+    ASSERT_EQ(report.locales.size(), 1);
+    EXPECT_EQ(report.locales[0].origin, lang);
+    ASSERT_TRUE(report.locales[0].buttons.value(0).narrow.has_value());
+    EXPECT_EQ(report.locales[0].buttons[0].narrow->origin, lang);
+
+    const QJsonObject after = Json(report);
+    EXPECT_EQ(after["format_version"].toInt(), 2);
+    const QString object = R"({"kind":"variable","value":"ja_JP.UTF-8","variable":"LANG"})";
+    QStringList fields;  // what differs of the fields; the renderings are made again by this version
+    for (const QString& d : Diff(before, after))
+        if (!NotAField(Pattern(d.section(':', 0, 0)))) fields << d;
+    EXPECT_EQ(fields, QStringList({"locales[0].buttons[0].code_page.origin: \"LANG=ja_JP.UTF-8\" -> " + object,
+                                   "locales[0].origin: \"LANG=ja_JP.UTF-8\" -> " + object}));
 }
 
 TEST(ReportJson, ReadsFilesAndStandardInputUpToTheCap) {

@@ -23,6 +23,7 @@
 #include "fonts/Faces.h"
 #include "fonts/Packages.h"
 #include "fonts/RulesFiles.h"
+#include "l10n/LanguageNames.h"
 #include "report/Report.h"
 
 namespace pf::fontfix {
@@ -344,7 +345,7 @@ QList<fonts::DesktopChoice> ChoicesNow(const fonts::Sample& sample) {
 }
 
 QString Line(const Fix& fix, const l10n::Catalogue& m) {
-    const QString language = report::LanguageName(fix.before.language, m);
+    const QString language = l10n::LanguageName(fix.before.language, m);
     if (fix.unwritable && !fix.Fixed()) {
         //: What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif,
         //: monospace); %3: the face other programs draw it in; %4: the face made for the

@@ -7,6 +7,7 @@
 
 #include "fontfix/Writer.h"
 #include "fonts/Desktop.h"
+#include "l10n/LanguageNames.h"
 #include "l10n/Translations.h"
 #include "report/Report.h"
 
@@ -36,7 +37,7 @@ QStringList PlanLines(const Plan& plan) {
         //: --fix-fonts leaves a language's rules out. %1: a language; %2: a generic family
         //: (sans-serif, serif, monospace); %3: the face other programs draw it in.
         lines << M().Translate("FixFonts", "%1 %2 would no longer be drawn in %3: no rule for %1 is written")
-                     .arg(report::LanguageName(choice.language), choice.generic, choice.family);
+                     .arg(l10n::LanguageName(choice.language), choice.generic, choice.family);
     }
     return lines;
 }

@@ -48,7 +48,8 @@ struct DesktopChoice {
     QString generic;           // "sans-serif", "serif" or "monospace"
     QString family, style;     // the face chosen, by its English names; empty when no face has them
     QString faceLanguage;      // "ja", "ko", "zh-Hans", "zh-Hant", "zh-HK", "zh"; empty when unknown
-    QString languageSource;    // "ja", "ko", "zh-Hans", "zh-Hant", "zh-HK", "zh"; empty when unknownSource
+    QString languageSource;    // where that came from: "lists", "names", "code_pages", "coverage"
+                               // (FaceLanguage.h); empty when unknown
     bool otherLanguage = false;  // the face was made for another language than the one asked for
     QStringList installed;     // then: the installed families made for the language asked for
     std::optional<ChoiceCause> cause = std::nullopt;  // then, with faces made for it installed: what did it

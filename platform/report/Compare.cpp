@@ -9,6 +9,8 @@
 
 #include <utility>
 
+#include "l10n/LanguageNames.h"
+
 namespace pf::report {
 namespace {
 
@@ -188,6 +190,7 @@ LocaleDifferences CompareLocales(const LocaleReport* before, const LocaleReport*
 // ---- The text: every sentence it says, in one place ----
 
 using l10n::Catalogue;
+using l10n::LanguageName;
 
 QString ContextLabel(const QString& field, const Catalogue& m) {
     if (field == QLatin1String("qt")) return QStringLiteral("Qt");

@@ -112,8 +112,9 @@ struct Environment {
 };
 
 struct Report {
-    // The version of the JSON's layout: a reader refuses one it does not know.
-    static constexpr int kFormatVersion = 1;
+    // The version of the JSON's layout: a reader refuses one it does not know. 2: a code page's
+    // origin as its kind, variable and value; 1 had it in the words Origin() says in English.
+    static constexpr int kFormatVersion = 2;
 
     Environment environment;
     // The user's own text the buttons carried in place of the sample (report/UserText.h), as it
@@ -130,10 +131,6 @@ struct Report {
 // The renderings below are in the language of the catalogue given, the user's unless said
 // otherwise; names (of fonts, faces, locales, variables), captions and numbers stay as they are.
 
-// "Japanese", "Korean", "Simplified Chinese", ... for a language of FaceUse::language or a
-// fontconfig language ("ja", "zh-tw", "en"); a language it does not know as it is, "" for "".
-QString LanguageName(const QString& language, const l10n::Catalogue& messages = l10n::Messages());
-
 // How a button's lines give the characters no font has: by code point, and then by script with
 // each character's Unicode name too. Only the names bring ICU's names and script data into
 // memory, which a window showing its buttons' lines as tooltips has no other use for.
@@ -149,7 +146,8 @@ QStringList Lines(const ButtonReport& report, const l10n::Catalogue& messages = 
 QString Line(const LanguageNote& note, const l10n::Catalogue& messages = l10n::Messages());
 
 // Where a code page came from as the report says it: "LANG=ja_JP.UTF-8", "no locale set", "the
-// program's own choice"; in English, the JSON's "origin" (read back by ReadReport).
+// program's own choice". In English, the "origin" of a report's JSON of format version 1, which
+// ReadReport still reads; later versions write the origin as data.
 QString Origin(const CodePageOrigin& origin, const l10n::Catalogue& messages = l10n::Messages());
 
 // "U+D55C U+AE00": where no font has the characters, the literal ones show only as boxes.

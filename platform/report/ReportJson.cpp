@@ -71,6 +71,9 @@ public:
         Each([&](const Field& item) { list << item.String(); });
         return list;
     }
+    void Null() const {
+        if (!value_.isNull()) Wrong("%1: expected null");
+    }
     bool Bool() const {
         if (!value_.isBool()) Wrong("%1: expected true or false");
         return value_.toBool();
@@ -98,16 +101,47 @@ private:
     QString path_;
 };
 
-// An origin as Origin() words it in English: a locale variable with its value, or one of the
-// sentences of the other kinds.
-CodePageOrigin ReadOrigin(const Field& o) {
+// The kinds of a code page's origin as the JSON names them.
+constexpr struct {
+    CodePageOrigin::Kind kind;
+    const char* name;
+} kOriginKinds[] = {{CodePageOrigin::Kind::Variable, "variable"},
+                    {CodePageOrigin::Kind::NoneSet, "none"},
+                    {CodePageOrigin::Kind::Program, "program"}};
+
+bool IsLocaleVariable(const std::string& name) {
+    return std::find(std::begin(kLocaleVariables), std::end(kLocaleVariables), name) != std::end(kLocaleVariables);
+}
+
+// An origin as Json() writes it: its kind, and for a locale variable its name and value.
+CodePageOrigin ReadOriginObject(const Field& o) {
+    const Field kind = o["kind"];
+    const QString name = kind.String();
+    const auto known = std::find_if(std::begin(kOriginKinds), std::end(kOriginKinds),
+                                    [&](const auto& k) { return name == QLatin1String(k.name); });
+    if (known == std::end(kOriginKinds))
+        Fail(QStringLiteral("%1: expected \"variable\", \"none\" or \"program\"").arg(kind.Path()));
+    if (known->kind != CodePageOrigin::Kind::Variable) {
+        o["variable"].Null();
+        o["value"].Null();
+        return {known->kind, {}, {}};
+    }
+    const Field variable = o["variable"], value = o["value"];
+    CodePageOrigin origin{CodePageOrigin::Kind::Variable, variable.String().toStdString(), value.String().toStdString()};
+    if (!IsLocaleVariable(origin.variable)) Fail(QStringLiteral("%1: expected LC_ALL, LC_CTYPE or LANG").arg(variable.Path()));
+    if (origin.value.empty()) Fail(QStringLiteral("%1: expected the variable's value, not an empty string").arg(value.Path()));
+    return origin;
+}
+
+// An origin as format version 1 wrote it, as Origin() words it in English: a locale variable
+// with its value, or one of the sentences of the other kinds.
+CodePageOrigin ReadOriginWords(const Field& o) {
     const QString text = o.String();
     for (const auto kind : {CodePageOrigin::Kind::NoneSet, CodePageOrigin::Kind::Program})
         if (text == Origin({kind, {}, {}}, l10n::Catalogue::English())) return {kind, {}, {}};
     const qsizetype equals = text.indexOf(QLatin1Char('='));
     const std::string variable = text.left(equals).toStdString(), value = text.mid(equals + 1).toStdString();
-    const bool known = std::find(std::begin(kLocaleVariables), std::end(kLocaleVariables), variable) != std::end(kLocaleVariables);
-    if (equals < 0 || !known || value.empty()) {
+    if (equals < 0 || !IsLocaleVariable(variable) || value.empty()) {
         Fail(QStringLiteral("%1: expected a locale variable and its value (such as LANG=ja_JP.UTF-8), "
                             "\"%2\" or \"%3\"")
                  .arg(o.Path(), Origin({CodePageOrigin::Kind::NoneSet, {}, {}}, l10n::Catalogue::English()),
@@ -115,6 +149,8 @@ CodePageOrigin ReadOrigin(const Field& o) {
     }
     return {CodePageOrigin::Kind::Variable, variable, value};
 }
+
+CodePageOrigin ReadOrigin(const Field& o, int format) { return format == 1 ? ReadOriginWords(o) : ReadOriginObject(o); }
 
 FaceUse ReadFace(const Field& f) {
     return FaceUse{f["family"].String(),
@@ -131,7 +167,7 @@ LanguageNote ReadNote(const Field& n) {
                         n["wanted_language"].String()};
 }
 
-ButtonReport ReadButton(const Field& b) {
+ButtonReport ReadButton(const Field& b, int format) {
     ButtonReport button;
     button.name = b["name"].String();
     button.className = b["class"].String();
@@ -144,7 +180,7 @@ ButtonReport ReadButton(const Field& b) {
     b["language_notes"].Each([&](const Field& n) { button.notes << ReadNote(n); });
     const Field narrow = b["code_page"];
     if (!narrow.IsNull()) {
-        button.narrow = CodePageUse{narrow["code_page"].Integer(0, 65535), ReadOrigin(narrow["origin"]),
+        button.narrow = CodePageUse{narrow["code_page"].Integer(0, 65535), ReadOrigin(narrow["origin"], format),
                                     narrow["unheld"].Integer(0, INT_MAX)};
     }
     return button;
@@ -233,16 +269,16 @@ QList<ProgramRuns> ReadAllRuns(const Field& list) {
     return all;
 }
 
-LocaleReport ReadLocale(const Field& l) {
+LocaleReport ReadLocale(const Field& l, int format) {
     LocaleReport locale;
     const Field name = l["locale"];
     locale.locale = name.StringOrNull();
     if (!name.IsNull() && !IsLocaleName(locale.locale))
         Fail(QStringLiteral("%1: not a locale name (such as ja_JP.UTF-8 or C)").arg(name.Path()));
-    locale.origin = ReadOrigin(l["origin"]);
+    locale.origin = ReadOrigin(l["origin"], format);
     locale.language = l["language"].String();
     locale.codePage = l["code_page"].Integer(0, 65535);
-    l["buttons"].Each([&](const Field& b) { locale.buttons << ReadButton(b); });
+    l["buttons"].Each([&](const Field& b) { locale.buttons << ReadButton(b, format); });
     l["desktop"].Each([&](const Field& d) { locale.desktop << ReadDesktop(d); });
     locale.runs = ReadAllRuns(l["runs"]);
     return locale;
@@ -269,9 +305,10 @@ Report ReadReport(const QByteArray& json) {
     const Field version = root["format_version"];
     if (version.Missing()) Fail(QStringLiteral("not a report: it has no format_version"));
     const int format = version.Integer(0, INT_MAX);
-    if (format != Report::kFormatVersion) {
-        Fail(QStringLiteral("format_version %1 is not one this program reads (it reads %2)")
+    if (format < kOldestFormatVersion || format > Report::kFormatVersion) {
+        Fail(QStringLiteral("format_version %1 is not one this program reads (it reads %2 to %3)")
                  .arg(format)
+                 .arg(kOldestFormatVersion)
                  .arg(Report::kFormatVersion));
     }
 
@@ -285,7 +322,7 @@ Report ReadReport(const QByteArray& json) {
     if (locales.Size() == 0) Fail(QStringLiteral("locales: no locale"));
     if (locales.Size() > kMaxReportLocales)
         Fail(QStringLiteral("locales: %1 locales, more than the %2 a report may hold").arg(locales.Size()).arg(kMaxReportLocales));
-    locales.Each([&](const Field& l) { report.locales << ReadLocale(l); });
+    locales.Each([&](const Field& l) { report.locales << ReadLocale(l, format); });
     return report;
 }
 
@@ -372,8 +409,15 @@ QJsonObject Json(const LanguageNote& n) {
                        {"text", Line(n, l10n::Catalogue::English())}};
 }
 
+QJsonObject Json(const CodePageOrigin& o) {
+    const auto kind = std::find_if(std::begin(kOriginKinds), std::end(kOriginKinds), [&](const auto& k) { return k.kind == o.kind; });
+    return QJsonObject{{"kind", kind->name},
+                       {"variable", OrNull(QString::fromStdString(o.variable))},
+                       {"value", OrNull(QString::fromStdString(o.value))}};
+}
+
 QJsonObject Json(const CodePageUse& c) {
-    return QJsonObject{{"code_page", c.codePage}, {"origin", Origin(c.origin, l10n::Catalogue::English())}, {"unheld", c.unheld}};
+    return QJsonObject{{"code_page", c.codePage}, {"origin", Json(c.origin)}, {"unheld", c.unheld}};
 }
 
 QJsonObject Json(const ButtonReport& b) {
@@ -456,7 +500,7 @@ QJsonObject Json(const Report& report) {
         QJsonArray runs;
         for (const ProgramRuns& r : l.runs) runs.append(Json(r));
         locales.append(QJsonObject{{"locale", OrNull(l.locale)},
-                                   {"origin", Origin(l.origin, l10n::Catalogue::English())},
+                                   {"origin", Json(l.origin)},
                                    {"language", l.language},
                                    {"code_page", l.codePage},
                                    {"buttons", buttons},

@@ -1,15 +1,16 @@
 #pragma once
 // The report's JSON, written and read back side by side. The reader is strict: what it reads is
-// a report made in another process, or a file written earlier and given back to compare against. Everything read is outside
-// input, so nothing is taken on trust: the size is capped, the nesting is capped (Qt's JSON
-// parser refuses documents nested deeper than 1024), the format version must be one this
-// program writes, and every field the report is made of must be there with its type. Fields
-// that are only renderings of the others ("lines", a note's "text", "missing_characters",
-// "missing_by_script", a run's "other_language") are not read, and fields this program does not
-// know are ignored, so a later version may add some. A desktop choice's "cause" came later: a
-// report without it reads as one with none; so did a locale's "runs", read as none when absent,
-// and the report's "text", the user's own: a report without it is one of the sample, and one
-// with it is read to the rules the text was given by (UserText.h).
+// a report made in another process, or a file written earlier and given back to compare
+// against. Everything read is outside input, so nothing is taken on trust: the size is capped,
+// the nesting is capped (Qt's JSON parser refuses documents nested deeper than 1024), the format
+// version must be one this program reads (kOldestFormatVersion to Report::kFormatVersion), and
+// every field the report is made of must be there with its type. Fields that are only
+// renderings of the others ("lines", a note's "text", "missing_characters", "missing_by_script",
+// a run's "other_language") are not read, and fields this program does not know are ignored, so
+// a later version may add some. A desktop choice's "cause" came later: a report without it
+// reads as one with none; so did a locale's "runs", read as none when absent, and the report's
+// "text", the user's own: a report without it is one of the sample, and one with it is read to
+// the rules the text was given by (UserText.h).
 //
 // A failure throws Exception with one line saying what is wrong and where: the parser's error
 // and its byte offset, or the field's path, e.g.
@@ -35,6 +36,7 @@ QJsonObject Json(const ButtonReport& button);
 QJsonObject Json(const FaceUse& face);
 QJsonObject Json(const LanguageNote& note);
 QJsonObject Json(const CodePageUse& codePage);
+QJsonObject Json(const CodePageOrigin& origin);
 QJsonObject Json(const DesktopChoice& choice);
 QJsonObject Json(const ChoiceCause& cause);
 QJsonObject Json(const TextRun& run);
@@ -51,6 +53,12 @@ inline constexpr qsizetype kMaxReportBytes = 64 * 1024 * 1024;
 
 // The most locales one report may hold: each is reported in a process of its own, all at once.
 inline constexpr qsizetype kMaxReportLocales = 32;
+
+// The earliest format version ReadReport reads: a report written by 1.1.0 and kept to compare
+// against. Version 1 wrote a code page's origin as Origin() words it in English
+// ("LANG=ja_JP.UTF-8", "no locale set", "the program's own choice"), read back as such for it
+// alone.
+inline constexpr int kOldestFormatVersion = 1;
 
 // Whether name is a locale name: language[_territory][.codeset][@modifier], C or POSIX. A
 // report's locales are set as LANG when it is made again, so no other text may be.
