@@ -27,8 +27,9 @@
 #include <stdexcept>
 
 #include "Unit1.h"
-#include "qt/FontReport.h"
+#include "qt/CaptionAnalysis.h"
 #include "qt/QtBackend.h"
+#include "qt/WindowReport.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ int main() {
             auto* window = qobject_cast<QMainWindow*>(w);
             if (!window || !window->isVisible()) continue;
             // Brings each report up to date first, its tooltip with it.
-            const QList<pf::report::ButtonReport> reports = pf::qt::FontReport::OfWindow(window).locales.value(0).buttons;
+            const QList<pf::report::ButtonReport> reports = pf::qt::WindowReport(window).locales.value(0).buttons;
             const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
             if (buttons.size() != reports.size()) throw std::runtime_error("a button without a report");
             QStringList sourced;
@@ -91,7 +92,7 @@ int main() {
         for (const char* name : {"Tahoma", "Arial", "MS Sans Serif", "MS UI Gothic", "굴림", "Gulim"}) {
             QFont font(QString::fromUtf8(name));
             font.setPixelSize(12);
-            QStringList lines = pf::report::Lines(pf::qt::FontReport::Analyze(sample, font));
+            QStringList lines = pf::report::Lines(pf::qt::AnalyzeCaption(sample, font));
             Print("named", QString::fromUtf8(name), lines.takeFirst());
             Print("font", QString::fromUtf8(name), lines.join(QLatin1Char('\n')));
             Print("match", QString::fromUtf8(name), BestMatch(name));

@@ -33,10 +33,11 @@
 #include <cstdlib>
 
 #include "Unit1.h"
+#include "qt/CaptionAnalysis.h"
 #include "qt/FixFontsMenu.h"
-#include "qt/FontReport.h"
 #include "qt/Picture.h"
 #include "qt/QtBackend.h"
+#include "qt/WindowReport.h"
 #include "system/CodePage.h"
 
 // Failures show text, not the bytes of a QString.
@@ -267,7 +268,7 @@ TEST(FontReport, TheCaptionAsShownKeepsADoubledAmpersand) {
 TEST(Picture, TheSampleIsTheCaptionTheFormGaveNotTheLabelledOne) {
     ShownForm shown(949);
     ShownForm::Settle();
-    pf::report::LocaleReport locale = pf::qt::FontReport::OfWindow(shown.window, false).locales.value(0);
+    pf::report::LocaleReport locale = pf::qt::WindowReport(shown.window, false).locales.value(0);
     ASSERT_EQ(locale.buttons.size(), 6);
     for (const pf::report::ButtonReport& button : locale.buttons) EXPECT_EQ(button.formCaption, kSample) << button.name.toStdString();
 
@@ -281,7 +282,7 @@ TEST(Picture, TheSampleIsTheCaptionTheFormGaveNotTheLabelledOne) {
 
 // The faces of a caption as its report tells them: the report's lines but the first, on the font.
 QString Faces(const QString& text, const QFont& font) {
-    QStringList lines = pf::report::Lines(pf::qt::FontReport::Analyze(text, font));
+    QStringList lines = pf::report::Lines(pf::qt::AnalyzeCaption(text, font));
     lines.removeFirst();
     return lines.join(QLatin1Char('\n'));
 }
@@ -347,7 +348,7 @@ TEST(FontReport, TheWholeWindowsReportIsCopied) {
     QGuiApplication::clipboard()->clear();
     copy->trigger();
     const QString copied = QGuiApplication::clipboard()->text();
-    const pf::report::Report report = pf::qt::FontReport::OfWindow(shown.window);
+    const pf::report::Report report = pf::qt::WindowReport(shown.window);
     EXPECT_EQ(copied, pf::report::Text(report));
     ASSERT_EQ(report.locales.size(), 1);
     EXPECT_EQ(report.locales[0].codePage, 932);

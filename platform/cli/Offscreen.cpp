@@ -25,9 +25,9 @@
 #include "controls/Forms.h"
 #include "l10n/Translations.h"
 #include "qt/DarkPalette.h"
-#include "qt/FontReport.h"
 #include "qt/ProgramSample.h"
 #include "qt/QtBackend.h"
+#include "qt/WindowReport.h"
 #include "report/ReportJson.h"
 #include "system/CodePage.h"
 #include "system/Exception.h"
@@ -66,7 +66,7 @@ public:
         // Other programs are asked about the characters of the text the buttons carry.
         const std::optional<QString> text =
             job_.text ? std::optional<QString>(QString::fromStdU16String(*job_.text)) : std::nullopt;
-        made = OffscreenWindow{FontReport::OfWindow(window, desktop_, text ? &*text : nullptr), {}};
+        made = OffscreenWindow{WindowReport(window, desktop_, text ? &*text : nullptr), {}};
         if (text) made->report.text = *text;
         if (job_.picture) made->picture = window->grab().toImage();
     }
@@ -224,7 +224,7 @@ Child StartRuns(const OffscreenJob& job, const std::optional<std::string>& local
         int status = 0;
         try {
             QJsonArray runs;
-            for (const report::ProgramRuns& r : FontReport::RunsOf(RunsText(job), FontReport::ProcessLocale())) runs.append(report::Json(r));
+            for (const report::ProgramRuns& r : ProgramRunsOf(RunsText(job), ProcessLocale())) runs.append(report::Json(r));
             Print(QJsonDocument(runs).toJson(QJsonDocument::Compact));
         } catch (const std::exception& e) {
             Print(QByteArray(e.what()));
