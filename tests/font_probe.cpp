@@ -2,20 +2,22 @@
 // names, under the locale, font setup and language of the environment it is started in; the font
 // tests start it once per locale and setup (fontconfig and Qt read both once per process).
 //
-//   button <TAB> caption <TAB> report                one line per button, in form order: its
-//                                                     tooltip, which is its report
+//   report <TAB> window <TAB> JSON                   the window's report (report/ReportJson.h),
+//                                                     its buttons in form order
+//   report <TAB> fonts <TAB> JSON                    a report of the same locale whose buttons are
+//                                                     the sample in each font name, each named
+//                                                     after it
+//   button <TAB> caption <TAB> tooltip               one line per button, in form order: its
+//                                                     report as the tooltip words it
 //   menu <TAB> caption <TAB> items                    the items of its context menu
 //   box <TAB> button <TAB> text                       the error box's own button, in Qt's words
-//   font <TAB> name <TAB> faces of the sample         one line per font name
-//   named <TAB> name <TAB> installed, or what stands in for it
 //   match <TAB> name <TAB> family                     fontconfig's best match for the name under
 //                                                     the program's rules (what fc-match says)
-//   source <TAB> family <TAB> where its language came from, for each face a button draws with
-//                                                     (once each, "" when unknown)
 //
-// A line break inside a report is printed as "\n".
+// A line break inside a tooltip or a menu is printed as "\n"; the JSON is on one line.
 #include <QAction>
 #include <QApplication>
+#include <QJsonDocument>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -27,8 +29,10 @@
 #include <stdexcept>
 
 #include "Unit1.h"
-#include "qt/FontReport.h"
+#include "qt/CaptionAnalysis.h"
 #include "qt/QtBackend.h"
+#include "qt/WindowReport.h"
+#include "report/ReportJson.h"
 
 namespace {
 
@@ -65,37 +69,38 @@ int main() {
         Application->CreateForm(Form1);
         Form1->Show();
         for (int i = 0; i < 5; ++i) QApplication::processEvents();  // painted, and reported on
+        pf::report::Report report;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* window = qobject_cast<QMainWindow*>(w);
             if (!window || !window->isVisible()) continue;
             // Brings each report up to date first, its tooltip with it.
-            const QList<pf::report::ButtonReport> reports = pf::qt::FontReport::OfWindow(window).locales.value(0).buttons;
+            report = pf::qt::WindowReport(window);
+            const QList<pf::report::ButtonReport>& reports = report.locales.value(0).buttons;
             const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
             if (buttons.size() != reports.size()) throw std::runtime_error("a button without a report");
-            QStringList sourced;
             for (qsizetype i = 0; i < buttons.size(); ++i) {
                 Print("button", reports[i].caption, buttons[i]->toolTip());
                 QStringList items;
                 for (const QAction* action : buttons[i]->actions()) items << action->text();
                 Print("menu", reports[i].caption, items.join(QLatin1Char('\n')));
-                for (const pf::report::FaceUse& face : reports[i].faces) {
-                    if (sourced.contains(face.family)) continue;
-                    sourced << face.family;
-                    Print("source", face.family, face.languageSource);
-                }
             }
         }
+        if (report.locales.isEmpty()) throw std::runtime_error("no window");
+        Print("report", QStringLiteral("window"), QString::fromUtf8(QJsonDocument(pf::report::Json(report)).toJson(QJsonDocument::Compact)));
         const QMessageBox box(QMessageBox::Critical, QString(), QString(), QMessageBox::Ok);
         Print("box", QStringLiteral("OK"), box.button(QMessageBox::Ok)->text());
         const QString sample = QString::fromUtf8("한글 English 漢字 あずまんが");
+        pf::report::LocaleReport& fonts = report.locales.front();
+        fonts.buttons.clear();
+        fonts.desktop.clear();
         for (const char* name : {"Tahoma", "Arial", "MS Sans Serif", "MS UI Gothic", "굴림", "Gulim"}) {
             QFont font(QString::fromUtf8(name));
             font.setPixelSize(12);
-            QStringList lines = pf::report::Lines(pf::qt::FontReport::Analyze(sample, font));
-            Print("named", QString::fromUtf8(name), lines.takeFirst());
-            Print("font", QString::fromUtf8(name), lines.join(QLatin1Char('\n')));
+            fonts.buttons.append(pf::qt::AnalyzeCaption(sample, font));
+            fonts.buttons.back().name = QString::fromUtf8(name);
             Print("match", QString::fromUtf8(name), BestMatch(name));
         }
+        Print("report", QStringLiteral("fonts"), QString::fromUtf8(QJsonDocument(pf::report::Json(report)).toJson(QJsonDocument::Compact)));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "font_probe: %s\n", e.what());
         return 1;

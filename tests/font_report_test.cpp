@@ -3,9 +3,11 @@
 // (font_probe.cpp) in a process of its own, with a font setup of the tests' own (see
 // tests/CMakeLists.txt): machines with exactly a set of Debian's font packages and their rules,
 // and fonts that really carry the program's font names (real-names). Whatever the machine or the
-// user has installed plays no part.
+// user has installed plays no part. The probe hands the reports over as their JSON, read back
+// here as data: what the tests check is the reports' facts (ReportFacts.h), never their words.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QString>
 
 #include <cctype>
@@ -15,18 +17,38 @@
 #include <vector>
 
 #include "LanguageCheck.h"
+#include "ReportFacts.h"
+#include "report/ReportJson.h"
 
 namespace {
 
+using namespace report_facts;
+using pf::report::ButtonReport;
+
 struct ProbeOutput {
-    std::vector<std::string> buttons;           // each button's report, in form order
-    std::map<std::string, std::string> fonts;   // font name -> faces of the sample in it
-    std::map<std::string, std::string> named;   // font name -> installed, or what stands in
+    QList<ButtonReport> buttons;                // each button's report, in form order
+    QList<ButtonReport> fonts;                  // the sample in each font name, each named after it
     std::map<std::string, std::string> matches; // font name -> fontconfig's best match
+    std::vector<std::string> tooltips;          // each button's tooltip, in form order
     std::vector<std::string> menus;             // each button's context menu, in form order
     std::string ok;                             // the error box's button
-    std::map<std::string, std::string> sources; // face family -> where its language came from
+
+    const ButtonReport* Font(const std::string& name) const {
+        for (const ButtonReport& b : fonts)
+            if (b.name.toStdString() == name) return &b;
+        return nullptr;
+    }
 };
+
+// A report the probe printed, read back as the report command's reader reads one.
+QList<ButtonReport> Buttons(const std::string& json) {
+    try {
+        return pf::report::ReadReport(QByteArray::fromStdString(json)).locales.value(0).buttons;
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "the probe's report: " << e.what();
+        return {};
+    }
+}
 
 // Runs the probe with LANG set to locale (no LC_ALL, LC_CTYPE or FC_LANG to override it) and
 // the font setup of the given name; its messages in English (LC_MESSAGES=C), or in the locale's
@@ -38,22 +60,25 @@ ProbeOutput Probe(const std::string& locale, const std::string& setup, bool engl
     ProbeOutput out;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return out;
+    std::string output;
     char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe)) {
-        std::string line(buffer);
-        if (!line.empty() && line.back() == '\n') line.pop_back();
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    EXPECT_EQ(pclose(pipe), 0) << command;
+    for (std::size_t start = 0, end; start < output.size(); start = end + 1) {
+        end = output.find('\n', start);
+        if (end == std::string::npos) end = output.size();
+        const std::string line = output.substr(start, end - start);
         const auto first = line.find('\t'), second = line.find('\t', first + 1);
         if (second == std::string::npos) continue;
         const std::string kind = line.substr(0, first), key = line.substr(first + 1, second - first - 1);
-        if (kind == "button") out.buttons.push_back(line.substr(second + 1));
-        if (kind == "font") out.fonts[key] = line.substr(second + 1);
-        if (kind == "named") out.named[key] = line.substr(second + 1);
-        if (kind == "match") out.matches[key] = line.substr(second + 1);
-        if (kind == "menu") out.menus.push_back(line.substr(second + 1));
-        if (kind == "box") out.ok = line.substr(second + 1);
-        if (kind == "source") out.sources[key] = line.substr(second + 1);
+        const std::string value = line.substr(second + 1);
+        if (kind == "report" && key == "window") out.buttons = Buttons(value);
+        if (kind == "report" && key == "fonts") out.fonts = Buttons(value);
+        if (kind == "button") out.tooltips.push_back(value);
+        if (kind == "match") out.matches[key] = value;
+        if (kind == "menu") out.menus.push_back(value);
+        if (kind == "box") out.ok = value;
     }
-    EXPECT_EQ(pclose(pipe), 0) << command;
     return out;
 }
 
@@ -79,178 +104,178 @@ ProbeOutput Probe(const std::string& locale, const std::string& setup, bool engl
 struct LocaleCase {
     const char* setup;
     const char* locale;
-    const char* reports[6];
+    Button reports[6];
 };
 
 const LocaleCase kLocales[] = {
-    // the Debian desktop's usual fonts: DejaVu, Liberation, Noto CJK
+// the Debian desktop's usual fonts: DejaVu, Liberation, Noto CJK
     {"plain", "en_US.UTF-8",
-     {"Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 39 glyphs, all ASCII\\ncode page 1252, from LANG=en_US.UTF-8; 9 characters it could not hold",
-      "Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 33 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 2 glyphs: 한 글\\nNoto Sans CJK JP Regular (Japanese): 7 glyphs: 漢 字 あ ず ま ん が",
-      "Arial is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 32 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 2 glyphs: 한 글\\nNoto Sans CJK JP Regular (Japanese): 7 glyphs: 漢 字 あ ず ま ん が",
-      "MS UI Gothic is not installed; Noto Sans CJK JP stands in for it\\nNoto Sans CJK JP Regular (Japanese): 48 glyphs: 한 글 漢 字 あ ず ま ん が and 39 ASCII",
-      "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 2 glyphs: 한 글\\nNoto Sans CJK JP Regular (Japanese): 7 glyphs: 漢 字 あ ず ま ん が",
-      "?? is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 22 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 3 glyphs: 한 글 and 1 ASCII\\nNoto Sans CJK JP Regular (Japanese): 13 glyphs: 漢 字 あ ず ま ん が and 6 ASCII"}},
+     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 39, 39, ""}}, "", {}, CodePage{1252, "LANG=en_US.UTF-8", 9}},
+      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"Noto Sans CJK KR", "Regular", "ko", 2, 0, "한 글"}, {"Noto Sans CJK JP", "Regular", "ja", 7, 0, "漢 字 あ ず ま ん が"}}},
+      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}, {"Noto Sans CJK KR", "Regular", "ko", 2, 0, "한 글"}, {"Noto Sans CJK JP", "Regular", "ja", 7, 0, "漢 字 あ ず ま ん が"}}},
+      {"MS UI Gothic", "Noto Sans CJK JP", {{"Noto Sans CJK JP", "Regular", "ja", 48, 39, "한 글 漢 字 あ ず ま ん が"}}},
+      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}, {"Noto Sans CJK KR", "Regular", "ko", 2, 0, "한 글"}, {"Noto Sans CJK JP", "Regular", "ja", 7, 0, "漢 字 あ ず ま ん が"}}},
+      {"??", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 22, 22, ""}, {"Noto Sans CJK KR", "Regular", "ko", 3, 1, "한 글"}, {"Noto Sans CJK JP", "Regular", "ja", 13, 6, "漢 字 あ ず ま ん が"}}}}},
     {"plain", "ja_JP.UTF-8",
-     {"Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 32 glyphs, all ASCII\\nNoto Sans CJK JP Regular (Japanese): 7 glyphs: 漢 字 あ ず ま ん が\\ncode page 932, from LANG=ja_JP.UTF-8; 2 characters it could not hold",
-      "Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 33 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 2 glyphs: 한 글\\nNoto Sans CJK JP Regular (Japanese): 7 glyphs: 漢 字 あ ず ま ん が",
-      "Arial is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 32 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 2 glyphs: 한 글\\nNoto Sans CJK JP Regular (Japanese): 7 glyphs: 漢 字 あ ず ま ん が",
-      "MS UI Gothic is not installed; Noto Sans CJK JP stands in for it\\nNoto Sans CJK JP Regular (Japanese): 48 glyphs: 한 글 漢 字 あ ず ま ん が and 39 ASCII",
-      "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 2 glyphs: 한 글\\nNoto Sans CJK JP Regular (Japanese): 7 glyphs: 漢 字 あ ず ま ん が",
-      "?? is not installed; Noto Sans CJK JP stands in for it\\nNoto Sans CJK JP Regular (Japanese): 35 glyphs: 漢 字 あ ず ま ん が and 28 ASCII\\nNoto Sans CJK KR Regular (Korean): 3 glyphs: 한 글 and 1 ASCII"}},
+     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 32, 32, ""}, {"Noto Sans CJK JP", "Regular", "ja", 7, 0, "漢 字 あ ず ま ん が"}}, "", {}, CodePage{932, "LANG=ja_JP.UTF-8", 2}},
+      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"Noto Sans CJK KR", "Regular", "ko", 2, 0, "한 글"}, {"Noto Sans CJK JP", "Regular", "ja", 7, 0, "漢 字 あ ず ま ん が"}}},
+      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}, {"Noto Sans CJK KR", "Regular", "ko", 2, 0, "한 글"}, {"Noto Sans CJK JP", "Regular", "ja", 7, 0, "漢 字 あ ず ま ん が"}}},
+      {"MS UI Gothic", "Noto Sans CJK JP", {{"Noto Sans CJK JP", "Regular", "ja", 48, 39, "한 글 漢 字 あ ず ま ん が"}}},
+      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}, {"Noto Sans CJK KR", "Regular", "ko", 2, 0, "한 글"}, {"Noto Sans CJK JP", "Regular", "ja", 7, 0, "漢 字 あ ず ま ん が"}}},
+      {"??", "Noto Sans CJK JP", {{"Noto Sans CJK JP", "Regular", "ja", 35, 28, "漢 字 あ ず ま ん が"}, {"Noto Sans CJK KR", "Regular", "ko", 3, 1, "한 글"}}}}},
     {"plain", "ko_KR.UTF-8",
-     {"Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 30 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 4 glyphs: 한 글 漢 字\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が\\ncode page 949, from LANG=ko_KR.UTF-8; 0 characters it could not hold",
-      "Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 33 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 4 glyphs: 한 글 漢 字\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "Arial is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 32 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 4 glyphs: 한 글 漢 字\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "MS UI Gothic is not installed; Noto Sans CJK JP stands in for it\\nNoto Sans CJK JP Regular (Japanese): 48 glyphs: 한 글 漢 字 あ ず ま ん が and 39 ASCII\\n漢 字 are drawn in a Japanese face under a Korean locale; their forms may not be the Korean ones",
-      "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 4 glyphs: 한 글 漢 字\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "굴림 is not installed; Noto Sans CJK KR stands in for it\\nNoto Sans CJK KR Regular (Korean): 38 glyphs: 한 글 漢 字 あ ず ま ん が 굴 림 and 27 ASCII"}},
+     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 30, 30, ""}, {"Noto Sans CJK KR", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}, "", {}, CodePage{949, "LANG=ko_KR.UTF-8", 0}},
+      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"Noto Sans CJK KR", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}, {"Noto Sans CJK KR", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"MS UI Gothic", "Noto Sans CJK JP", {{"Noto Sans CJK JP", "Regular", "ja", 48, 39, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "ja", "ko"}}},
+      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}, {"Noto Sans CJK KR", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"굴림", "Noto Sans CJK KR", {{"Noto Sans CJK KR", "Regular", "ko", 38, 27, "한 글 漢 字 あ ず ま ん が 굴 림"}}}}},
     {"plain", "zh_CN.UTF-8",
-     {"Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 32 glyphs, all ASCII\\nNoto Sans CJK SC Regular (Simplified Chinese): 2 glyphs: 漢 字\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が\\ncode page 936, from LANG=zh_CN.UTF-8; 2 characters it could not hold",
-      "Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 33 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 2 glyphs: 한 글\\nNoto Sans CJK SC Regular (Simplified Chinese): 2 glyphs: 漢 字\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "Arial is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 32 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 2 glyphs: 한 글\\nNoto Sans CJK SC Regular (Simplified Chinese): 2 glyphs: 漢 字\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "MS UI Gothic is not installed; Noto Sans CJK JP stands in for it\\nNoto Sans CJK JP Regular (Japanese): 48 glyphs: 한 글 漢 字 あ ず ま ん が and 39 ASCII\\n漢 字 are drawn in a Japanese face under a Simplified Chinese locale; their forms may not be the Simplified Chinese ones",
-      "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 2 glyphs: 한 글\\nNoto Sans CJK SC Regular (Simplified Chinese): 2 glyphs: 漢 字\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "?? is not installed; Noto Sans CJK SC stands in for it\\nNoto Sans CJK SC Regular (Simplified Chinese): 24 glyphs: 漢 字 and 22 ASCII\\nNoto Sans CJK KR Regular (Korean): 3 glyphs: 한 글 and 1 ASCII\\nNoto Sans CJK JP Regular (Japanese): 11 glyphs: あ ず ま ん が and 6 ASCII"}},
+     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 32, 32, ""}, {"Noto Sans CJK SC", "Regular", "zh-Hans", 2, 0, "漢 字"}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}, "", {}, CodePage{936, "LANG=zh_CN.UTF-8", 2}},
+      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"Noto Sans CJK KR", "Regular", "ko", 2, 0, "한 글"}, {"Noto Sans CJK SC", "Regular", "zh-Hans", 2, 0, "漢 字"}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}, {"Noto Sans CJK KR", "Regular", "ko", 2, 0, "한 글"}, {"Noto Sans CJK SC", "Regular", "zh-Hans", 2, 0, "漢 字"}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"MS UI Gothic", "Noto Sans CJK JP", {{"Noto Sans CJK JP", "Regular", "ja", 48, 39, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "ja", "zh-Hans"}}},
+      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}, {"Noto Sans CJK KR", "Regular", "ko", 2, 0, "한 글"}, {"Noto Sans CJK SC", "Regular", "zh-Hans", 2, 0, "漢 字"}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"??", "Noto Sans CJK SC", {{"Noto Sans CJK SC", "Regular", "zh-Hans", 24, 22, "漢 字"}, {"Noto Sans CJK KR", "Regular", "ko", 3, 1, "한 글"}, {"Noto Sans CJK JP", "Regular", "ja", 11, 6, "あ ず ま ん が"}}}}},
     {"plain", "zh_TW.UTF-8",
-     {"Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 37 glyphs, all ASCII\\nNoto Sans CJK TC Regular (Traditional Chinese): 2 glyphs: 漢 字\\ncode page 950, from LANG=zh_TW.UTF-8; 7 characters it could not hold",
-      "Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 33 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 2 glyphs: 한 글\\nNoto Sans CJK TC Regular (Traditional Chinese): 2 glyphs: 漢 字\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "Arial is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 32 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 2 glyphs: 한 글\\nNoto Sans CJK TC Regular (Traditional Chinese): 2 glyphs: 漢 字\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "MS UI Gothic is not installed; Noto Sans CJK JP stands in for it\\nNoto Sans CJK JP Regular (Japanese): 48 glyphs: 한 글 漢 字 あ ず ま ん が and 39 ASCII\\n漢 字 are drawn in a Japanese face under a Traditional Chinese locale; their forms may not be the Traditional Chinese ones",
-      "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 2 glyphs: 한 글\\nNoto Sans CJK TC Regular (Traditional Chinese): 2 glyphs: 漢 字\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "?? is not installed; Noto Sans CJK TC stands in for it\\nNoto Sans CJK TC Regular (Traditional Chinese): 24 glyphs: 漢 字 and 22 ASCII\\nNoto Sans CJK KR Regular (Korean): 3 glyphs: 한 글 and 1 ASCII\\nNoto Sans CJK JP Regular (Japanese): 11 glyphs: あ ず ま ん が and 6 ASCII"}},
-    // no font has Hangul, ideographs or kana
+     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 37, 37, ""}, {"Noto Sans CJK TC", "Regular", "zh-Hant", 2, 0, "漢 字"}}, "", {}, CodePage{950, "LANG=zh_TW.UTF-8", 7}},
+      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"Noto Sans CJK KR", "Regular", "ko", 2, 0, "한 글"}, {"Noto Sans CJK TC", "Regular", "zh-Hant", 2, 0, "漢 字"}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}, {"Noto Sans CJK KR", "Regular", "ko", 2, 0, "한 글"}, {"Noto Sans CJK TC", "Regular", "zh-Hant", 2, 0, "漢 字"}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"MS UI Gothic", "Noto Sans CJK JP", {{"Noto Sans CJK JP", "Regular", "ja", 48, 39, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "ja", "zh-Hant"}}},
+      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}, {"Noto Sans CJK KR", "Regular", "ko", 2, 0, "한 글"}, {"Noto Sans CJK TC", "Regular", "zh-Hant", 2, 0, "漢 字"}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"??", "Noto Sans CJK TC", {{"Noto Sans CJK TC", "Regular", "zh-Hant", 24, 22, "漢 字"}, {"Noto Sans CJK KR", "Regular", "ko", 3, 1, "한 글"}, {"Noto Sans CJK JP", "Regular", "ja", 11, 6, "あ ず ま ん が"}}}}},
+// no font has Hangul, ideographs or kana
     {"latin", "en_US.UTF-8",
-     {"Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 39 glyphs, all ASCII\\ncode page 1252, from LANG=en_US.UTF-8; 9 characters it could not hold",
-      "Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 33 glyphs, all ASCII\\nno installed font has 9 characters: 한 글 漢 字 あ ず ま ん が (U+D55C U+AE00 U+6F22 U+5B57 U+3042 U+305A U+307E U+3093 U+304C)",
-      "Arial is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 32 glyphs, all ASCII\\nno installed font has 9 characters: 한 글 漢 字 あ ず ま ん が (U+D55C U+AE00 U+6F22 U+5B57 U+3042 U+305A U+307E U+3093 U+304C)",
-      "MS UI Gothic is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 39 glyphs, all ASCII\\nno installed font has 9 characters: 한 글 漢 字 あ ず ま ん が (U+D55C U+AE00 U+6F22 U+5B57 U+3042 U+305A U+307E U+3093 U+304C)",
-      "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nno installed font has 9 characters: 한 글 漢 字 あ ず ま ん が (U+D55C U+AE00 U+6F22 U+5B57 U+3042 U+305A U+307E U+3093 U+304C)",
-      "?? is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 29 glyphs, all ASCII\\nno installed font has 9 characters: 한 글 漢 字 あ ず ま ん が (U+D55C U+AE00 U+6F22 U+5B57 U+3042 U+305A U+307E U+3093 U+304C)"}},
+     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 39, 39, ""}}, "", {}, CodePage{1252, "LANG=en_US.UTF-8", 9}},
+      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}}, "한 글 漢 字 あ ず ま ん が"},
+      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}}, "한 글 漢 字 あ ず ま ん が"},
+      {"MS UI Gothic", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 39, 39, ""}}, "한 글 漢 字 あ ず ま ん が"},
+      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}}, "한 글 漢 字 あ ず ま ん が"},
+      {"??", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 29, 29, ""}}, "한 글 漢 字 あ ず ま ん が"}}},
     {"latin", "ja_JP.UTF-8",
-     {"Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 32 glyphs, all ASCII\\nno installed font has 7 characters: 漢 字 あ ず ま ん が (U+6F22 U+5B57 U+3042 U+305A U+307E U+3093 U+304C)\\ncode page 932, from LANG=ja_JP.UTF-8; 2 characters it could not hold",
-      "Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 33 glyphs, all ASCII\\nno installed font has 9 characters: 한 글 漢 字 あ ず ま ん が (U+D55C U+AE00 U+6F22 U+5B57 U+3042 U+305A U+307E U+3093 U+304C)",
-      "Arial is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 32 glyphs, all ASCII\\nno installed font has 9 characters: 한 글 漢 字 あ ず ま ん が (U+D55C U+AE00 U+6F22 U+5B57 U+3042 U+305A U+307E U+3093 U+304C)",
-      "MS UI Gothic is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 39 glyphs, all ASCII\\nno installed font has 9 characters: 한 글 漢 字 あ ず ま ん が (U+D55C U+AE00 U+6F22 U+5B57 U+3042 U+305A U+307E U+3093 U+304C)",
-      "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nno installed font has 9 characters: 한 글 漢 字 あ ず ま ん が (U+D55C U+AE00 U+6F22 U+5B57 U+3042 U+305A U+307E U+3093 U+304C)",
-      "?? is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 29 glyphs, all ASCII\\nno installed font has 9 characters: 한 글 漢 字 あ ず ま ん が (U+D55C U+AE00 U+6F22 U+5B57 U+3042 U+305A U+307E U+3093 U+304C)"}},
+     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 32, 32, ""}}, "漢 字 あ ず ま ん が", {}, CodePage{932, "LANG=ja_JP.UTF-8", 2}},
+      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}}, "한 글 漢 字 あ ず ま ん が"},
+      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}}, "한 글 漢 字 あ ず ま ん が"},
+      {"MS UI Gothic", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 39, 39, ""}}, "한 글 漢 字 あ ず ま ん が"},
+      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}}, "한 글 漢 字 あ ず ま ん が"},
+      {"??", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 29, 29, ""}}, "한 글 漢 字 あ ず ま ん が"}}},
     {"latin", "ko_KR.UTF-8",
-     {"Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 30 glyphs, all ASCII\\nno installed font has 9 characters: 한 글 漢 字 あ ず ま ん が (U+D55C U+AE00 U+6F22 U+5B57 U+3042 U+305A U+307E U+3093 U+304C)\\ncode page 949, from LANG=ko_KR.UTF-8; 0 characters it could not hold",
-      "Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 33 glyphs, all ASCII\\nno installed font has 9 characters: 한 글 漢 字 あ ず ま ん が (U+D55C U+AE00 U+6F22 U+5B57 U+3042 U+305A U+307E U+3093 U+304C)",
-      "Arial is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 32 glyphs, all ASCII\\nno installed font has 9 characters: 한 글 漢 字 あ ず ま ん が (U+D55C U+AE00 U+6F22 U+5B57 U+3042 U+305A U+307E U+3093 U+304C)",
-      "MS UI Gothic is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 39 glyphs, all ASCII\\nno installed font has 9 characters: 한 글 漢 字 あ ず ま ん が (U+D55C U+AE00 U+6F22 U+5B57 U+3042 U+305A U+307E U+3093 U+304C)",
-      "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nno installed font has 9 characters: 한 글 漢 字 あ ず ま ん が (U+D55C U+AE00 U+6F22 U+5B57 U+3042 U+305A U+307E U+3093 U+304C)",
-      "굴림 is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 27 glyphs, all ASCII\\nno installed font has 11 characters: 한 글 漢 字 あ ず ま ん が 굴 림 (U+D55C U+AE00 U+6F22 U+5B57 U+3042 U+305A U+307E U+3093 U+304C U+AD74 U+B9BC)"}},
+     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 30, 30, ""}}, "한 글 漢 字 あ ず ま ん が", {}, CodePage{949, "LANG=ko_KR.UTF-8", 0}},
+      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}}, "한 글 漢 字 あ ず ま ん が"},
+      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}}, "한 글 漢 字 あ ず ま ん が"},
+      {"MS UI Gothic", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 39, 39, ""}}, "한 글 漢 字 あ ず ま ん が"},
+      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}}, "한 글 漢 字 あ ず ま ん が"},
+      {"굴림", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 27, 27, ""}}, "한 글 漢 字 あ ず ま ん が 굴 림"}}},
     {"latin", "zh_CN.UTF-8",
-     {"Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 32 glyphs, all ASCII\\nno installed font has 7 characters: 漢 字 あ ず ま ん が (U+6F22 U+5B57 U+3042 U+305A U+307E U+3093 U+304C)\\ncode page 936, from LANG=zh_CN.UTF-8; 2 characters it could not hold",
-      "Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 33 glyphs, all ASCII\\nno installed font has 9 characters: 한 글 漢 字 あ ず ま ん が (U+D55C U+AE00 U+6F22 U+5B57 U+3042 U+305A U+307E U+3093 U+304C)",
-      "Arial is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 32 glyphs, all ASCII\\nno installed font has 9 characters: 한 글 漢 字 あ ず ま ん が (U+D55C U+AE00 U+6F22 U+5B57 U+3042 U+305A U+307E U+3093 U+304C)",
-      "MS UI Gothic is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 39 glyphs, all ASCII\\nno installed font has 9 characters: 한 글 漢 字 あ ず ま ん が (U+D55C U+AE00 U+6F22 U+5B57 U+3042 U+305A U+307E U+3093 U+304C)",
-      "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nno installed font has 9 characters: 한 글 漢 字 あ ず ま ん が (U+D55C U+AE00 U+6F22 U+5B57 U+3042 U+305A U+307E U+3093 U+304C)",
-      "?? is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 29 glyphs, all ASCII\\nno installed font has 9 characters: 한 글 漢 字 あ ず ま ん が (U+D55C U+AE00 U+6F22 U+5B57 U+3042 U+305A U+307E U+3093 U+304C)"}},
+     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 32, 32, ""}}, "漢 字 あ ず ま ん が", {}, CodePage{936, "LANG=zh_CN.UTF-8", 2}},
+      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}}, "한 글 漢 字 あ ず ま ん が"},
+      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}}, "한 글 漢 字 あ ず ま ん が"},
+      {"MS UI Gothic", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 39, 39, ""}}, "한 글 漢 字 あ ず ま ん が"},
+      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}}, "한 글 漢 字 あ ず ま ん が"},
+      {"??", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 29, 29, ""}}, "한 글 漢 字 あ ず ま ん が"}}},
     {"latin", "zh_TW.UTF-8",
-     {"Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 37 glyphs, all ASCII\\nno installed font has 2 characters: 漢 字 (U+6F22 U+5B57)\\ncode page 950, from LANG=zh_TW.UTF-8; 7 characters it could not hold",
-      "Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 33 glyphs, all ASCII\\nno installed font has 9 characters: 한 글 漢 字 あ ず ま ん が (U+D55C U+AE00 U+6F22 U+5B57 U+3042 U+305A U+307E U+3093 U+304C)",
-      "Arial is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 32 glyphs, all ASCII\\nno installed font has 9 characters: 한 글 漢 字 あ ず ま ん が (U+D55C U+AE00 U+6F22 U+5B57 U+3042 U+305A U+307E U+3093 U+304C)",
-      "MS UI Gothic is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 39 glyphs, all ASCII\\nno installed font has 9 characters: 한 글 漢 字 あ ず ま ん が (U+D55C U+AE00 U+6F22 U+5B57 U+3042 U+305A U+307E U+3093 U+304C)",
-      "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nno installed font has 9 characters: 한 글 漢 字 あ ず ま ん が (U+D55C U+AE00 U+6F22 U+5B57 U+3042 U+305A U+307E U+3093 U+304C)",
-      "?? is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 29 glyphs, all ASCII\\nno installed font has 9 characters: 한 글 漢 字 あ ず ま ん が (U+D55C U+AE00 U+6F22 U+5B57 U+3042 U+305A U+307E U+3093 U+304C)"}},
-    // IPA, Nanum, WenQuanYi Zen Hei and UnFonts, no Noto
+     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 37, 37, ""}}, "漢 字", {}, CodePage{950, "LANG=zh_TW.UTF-8", 7}},
+      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}}, "한 글 漢 字 あ ず ま ん が"},
+      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}}, "한 글 漢 字 あ ず ま ん が"},
+      {"MS UI Gothic", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 39, 39, ""}}, "한 글 漢 字 あ ず ま ん が"},
+      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}}, "한 글 漢 字 あ ず ま ん が"},
+      {"??", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 29, 29, ""}}, "한 글 漢 字 あ ず ま ん が"}}},
+// IPA, Nanum, WenQuanYi Zen Hei and UnFonts, no Noto
     {"other-cjk", "en_US.UTF-8",
-     {"Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 39 glyphs, all ASCII\\ncode page 1252, from LANG=en_US.UTF-8; 9 characters it could not hold",
-      "Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 33 glyphs, all ASCII\\nNanumGothic Regular (Korean): 2 glyphs: 한 글\\nWenQuanYi Zen Hei Regular (Chinese): 2 glyphs: 漢 字\\nIPAPGothic Regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "Arial is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 32 glyphs, all ASCII\\nNanumGothic Regular (Korean): 2 glyphs: 한 글\\nWenQuanYi Zen Hei Regular (Chinese): 2 glyphs: 漢 字\\nIPAPGothic Regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "MS UI Gothic is not installed; IPAPGothic stands in for it\\nIPAPGothic Regular (Japanese): 46 glyphs: 漢 字 あ ず ま ん が and 39 ASCII\\nNanumGothic Regular (Korean): 2 glyphs: 한 글",
-      "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nNanumGothic Regular (Korean): 2 glyphs: 한 글\\nWenQuanYi Zen Hei Regular (Chinese): 2 glyphs: 漢 字\\nIPAPGothic Regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "?? is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 22 glyphs, all ASCII\\nNanumGothic Regular (Korean): 3 glyphs: 한 글 and 1 ASCII\\nWenQuanYi Zen Hei Regular (Chinese): 2 glyphs: 漢 字\\nIPAPGothic Regular (Japanese): 11 glyphs: あ ず ま ん が and 6 ASCII"}},
+     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 39, 39, ""}}, "", {}, CodePage{1252, "LANG=en_US.UTF-8", 9}},
+      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"NanumGothic", "Regular", "ko", 2, 0, "한 글"}, {"WenQuanYi Zen Hei", "Regular", "zh", 2, 0, "漢 字"}, {"IPAPGothic", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}, {"NanumGothic", "Regular", "ko", 2, 0, "한 글"}, {"WenQuanYi Zen Hei", "Regular", "zh", 2, 0, "漢 字"}, {"IPAPGothic", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"MS UI Gothic", "IPAPGothic", {{"IPAPGothic", "Regular", "ja", 46, 39, "漢 字 あ ず ま ん が"}, {"NanumGothic", "Regular", "ko", 2, 0, "한 글"}}},
+      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}, {"NanumGothic", "Regular", "ko", 2, 0, "한 글"}, {"WenQuanYi Zen Hei", "Regular", "zh", 2, 0, "漢 字"}, {"IPAPGothic", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"??", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 22, 22, ""}, {"NanumGothic", "Regular", "ko", 3, 1, "한 글"}, {"WenQuanYi Zen Hei", "Regular", "zh", 2, 0, "漢 字"}, {"IPAPGothic", "Regular", "ja", 11, 6, "あ ず ま ん が"}}}}},
     {"other-cjk", "ja_JP.UTF-8",
-     {"Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 32 glyphs, all ASCII\\nIPAPGothic Regular (Japanese): 7 glyphs: 漢 字 あ ず ま ん が\\ncode page 932, from LANG=ja_JP.UTF-8; 2 characters it could not hold",
-      "Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 33 glyphs, all ASCII\\nNanumGothic Regular (Korean): 2 glyphs: 한 글\\nIPAPGothic Regular (Japanese): 7 glyphs: 漢 字 あ ず ま ん が",
-      "Arial is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 32 glyphs, all ASCII\\nNanumGothic Regular (Korean): 2 glyphs: 한 글\\nIPAPGothic Regular (Japanese): 7 glyphs: 漢 字 あ ず ま ん が",
-      "MS UI Gothic is not installed; IPAPGothic stands in for it\\nIPAPGothic Regular (Japanese): 46 glyphs: 漢 字 あ ず ま ん が and 39 ASCII\\nNanumGothic Regular (Korean): 2 glyphs: 한 글",
-      "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nNanumGothic Regular (Korean): 2 glyphs: 한 글\\nIPAPGothic Regular (Japanese): 7 glyphs: 漢 字 あ ず ま ん が",
-      "?? is not installed; IPAPGothic stands in for it\\nIPAPGothic Regular (Japanese): 35 glyphs: 漢 字 あ ず ま ん が and 28 ASCII\\nNanumGothic Regular (Korean): 3 glyphs: 한 글 and 1 ASCII"}},
+     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 32, 32, ""}, {"IPAPGothic", "Regular", "ja", 7, 0, "漢 字 あ ず ま ん が"}}, "", {}, CodePage{932, "LANG=ja_JP.UTF-8", 2}},
+      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"NanumGothic", "Regular", "ko", 2, 0, "한 글"}, {"IPAPGothic", "Regular", "ja", 7, 0, "漢 字 あ ず ま ん が"}}},
+      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}, {"NanumGothic", "Regular", "ko", 2, 0, "한 글"}, {"IPAPGothic", "Regular", "ja", 7, 0, "漢 字 あ ず ま ん が"}}},
+      {"MS UI Gothic", "IPAPGothic", {{"IPAPGothic", "Regular", "ja", 46, 39, "漢 字 あ ず ま ん が"}, {"NanumGothic", "Regular", "ko", 2, 0, "한 글"}}},
+      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}, {"NanumGothic", "Regular", "ko", 2, 0, "한 글"}, {"IPAPGothic", "Regular", "ja", 7, 0, "漢 字 あ ず ま ん が"}}},
+      {"??", "IPAPGothic", {{"IPAPGothic", "Regular", "ja", 35, 28, "漢 字 あ ず ま ん が"}, {"NanumGothic", "Regular", "ko", 3, 1, "한 글"}}}}},
     {"other-cjk", "ko_KR.UTF-8",
-     {"Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 30 glyphs, all ASCII\\nNanumGothic Regular (Korean): 4 glyphs: 한 글 漢 字\\nIPAPGothic Regular (Japanese): 5 glyphs: あ ず ま ん が\\ncode page 949, from LANG=ko_KR.UTF-8; 0 characters it could not hold",
-      "Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 33 glyphs, all ASCII\\nNanumGothic Regular (Korean): 4 glyphs: 한 글 漢 字\\nIPAPGothic Regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "Arial is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 32 glyphs, all ASCII\\nNanumGothic Regular (Korean): 4 glyphs: 한 글 漢 字\\nIPAPGothic Regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "MS UI Gothic is not installed; IPAPGothic stands in for it\\nIPAPGothic Regular (Japanese): 46 glyphs: 漢 字 あ ず ま ん が and 39 ASCII\\nNanumGothic Regular (Korean): 2 glyphs: 한 글\\n漢 字 are drawn in a Japanese face under a Korean locale; their forms may not be the Korean ones",
-      "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nNanumGothic Regular (Korean): 4 glyphs: 한 글 漢 字\\nIPAPGothic Regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "굴림 is not installed; NanumGothic stands in for it\\nNanumGothic Regular (Korean): 38 glyphs: 한 글 漢 字 あ ず ま ん が 굴 림 and 27 ASCII"}},
+     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 30, 30, ""}, {"NanumGothic", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"IPAPGothic", "Regular", "ja", 5, 0, "あ ず ま ん が"}}, "", {}, CodePage{949, "LANG=ko_KR.UTF-8", 0}},
+      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"NanumGothic", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"IPAPGothic", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}, {"NanumGothic", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"IPAPGothic", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"MS UI Gothic", "IPAPGothic", {{"IPAPGothic", "Regular", "ja", 46, 39, "漢 字 あ ず ま ん が"}, {"NanumGothic", "Regular", "ko", 2, 0, "한 글"}}, "", {{"ideographs", "漢 字", "ja", "ko"}}},
+      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}, {"NanumGothic", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"IPAPGothic", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"굴림", "NanumGothic", {{"NanumGothic", "Regular", "ko", 38, 27, "한 글 漢 字 あ ず ま ん が 굴 림"}}}}},
     {"other-cjk", "zh_CN.UTF-8",
-     {"Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 32 glyphs, all ASCII\\nWenQuanYi Zen Hei Regular (Chinese): 2 glyphs: 漢 字\\nIPAPGothic Regular (Japanese): 5 glyphs: あ ず ま ん が\\ncode page 936, from LANG=zh_CN.UTF-8; 2 characters it could not hold",
-      "Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 33 glyphs, all ASCII\\nNanumGothic Regular (Korean): 2 glyphs: 한 글\\nWenQuanYi Zen Hei Regular (Chinese): 2 glyphs: 漢 字\\nIPAPGothic Regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "Arial is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 32 glyphs, all ASCII\\nNanumGothic Regular (Korean): 2 glyphs: 한 글\\nWenQuanYi Zen Hei Regular (Chinese): 2 glyphs: 漢 字\\nIPAPGothic Regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "MS UI Gothic is not installed; IPAPGothic stands in for it\\nIPAPGothic Regular (Japanese): 46 glyphs: 漢 字 あ ず ま ん が and 39 ASCII\\nNanumGothic Regular (Korean): 2 glyphs: 한 글\\n漢 字 are drawn in a Japanese face under a Simplified Chinese locale; their forms may not be the Simplified Chinese ones",
-      "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nNanumGothic Regular (Korean): 2 glyphs: 한 글\\nWenQuanYi Zen Hei Regular (Chinese): 2 glyphs: 漢 字\\nIPAPGothic Regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "?? is not installed; WenQuanYi Zen Hei stands in for it\\nWenQuanYi Zen Hei Regular (Chinese): 24 glyphs: 漢 字 and 22 ASCII\\nNanumGothic Regular (Korean): 3 glyphs: 한 글 and 1 ASCII\\nIPAPGothic Regular (Japanese): 11 glyphs: あ ず ま ん が and 6 ASCII"}},
+     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 32, 32, ""}, {"WenQuanYi Zen Hei", "Regular", "zh", 2, 0, "漢 字"}, {"IPAPGothic", "Regular", "ja", 5, 0, "あ ず ま ん が"}}, "", {}, CodePage{936, "LANG=zh_CN.UTF-8", 2}},
+      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"NanumGothic", "Regular", "ko", 2, 0, "한 글"}, {"WenQuanYi Zen Hei", "Regular", "zh", 2, 0, "漢 字"}, {"IPAPGothic", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}, {"NanumGothic", "Regular", "ko", 2, 0, "한 글"}, {"WenQuanYi Zen Hei", "Regular", "zh", 2, 0, "漢 字"}, {"IPAPGothic", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"MS UI Gothic", "IPAPGothic", {{"IPAPGothic", "Regular", "ja", 46, 39, "漢 字 あ ず ま ん が"}, {"NanumGothic", "Regular", "ko", 2, 0, "한 글"}}, "", {{"ideographs", "漢 字", "ja", "zh-Hans"}}},
+      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}, {"NanumGothic", "Regular", "ko", 2, 0, "한 글"}, {"WenQuanYi Zen Hei", "Regular", "zh", 2, 0, "漢 字"}, {"IPAPGothic", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"??", "WenQuanYi Zen Hei", {{"WenQuanYi Zen Hei", "Regular", "zh", 24, 22, "漢 字"}, {"NanumGothic", "Regular", "ko", 3, 1, "한 글"}, {"IPAPGothic", "Regular", "ja", 11, 6, "あ ず ま ん が"}}}}},
     {"other-cjk", "zh_TW.UTF-8",
-     {"Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 37 glyphs, all ASCII\\nWenQuanYi Zen Hei Regular (Chinese): 2 glyphs: 漢 字\\ncode page 950, from LANG=zh_TW.UTF-8; 7 characters it could not hold",
-      "Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 33 glyphs, all ASCII\\nNanumGothic Regular (Korean): 2 glyphs: 한 글\\nWenQuanYi Zen Hei Regular (Chinese): 2 glyphs: 漢 字\\nIPAPGothic Regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "Arial is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 32 glyphs, all ASCII\\nNanumGothic Regular (Korean): 2 glyphs: 한 글\\nWenQuanYi Zen Hei Regular (Chinese): 2 glyphs: 漢 字\\nIPAPGothic Regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "MS UI Gothic is not installed; IPAPGothic stands in for it\\nIPAPGothic Regular (Japanese): 46 glyphs: 漢 字 あ ず ま ん が and 39 ASCII\\nNanumGothic Regular (Korean): 2 glyphs: 한 글\\n漢 字 are drawn in a Japanese face under a Traditional Chinese locale; their forms may not be the Traditional Chinese ones",
-      "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nNanumGothic Regular (Korean): 2 glyphs: 한 글\\nWenQuanYi Zen Hei Regular (Chinese): 2 glyphs: 漢 字\\nIPAPGothic Regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "?? is not installed; WenQuanYi Zen Hei stands in for it\\nWenQuanYi Zen Hei Regular (Chinese): 24 glyphs: 漢 字 and 22 ASCII\\nNanumGothic Regular (Korean): 3 glyphs: 한 글 and 1 ASCII\\nIPAPGothic Regular (Japanese): 11 glyphs: あ ず ま ん が and 6 ASCII"}},
-    // VL Gothic, Baekmuk and AR PL UMing
+     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 37, 37, ""}, {"WenQuanYi Zen Hei", "Regular", "zh", 2, 0, "漢 字"}}, "", {}, CodePage{950, "LANG=zh_TW.UTF-8", 7}},
+      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"NanumGothic", "Regular", "ko", 2, 0, "한 글"}, {"WenQuanYi Zen Hei", "Regular", "zh", 2, 0, "漢 字"}, {"IPAPGothic", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}, {"NanumGothic", "Regular", "ko", 2, 0, "한 글"}, {"WenQuanYi Zen Hei", "Regular", "zh", 2, 0, "漢 字"}, {"IPAPGothic", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"MS UI Gothic", "IPAPGothic", {{"IPAPGothic", "Regular", "ja", 46, 39, "漢 字 あ ず ま ん が"}, {"NanumGothic", "Regular", "ko", 2, 0, "한 글"}}, "", {{"ideographs", "漢 字", "ja", "zh-Hant"}}},
+      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}, {"NanumGothic", "Regular", "ko", 2, 0, "한 글"}, {"WenQuanYi Zen Hei", "Regular", "zh", 2, 0, "漢 字"}, {"IPAPGothic", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"??", "WenQuanYi Zen Hei", {{"WenQuanYi Zen Hei", "Regular", "zh", 24, 22, "漢 字"}, {"NanumGothic", "Regular", "ko", 3, 1, "한 글"}, {"IPAPGothic", "Regular", "ja", 11, 6, "あ ず ま ん が"}}}}},
+// VL Gothic, Baekmuk and AR PL UMing
     {"local-names", "en_US.UTF-8",
-     {"Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 39 glyphs, all ASCII\\ncode page 1252, from LANG=en_US.UTF-8; 9 characters it could not hold",
-      "Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 33 glyphs, all ASCII\\nBaekmuk Gulim Regular (Korean): 2 glyphs: 한 글\\nVL Gothic regular (Japanese): 2 glyphs: 漢 字\\nVL PGothic regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "Arial is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 32 glyphs, all ASCII\\nBaekmuk Gulim Regular (Korean): 2 glyphs: 한 글\\nVL Gothic regular (Japanese): 2 glyphs: 漢 字\\nVL PGothic regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "MS UI Gothic is not installed; VL PGothic stands in for it\\nVL PGothic regular (Japanese): 46 glyphs: 漢 字 あ ず ま ん が and 39 ASCII\\nBaekmuk Gulim Regular (Korean): 2 glyphs: 한 글",
-      "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nBaekmuk Gulim Regular (Korean): 2 glyphs: 한 글\\nVL Gothic regular (Japanese): 2 glyphs: 漢 字\\nVL PGothic regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "?? is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 22 glyphs, all ASCII\\nBaekmuk Gulim Regular (Korean): 3 glyphs: 한 글 and 1 ASCII\\nVL Gothic regular (Japanese): 2 glyphs: 漢 字\\nVL PGothic regular (Japanese): 11 glyphs: あ ず ま ん が and 6 ASCII"}},
+     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 39, 39, ""}}, "", {}, CodePage{1252, "LANG=en_US.UTF-8", 9}},
+      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"Baekmuk Gulim", "Regular", "ko", 2, 0, "한 글"}, {"VL Gothic", "regular", "ja", 2, 0, "漢 字"}, {"VL PGothic", "regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}, {"Baekmuk Gulim", "Regular", "ko", 2, 0, "한 글"}, {"VL Gothic", "regular", "ja", 2, 0, "漢 字"}, {"VL PGothic", "regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"MS UI Gothic", "VL PGothic", {{"VL PGothic", "regular", "ja", 46, 39, "漢 字 あ ず ま ん が"}, {"Baekmuk Gulim", "Regular", "ko", 2, 0, "한 글"}}},
+      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}, {"Baekmuk Gulim", "Regular", "ko", 2, 0, "한 글"}, {"VL Gothic", "regular", "ja", 2, 0, "漢 字"}, {"VL PGothic", "regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"??", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 22, 22, ""}, {"Baekmuk Gulim", "Regular", "ko", 3, 1, "한 글"}, {"VL Gothic", "regular", "ja", 2, 0, "漢 字"}, {"VL PGothic", "regular", "ja", 11, 6, "あ ず ま ん が"}}}}},
     {"local-names", "ja_JP.UTF-8",
-     {"Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 32 glyphs, all ASCII\\nVL PGothic regular (Japanese): 7 glyphs: 漢 字 あ ず ま ん が\\ncode page 932, from LANG=ja_JP.UTF-8; 2 characters it could not hold",
-      "Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 33 glyphs, all ASCII\\nBaekmuk Gulim Regular (Korean): 2 glyphs: 한 글\\nVL PGothic regular (Japanese): 7 glyphs: 漢 字 あ ず ま ん が",
-      "Arial is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 32 glyphs, all ASCII\\nBaekmuk Gulim Regular (Korean): 2 glyphs: 한 글\\nVL PGothic regular (Japanese): 7 glyphs: 漢 字 あ ず ま ん が",
-      "MS UI Gothic is not installed; VL PGothic stands in for it\\nVL PGothic regular (Japanese): 46 glyphs: 漢 字 あ ず ま ん が and 39 ASCII\\nBaekmuk Gulim Regular (Korean): 2 glyphs: 한 글",
-      "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nBaekmuk Gulim Regular (Korean): 2 glyphs: 한 글\\nVL PGothic regular (Japanese): 7 glyphs: 漢 字 あ ず ま ん が",
-      "?? is not installed; VL PGothic stands in for it\\nVL PGothic regular (Japanese): 35 glyphs: 漢 字 あ ず ま ん が and 28 ASCII\\nBaekmuk Gulim Regular (Korean): 3 glyphs: 한 글 and 1 ASCII"}},
+     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 32, 32, ""}, {"VL PGothic", "regular", "ja", 7, 0, "漢 字 あ ず ま ん が"}}, "", {}, CodePage{932, "LANG=ja_JP.UTF-8", 2}},
+      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"Baekmuk Gulim", "Regular", "ko", 2, 0, "한 글"}, {"VL PGothic", "regular", "ja", 7, 0, "漢 字 あ ず ま ん が"}}},
+      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}, {"Baekmuk Gulim", "Regular", "ko", 2, 0, "한 글"}, {"VL PGothic", "regular", "ja", 7, 0, "漢 字 あ ず ま ん が"}}},
+      {"MS UI Gothic", "VL PGothic", {{"VL PGothic", "regular", "ja", 46, 39, "漢 字 あ ず ま ん が"}, {"Baekmuk Gulim", "Regular", "ko", 2, 0, "한 글"}}},
+      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}, {"Baekmuk Gulim", "Regular", "ko", 2, 0, "한 글"}, {"VL PGothic", "regular", "ja", 7, 0, "漢 字 あ ず ま ん が"}}},
+      {"??", "VL PGothic", {{"VL PGothic", "regular", "ja", 35, 28, "漢 字 あ ず ま ん が"}, {"Baekmuk Gulim", "Regular", "ko", 3, 1, "한 글"}}}}},
     {"local-names", "ko_KR.UTF-8",
-     {"Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 30 glyphs, all ASCII\\nBaekmuk Gulim Regular (Korean): 4 glyphs: 한 글 漢 字\\nVL PGothic regular (Japanese): 5 glyphs: あ ず ま ん が\\ncode page 949, from LANG=ko_KR.UTF-8; 0 characters it could not hold",
-      "Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 33 glyphs, all ASCII\\nBaekmuk Gulim Regular (Korean): 4 glyphs: 한 글 漢 字\\nVL PGothic regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "Arial is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 32 glyphs, all ASCII\\nBaekmuk Gulim Regular (Korean): 4 glyphs: 한 글 漢 字\\nVL PGothic regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "MS UI Gothic is not installed; VL PGothic stands in for it\\nVL PGothic regular (Japanese): 46 glyphs: 漢 字 あ ず ま ん が and 39 ASCII\\nBaekmuk Gulim Regular (Korean): 2 glyphs: 한 글\\n漢 字 are drawn in a Japanese face under a Korean locale; their forms may not be the Korean ones",
-      "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nBaekmuk Gulim Regular (Korean): 4 glyphs: 한 글 漢 字\\nVL PGothic regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "굴림 is not installed; Baekmuk Gulim stands in for it\\nBaekmuk Gulim Regular (Korean): 38 glyphs: 한 글 漢 字 あ ず ま ん が 굴 림 and 27 ASCII"}},
+     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 30, 30, ""}, {"Baekmuk Gulim", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"VL PGothic", "regular", "ja", 5, 0, "あ ず ま ん が"}}, "", {}, CodePage{949, "LANG=ko_KR.UTF-8", 0}},
+      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"Baekmuk Gulim", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"VL PGothic", "regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}, {"Baekmuk Gulim", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"VL PGothic", "regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"MS UI Gothic", "VL PGothic", {{"VL PGothic", "regular", "ja", 46, 39, "漢 字 あ ず ま ん が"}, {"Baekmuk Gulim", "Regular", "ko", 2, 0, "한 글"}}, "", {{"ideographs", "漢 字", "ja", "ko"}}},
+      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}, {"Baekmuk Gulim", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"VL PGothic", "regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"굴림", "Baekmuk Gulim", {{"Baekmuk Gulim", "Regular", "ko", 38, 27, "한 글 漢 字 あ ず ま ん が 굴 림"}}}}},
     {"local-names", "zh_CN.UTF-8",
-     {"Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 32 glyphs, all ASCII\\nAR PL UMing CN Light (Simplified Chinese): 2 glyphs: 漢 字\\nVL PGothic regular (Japanese): 5 glyphs: あ ず ま ん が\\ncode page 936, from LANG=zh_CN.UTF-8; 2 characters it could not hold",
-      "Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 33 glyphs, all ASCII\\nBaekmuk Gulim Regular (Korean): 2 glyphs: 한 글\\nAR PL UMing CN Light (Simplified Chinese): 2 glyphs: 漢 字\\nVL PGothic regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "Arial is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 32 glyphs, all ASCII\\nBaekmuk Gulim Regular (Korean): 2 glyphs: 한 글\\nAR PL UMing CN Light (Simplified Chinese): 2 glyphs: 漢 字\\nVL PGothic regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "MS UI Gothic is not installed; VL PGothic stands in for it\\nVL PGothic regular (Japanese): 46 glyphs: 漢 字 あ ず ま ん が and 39 ASCII\\nBaekmuk Gulim Regular (Korean): 2 glyphs: 한 글\\n漢 字 are drawn in a Japanese face under a Simplified Chinese locale; their forms may not be the Simplified Chinese ones",
-      "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nBaekmuk Gulim Regular (Korean): 2 glyphs: 한 글\\nAR PL UMing CN Light (Simplified Chinese): 2 glyphs: 漢 字\\nVL PGothic regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "?? is not installed; AR PL UMing CN stands in for it\\nAR PL UMing CN Light (Simplified Chinese): 24 glyphs: 漢 字 and 22 ASCII\\nBaekmuk Gulim Regular (Korean): 3 glyphs: 한 글 and 1 ASCII\\nVL PGothic regular (Japanese): 11 glyphs: あ ず ま ん が and 6 ASCII"}},
+     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 32, 32, ""}, {"AR PL UMing CN", "Light", "zh-Hans", 2, 0, "漢 字"}, {"VL PGothic", "regular", "ja", 5, 0, "あ ず ま ん が"}}, "", {}, CodePage{936, "LANG=zh_CN.UTF-8", 2}},
+      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"Baekmuk Gulim", "Regular", "ko", 2, 0, "한 글"}, {"AR PL UMing CN", "Light", "zh-Hans", 2, 0, "漢 字"}, {"VL PGothic", "regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}, {"Baekmuk Gulim", "Regular", "ko", 2, 0, "한 글"}, {"AR PL UMing CN", "Light", "zh-Hans", 2, 0, "漢 字"}, {"VL PGothic", "regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"MS UI Gothic", "VL PGothic", {{"VL PGothic", "regular", "ja", 46, 39, "漢 字 あ ず ま ん が"}, {"Baekmuk Gulim", "Regular", "ko", 2, 0, "한 글"}}, "", {{"ideographs", "漢 字", "ja", "zh-Hans"}}},
+      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}, {"Baekmuk Gulim", "Regular", "ko", 2, 0, "한 글"}, {"AR PL UMing CN", "Light", "zh-Hans", 2, 0, "漢 字"}, {"VL PGothic", "regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"??", "AR PL UMing CN", {{"AR PL UMing CN", "Light", "zh-Hans", 24, 22, "漢 字"}, {"Baekmuk Gulim", "Regular", "ko", 3, 1, "한 글"}, {"VL PGothic", "regular", "ja", 11, 6, "あ ず ま ん が"}}}}},
     {"local-names", "zh_TW.UTF-8",
-     {"Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 37 glyphs, all ASCII\\nAR PL UMing TW Light (Traditional Chinese): 2 glyphs: 漢 字\\ncode page 950, from LANG=zh_TW.UTF-8; 7 characters it could not hold",
-      "Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 33 glyphs, all ASCII\\nBaekmuk Gulim Regular (Korean): 2 glyphs: 한 글\\nAR PL UMing TW Light (Traditional Chinese): 2 glyphs: 漢 字\\nVL PGothic regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "Arial is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 32 glyphs, all ASCII\\nBaekmuk Gulim Regular (Korean): 2 glyphs: 한 글\\nAR PL UMing TW Light (Traditional Chinese): 2 glyphs: 漢 字\\nVL PGothic regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "MS UI Gothic is not installed; VL PGothic stands in for it\\nVL PGothic regular (Japanese): 46 glyphs: 漢 字 あ ず ま ん が and 39 ASCII\\nBaekmuk Gulim Regular (Korean): 2 glyphs: 한 글\\n漢 字 are drawn in a Japanese face under a Traditional Chinese locale; their forms may not be the Traditional Chinese ones",
-      "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nBaekmuk Gulim Regular (Korean): 2 glyphs: 한 글\\nAR PL UMing TW Light (Traditional Chinese): 2 glyphs: 漢 字\\nVL PGothic regular (Japanese): 5 glyphs: あ ず ま ん が",
-      "?? is not installed; AR PL UMing TW stands in for it\\nAR PL UMing TW Light (Traditional Chinese): 24 glyphs: 漢 字 and 22 ASCII\\nBaekmuk Gulim Regular (Korean): 3 glyphs: 한 글 and 1 ASCII\\nVL PGothic regular (Japanese): 11 glyphs: あ ず ま ん が and 6 ASCII"}},
-    // WenQuanYi Zen Hei only: a Chinese face draws everything CJK, which the reports say
+     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 37, 37, ""}, {"AR PL UMing TW", "Light", "zh-Hant", 2, 0, "漢 字"}}, "", {}, CodePage{950, "LANG=zh_TW.UTF-8", 7}},
+      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"Baekmuk Gulim", "Regular", "ko", 2, 0, "한 글"}, {"AR PL UMing TW", "Light", "zh-Hant", 2, 0, "漢 字"}, {"VL PGothic", "regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}, {"Baekmuk Gulim", "Regular", "ko", 2, 0, "한 글"}, {"AR PL UMing TW", "Light", "zh-Hant", 2, 0, "漢 字"}, {"VL PGothic", "regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"MS UI Gothic", "VL PGothic", {{"VL PGothic", "regular", "ja", 46, 39, "漢 字 あ ず ま ん が"}, {"Baekmuk Gulim", "Regular", "ko", 2, 0, "한 글"}}, "", {{"ideographs", "漢 字", "ja", "zh-Hant"}}},
+      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}, {"Baekmuk Gulim", "Regular", "ko", 2, 0, "한 글"}, {"AR PL UMing TW", "Light", "zh-Hant", 2, 0, "漢 字"}, {"VL PGothic", "regular", "ja", 5, 0, "あ ず ま ん が"}}},
+      {"??", "AR PL UMing TW", {{"AR PL UMing TW", "Light", "zh-Hant", 24, 22, "漢 字"}, {"Baekmuk Gulim", "Regular", "ko", 3, 1, "한 글"}, {"VL PGothic", "regular", "ja", 11, 6, "あ ず ま ん が"}}}}},
+// WenQuanYi Zen Hei only: a Chinese face draws everything CJK, which the reports say
     {"chinese", "ja_JP.UTF-8",
-     {"Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 32 glyphs, all ASCII\\nWenQuanYi Zen Hei Regular (Chinese): 7 glyphs: 漢 字 あ ず ま ん が\\n漢 字 are drawn in a Chinese face under a Japanese locale; their forms may not be the Japanese ones\\nあ ず ま ん が are drawn in a Chinese face, not a Japanese one\\ncode page 932, from LANG=ja_JP.UTF-8; 2 characters it could not hold",
-      "Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 33 glyphs, all ASCII\\nWenQuanYi Zen Hei Regular (Chinese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\\n한 글 are drawn in a Chinese face, not a Korean one\\n漢 字 are drawn in a Chinese face under a Japanese locale; their forms may not be the Japanese ones\\nあ ず ま ん が are drawn in a Chinese face, not a Japanese one",
-      "Arial is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 32 glyphs, all ASCII\\nWenQuanYi Zen Hei Regular (Chinese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\\n한 글 are drawn in a Chinese face, not a Korean one\\n漢 字 are drawn in a Chinese face under a Japanese locale; their forms may not be the Japanese ones\\nあ ず ま ん が are drawn in a Chinese face, not a Japanese one",
-      "MS UI Gothic is not installed; WenQuanYi Zen Hei stands in for it\\nWenQuanYi Zen Hei Regular (Chinese): 48 glyphs: 한 글 漢 字 あ ず ま ん が and 39 ASCII\\n漢 字 are drawn in a Chinese face under a Japanese locale; their forms may not be the Japanese ones",
-      "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nWenQuanYi Zen Hei Regular (Chinese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\\n한 글 are drawn in a Chinese face, not a Korean one\\n漢 字 are drawn in a Chinese face under a Japanese locale; their forms may not be the Japanese ones\\nあ ず ま ん が are drawn in a Chinese face, not a Japanese one",
-      "?? is not installed; WenQuanYi Zen Hei stands in for it\\nWenQuanYi Zen Hei Regular (Chinese): 38 glyphs: 한 글 漢 字 あ ず ま ん が and 29 ASCII\\n漢 字 are drawn in a Chinese face under a Japanese locale; their forms may not be the Japanese ones"}},
+     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 32, 32, ""}, {"WenQuanYi Zen Hei", "Regular", "zh", 7, 0, "漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh", "ja"}, {"kana", "あ ず ま ん が", "zh", "ja"}}, CodePage{932, "LANG=ja_JP.UTF-8", 2}},
+      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"WenQuanYi Zen Hei", "Regular", "zh", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"Hangul", "한 글", "zh", "ko"}, {"ideographs", "漢 字", "zh", "ja"}, {"kana", "あ ず ま ん が", "zh", "ja"}}},
+      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}, {"WenQuanYi Zen Hei", "Regular", "zh", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"Hangul", "한 글", "zh", "ko"}, {"ideographs", "漢 字", "zh", "ja"}, {"kana", "あ ず ま ん が", "zh", "ja"}}},
+      {"MS UI Gothic", "WenQuanYi Zen Hei", {{"WenQuanYi Zen Hei", "Regular", "zh", 48, 39, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh", "ja"}}},
+      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}, {"WenQuanYi Zen Hei", "Regular", "zh", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"Hangul", "한 글", "zh", "ko"}, {"ideographs", "漢 字", "zh", "ja"}, {"kana", "あ ず ま ん が", "zh", "ja"}}},
+      {"??", "WenQuanYi Zen Hei", {{"WenQuanYi Zen Hei", "Regular", "zh", 38, 29, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh", "ja"}}}}},
     {"chinese", "ko_KR.UTF-8",
-     {"Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 30 glyphs, all ASCII\\nWenQuanYi Zen Hei Regular (Chinese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\\n한 글 are drawn in a Chinese face, not a Korean one\\n漢 字 are drawn in a Chinese face under a Korean locale; their forms may not be the Korean ones\\nあ ず ま ん が are drawn in a Chinese face, not a Japanese one\\ncode page 949, from LANG=ko_KR.UTF-8; 0 characters it could not hold",
-      "Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 33 glyphs, all ASCII\\nWenQuanYi Zen Hei Regular (Chinese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\\n한 글 are drawn in a Chinese face, not a Korean one\\n漢 字 are drawn in a Chinese face under a Korean locale; their forms may not be the Korean ones\\nあ ず ま ん が are drawn in a Chinese face, not a Japanese one",
-      "Arial is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 32 glyphs, all ASCII\\nWenQuanYi Zen Hei Regular (Chinese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\\n한 글 are drawn in a Chinese face, not a Korean one\\n漢 字 are drawn in a Chinese face under a Korean locale; their forms may not be the Korean ones\\nあ ず ま ん が are drawn in a Chinese face, not a Japanese one",
-      "MS UI Gothic is not installed; WenQuanYi Zen Hei stands in for it\\nWenQuanYi Zen Hei Regular (Chinese): 48 glyphs: 한 글 漢 字 あ ず ま ん が and 39 ASCII\\n漢 字 are drawn in a Chinese face under a Korean locale; their forms may not be the Korean ones",
-      "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nWenQuanYi Zen Hei Regular (Chinese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\\n한 글 are drawn in a Chinese face, not a Korean one\\n漢 字 are drawn in a Chinese face under a Korean locale; their forms may not be the Korean ones\\nあ ず ま ん が are drawn in a Chinese face, not a Japanese one",
-      "굴림 is not installed; WenQuanYi Zen Hei stands in for it\\nWenQuanYi Zen Hei Regular (Chinese): 38 glyphs: 한 글 漢 字 あ ず ま ん が 굴 림 and 27 ASCII\\n漢 字 are drawn in a Chinese face under a Korean locale; their forms may not be the Korean ones"}},
-    // faces that no list names: their languages from their names (LXGW WenKai) and code pages
+     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 30, 30, ""}, {"WenQuanYi Zen Hei", "Regular", "zh", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"Hangul", "한 글", "zh", "ko"}, {"ideographs", "漢 字", "zh", "ko"}, {"kana", "あ ず ま ん が", "zh", "ja"}}, CodePage{949, "LANG=ko_KR.UTF-8", 0}},
+      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"WenQuanYi Zen Hei", "Regular", "zh", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"Hangul", "한 글", "zh", "ko"}, {"ideographs", "漢 字", "zh", "ko"}, {"kana", "あ ず ま ん が", "zh", "ja"}}},
+      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}, {"WenQuanYi Zen Hei", "Regular", "zh", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"Hangul", "한 글", "zh", "ko"}, {"ideographs", "漢 字", "zh", "ko"}, {"kana", "あ ず ま ん が", "zh", "ja"}}},
+      {"MS UI Gothic", "WenQuanYi Zen Hei", {{"WenQuanYi Zen Hei", "Regular", "zh", 48, 39, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh", "ko"}}},
+      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}, {"WenQuanYi Zen Hei", "Regular", "zh", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"Hangul", "한 글", "zh", "ko"}, {"ideographs", "漢 字", "zh", "ko"}, {"kana", "あ ず ま ん が", "zh", "ja"}}},
+      {"굴림", "WenQuanYi Zen Hei", {{"WenQuanYi Zen Hei", "Regular", "zh", 38, 27, "한 글 漢 字 あ ず ま ん が 굴 림"}}, "", {{"ideographs", "漢 字", "zh", "ko"}}}}},
+// faces that no list names: their languages from their names (LXGW WenKai) and code pages
     // (D2Coding), with the notes that follow
     {"unlisted", "ja_JP.UTF-8",
-     {"Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 32 glyphs, all ASCII\\nLXGW WenKai Regular (Simplified Chinese): 7 glyphs: 漢 字 あ ず ま ん が\\n漢 字 are drawn in a Simplified Chinese face under a Japanese locale; their forms may not be the Japanese ones\\nあ ず ま ん が are drawn in a Simplified Chinese face, not a Japanese one\\ncode page 932, from LANG=ja_JP.UTF-8; 2 characters it could not hold",
-      "Tahoma is not installed; DejaVu Sans stands in for it\\nDejaVu Sans Book: 33 glyphs, all ASCII\\nD2Coding Regular (Korean): 2 glyphs: 한 글\\nLXGW WenKai Regular (Simplified Chinese): 7 glyphs: 漢 字 あ ず ま ん が\\n漢 字 are drawn in a Simplified Chinese face under a Japanese locale; their forms may not be the Japanese ones\\nあ ず ま ん が are drawn in a Simplified Chinese face, not a Japanese one",
-      "Arial is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 32 glyphs, all ASCII\\nD2Coding Regular (Korean): 2 glyphs: 한 글\\nLXGW WenKai Regular (Simplified Chinese): 7 glyphs: 漢 字 あ ず ま ん が\\n漢 字 are drawn in a Simplified Chinese face under a Japanese locale; their forms may not be the Japanese ones\\nあ ず ま ん が are drawn in a Simplified Chinese face, not a Japanese one",
-      "MS UI Gothic is not installed; LXGW WenKai stands in for it\\nLXGW WenKai Regular (Simplified Chinese): 48 glyphs: 한 글 漢 字 あ ず ま ん が and 39 ASCII\\n漢 字 are drawn in a Simplified Chinese face under a Japanese locale; their forms may not be the Japanese ones",
-      "MS Sans Serif is not installed; Liberation Sans stands in for it\\nLiberation Sans Regular: 40 glyphs, all ASCII\\nD2Coding Regular (Korean): 2 glyphs: 한 글\\nLXGW WenKai Regular (Simplified Chinese): 7 glyphs: 漢 字 あ ず ま ん が\\n漢 字 are drawn in a Simplified Chinese face under a Japanese locale; their forms may not be the Japanese ones\\nあ ず ま ん が are drawn in a Simplified Chinese face, not a Japanese one",
-      "?? is not installed; LXGW WenKai stands in for it\\nLXGW WenKai Regular (Simplified Chinese): 35 glyphs: 漢 字 あ ず ま ん が and 28 ASCII\\nD2Coding Regular (Korean): 3 glyphs: 한 글 and 1 ASCII\\n漢 字 are drawn in a Simplified Chinese face under a Japanese locale; their forms may not be the Japanese ones"}},
+     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 32, 32, ""}, {"LXGW WenKai", "Regular", "zh-Hans", 7, 0, "漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh-Hans", "ja"}, {"kana", "あ ず ま ん が", "zh-Hans", "ja"}}, CodePage{932, "LANG=ja_JP.UTF-8", 2}},
+      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"D2Coding", "Regular", "ko", 2, 0, "한 글"}, {"LXGW WenKai", "Regular", "zh-Hans", 7, 0, "漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh-Hans", "ja"}, {"kana", "あ ず ま ん が", "zh-Hans", "ja"}}},
+      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}, {"D2Coding", "Regular", "ko", 2, 0, "한 글"}, {"LXGW WenKai", "Regular", "zh-Hans", 7, 0, "漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh-Hans", "ja"}, {"kana", "あ ず ま ん が", "zh-Hans", "ja"}}},
+      {"MS UI Gothic", "LXGW WenKai", {{"LXGW WenKai", "Regular", "zh-Hans", 48, 39, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh-Hans", "ja"}}},
+      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}, {"D2Coding", "Regular", "ko", 2, 0, "한 글"}, {"LXGW WenKai", "Regular", "zh-Hans", 7, 0, "漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh-Hans", "ja"}, {"kana", "あ ず ま ん が", "zh-Hans", "ja"}}},
+      {"??", "LXGW WenKai", {{"LXGW WenKai", "Regular", "zh-Hans", 35, 28, "漢 字 あ ず ま ん が"}, {"D2Coding", "Regular", "ko", 3, 1, "한 글"}}, "", {{"ideographs", "漢 字", "zh-Hans", "ja"}}}}},
 };
 
 class LocaleReports : public ::testing::TestWithParam<LocaleCase> {};
@@ -258,8 +283,8 @@ class LocaleReports : public ::testing::TestWithParam<LocaleCase> {};
 TEST_P(LocaleReports, EachButtonNamesTheFacesThatDrawIt) {
     const LocaleCase& c = GetParam();
     const ProbeOutput out = Probe(c.locale, c.setup);
-    ASSERT_EQ(out.buttons.size(), 6u);
-    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(out.buttons[i], c.reports[i]) << "button " << i;
+    ASSERT_EQ(out.buttons.size(), 6);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(Facts(out.buttons[i]), Facts(c.reports[i])) << "button " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Setups, LocaleReports, ::testing::ValuesIn(kLocales), [](const auto& info) {
@@ -279,43 +304,48 @@ struct FaceLanguageCase {
     const char* locale;
     const char* family;
     const char* source;  // as the JSON's language_source
-    const char* report;
+    Button report;
 };
 
 const FaceLanguageCase kFaceLanguages[] = {
     {"fonts-klee", "zh_CN.UTF-8", "Klee One", "names",
-     "Klee One Regular (Japanese): 7 glyphs: 漢 字 あ ず ま ん が\nno installed font has 2 characters: 한 글 (U+D55C U+AE00)\n漢 字 are drawn in a Japanese face under a Simplified Chinese locale; their forms may not be the Simplified Chinese ones"},
+     {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"Klee One", "Regular", "ja", 7, 0, "漢 字 あ ず ま ん が"}}, "한 글", {{"ideographs", "漢 字", "ja", "zh-Hans"}}}},
     {"fonts-klee", "ko_KR.UTF-8", "Klee One", "names",
-     "Klee One Regular (Japanese): 7 glyphs: 漢 字 あ ず ま ん が\nno installed font has 2 characters: 한 글 (U+D55C U+AE00)\n漢 字 are drawn in a Japanese face under a Korean locale; their forms may not be the Korean ones"},
+     {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"Klee One", "Regular", "ja", 7, 0, "漢 字 あ ず ま ん が"}}, "한 글", {{"ideographs", "漢 字", "ja", "ko"}}}},
     {"fonts-klee", "ja_JP.UTF-8", "Klee One", "names",
-     "Klee One Regular (Japanese): 7 glyphs: 漢 字 あ ず ま ん が\nno installed font has 2 characters: 한 글 (U+D55C U+AE00)"},
+     {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"Klee One", "Regular", "ja", 7, 0, "漢 字 あ ず ま ん が"}}, "한 글"}},
     {"fonts-naver-d2coding", "ja_JP.UTF-8", "D2Coding", "code_pages",
-     "D2Coding Regular (Korean): 9 glyphs: 한 글 漢 字 あ ず ま ん が\n漢 字 are drawn in a Korean face under a Japanese locale; their forms may not be the Japanese ones\nあ ず ま ん が are drawn in a Korean face, not a Japanese one"},
+     {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"D2Coding", "Regular", "ko", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "ko", "ja"}, {"kana", "あ ず ま ん が", "ko", "ja"}}}},
     {"fonts-lxgw-wenkai", "ja_JP.UTF-8", "LXGW WenKai", "names",
-     "LXGW WenKai Regular (Simplified Chinese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\n한 글 are drawn in a Simplified Chinese face, not a Korean one\n漢 字 are drawn in a Simplified Chinese face under a Japanese locale; their forms may not be the Japanese ones\nあ ず ま ん が are drawn in a Simplified Chinese face, not a Japanese one"},
+     {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"LXGW WenKai", "Regular", "zh-Hans", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"Hangul", "한 글", "zh-Hans", "ko"}, {"ideographs", "漢 字", "zh-Hans", "ja"}, {"kana", "あ ず ま ん が", "zh-Hans", "ja"}}}},
     {"fonts-lxgw-wenkai", "zh_CN.UTF-8", "LXGW WenKai", "names",
-     "LXGW WenKai Regular (Simplified Chinese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\n한 글 are drawn in a Simplified Chinese face, not a Korean one\nあ ず ま ん が are drawn in a Simplified Chinese face, not a Japanese one"},
+     {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"LXGW WenKai", "Regular", "zh-Hans", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"Hangul", "한 글", "zh-Hans", "ko"}, {"kana", "あ ず ま ん が", "zh-Hans", "ja"}}}},
     {"fonts-cwtex-ming", "ja_JP.UTF-8", "cwTeXMing", "names",
-     "cwTeXMing Medium (Traditional Chinese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\n한 글 are drawn in a Traditional Chinese face, not a Korean one\n漢 字 are drawn in a Traditional Chinese face under a Japanese locale; their forms may not be the Japanese ones\nあ ず ま ん が are drawn in a Traditional Chinese face, not a Japanese one"},
+     {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"cwTeXMing", "Medium", "zh-Hant", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"Hangul", "한 글", "zh-Hant", "ko"}, {"ideographs", "漢 字", "zh-Hant", "ja"}, {"kana", "あ ず ま ん が", "zh-Hant", "ja"}}}},
     {"fonts-mplus", "zh_CN.UTF-8", "M PLUS 1 Code", "coverage",
-     "M PLUS 1 Code Regular (Japanese): 7 glyphs: 漢 字 あ ず ま ん が\nno installed font has 2 characters: 한 글 (U+D55C U+AE00)\n漢 字 are drawn in a Japanese face under a Simplified Chinese locale; their forms may not be the Simplified Chinese ones"},
+     {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"M PLUS 1 Code", "Regular", "ja", 7, 0, "漢 字 あ ず ま ん が"}}, "한 글", {{"ideographs", "漢 字", "ja", "zh-Hans"}}}},
     {"fonts-unifont", "ja_JP.UTF-8", "Unifont", "",
-     "Unifont Regular: 9 glyphs: 한 글 漢 字 あ ず ま ん が"},
+     {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"Unifont", "Regular", "", 9, 0, "한 글 漢 字 あ ず ま ん が"}}}},
 };
 
 void PrintTo(const FaceLanguageCase& c, std::ostream* out) { *out << c.setup << ' ' << c.locale; }
 
 class FaceLanguages : public ::testing::TestWithParam<FaceLanguageCase> {};
 
+// Where each face's language came from, as its report says ("(not drawn)": no face of it).
+std::string SourceOf(const ButtonReport& report, const QString& family) {
+    for (const pf::report::FaceUse& face : report.faces)
+        if (face.family == family) return face.languageSource.toStdString();
+    return "(not drawn)";
+}
+
 TEST_P(FaceLanguages, ComeFromTheFontWhereNoListNamesIt) {
     const FaceLanguageCase& c = GetParam();
     const ProbeOutput out = Probe(c.locale, c.setup);
-    ASSERT_EQ(out.buttons.size(), 6u);
-    std::string report = out.buttons[1];
-    for (std::size_t at; (at = report.find("\\n")) != std::string::npos;) report.replace(at, 2, "\n");
-    EXPECT_EQ(report, std::string("Tahoma is not installed; DejaVu Sans stands in for it\nDejaVu Sans Book: 33 glyphs, all ASCII\n") + c.report);
-    EXPECT_EQ(out.sources.count(c.family) ? out.sources.at(c.family) : "(not drawn)", c.source);
-    EXPECT_EQ(out.sources.count("DejaVu Sans") ? out.sources.at("DejaVu Sans") : "(not drawn)", "");
+    ASSERT_EQ(out.buttons.size(), 6);
+    EXPECT_EQ(Facts(out.buttons[1]), Facts(c.report));
+    EXPECT_EQ(SourceOf(out.buttons[1], c.family), c.source);
+    EXPECT_EQ(SourceOf(out.buttons[1], "DejaVu Sans"), "");
 }
 
 // A case's name: its setup and its locale's language and territory, as identifiers.
@@ -329,15 +359,23 @@ INSTANTIATE_TEST_SUITE_P(Packages, FaceLanguages, ::testing::ValuesIn(kFaceLangu
     return CaseName(std::string(info.param.setup) + "_" + std::string(info.param.locale).substr(0, 5));
 });
 
+// What stands in for a font name as the report of the sample in it says: the stand-in, "(installed)"
+// or "(no report)".
+std::string StandInFor(const ProbeOutput& out, const std::string& name) {
+    const ButtonReport* report = out.Font(name);
+    if (!report) return "(no report)";
+    return report->installed ? "(installed)" : report->standIn.toStdString();
+}
+
 // With none of a named font's stand-ins installed, a face that covers the font's language comes
 // before the generic default (DejaVu Sans, Liberation Sans), whatever the locale.
 TEST(StandIns, WithoutAnyOfTheListAFaceOfTheLanguage) {
     for (const char* locale : {"en_US.UTF-8", "ko_KR.UTF-8"}) {
         SCOPED_TRACE(locale);
-        ProbeOutput out = Probe(locale, "chinese");
-        EXPECT_EQ(out.named["MS UI Gothic"], "MS UI Gothic is not installed; WenQuanYi Zen Hei stands in for it");
-        EXPECT_EQ(out.named["Gulim"], "Gulim is not installed; WenQuanYi Zen Hei stands in for it");
-        EXPECT_EQ(out.named["Tahoma"], "Tahoma is not installed; DejaVu Sans stands in for it");
+        const ProbeOutput out = Probe(locale, "chinese");
+        EXPECT_EQ(StandInFor(out, "MS UI Gothic"), "WenQuanYi Zen Hei");
+        EXPECT_EQ(StandInFor(out, "Gulim"), "WenQuanYi Zen Hei");
+        EXPECT_EQ(StandInFor(out, "Tahoma"), "DejaVu Sans");
     }
 }
 
@@ -347,29 +385,29 @@ TEST(StandIns, WithoutAnyOfTheListAFaceOfTheLanguage) {
 struct NameCase {
     const char* name;
     const char* substituteFamily;  // what the rules put in when the name is missing
-    const char* substitute;        // the sample's faces with the packaged fonts only
-    const char* real;              // and with a real font of the name installed
+    Button substitute;             // the sample in it with the packaged fonts only
+    Button real;                   // and with a real font of the name installed
 };
 
 const NameCase kNames[] = {
     {"Tahoma", "DejaVu Sans",
-     "Noto Sans CJK KR Regular (Korean): 4 glyphs: 한 글 漢 字\\nDejaVu Sans Book: 10 glyphs, all ASCII\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が",
-     "Noto Sans CJK KR Regular (Korean): 4 glyphs: 한 글 漢 字\\nTahoma Book: 10 glyphs, all ASCII\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が"},
+     {"Tahoma", "DejaVu Sans", {{"Noto Sans CJK KR", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"DejaVu Sans", "Book", "", 10, 10, ""}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
+     {"Tahoma", std::nullopt, {{"Noto Sans CJK KR", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"Tahoma", "Book", "", 10, 10, ""}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}}},
     {"Arial", "Liberation Sans",
-     "Noto Sans CJK KR Regular (Korean): 4 glyphs: 한 글 漢 字\\nLiberation Sans Regular: 10 glyphs, all ASCII\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が",
-     "Noto Sans CJK KR Regular (Korean): 4 glyphs: 한 글 漢 字\\nArial Book: 10 glyphs, all ASCII\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が"},
+     {"Arial", "Liberation Sans", {{"Noto Sans CJK KR", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"Liberation Sans", "Regular", "", 10, 10, ""}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
+     {"Arial", std::nullopt, {{"Noto Sans CJK KR", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"Arial", "Book", "", 10, 10, ""}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}}},
     {"MS Sans Serif", "Liberation Sans",
-     "Noto Sans CJK KR Regular (Korean): 4 glyphs: 한 글 漢 字\\nLiberation Sans Regular: 10 glyphs, all ASCII\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が",
-     "Noto Sans CJK KR Regular (Korean): 4 glyphs: 한 글 漢 字\\nMS Sans Serif Book: 10 glyphs, all ASCII\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が"},
+     {"MS Sans Serif", "Liberation Sans", {{"Noto Sans CJK KR", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"Liberation Sans", "Regular", "", 10, 10, ""}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
+     {"MS Sans Serif", std::nullopt, {{"Noto Sans CJK KR", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"MS Sans Serif", "Book", "", 10, 10, ""}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}}},
     {"MS UI Gothic", "Noto Sans CJK JP",
-     "Noto Sans CJK JP Regular (Japanese): 19 glyphs: 한 글 漢 字 あ ず ま ん が and 10 ASCII\\n漢 字 are drawn in a Japanese face under a Korean locale; their forms may not be the Korean ones",
-     "Noto Sans CJK JP Regular (Japanese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\\nMS UI Gothic Book: 10 glyphs, all ASCII\\n한 글 are drawn in a Japanese face, not a Korean one\\n漢 字 are drawn in a Japanese face under a Korean locale; their forms may not be the Korean ones"},
+     {"MS UI Gothic", "Noto Sans CJK JP", {{"Noto Sans CJK JP", "Regular", "ja", 19, 10, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "ja", "ko"}}},
+     {"MS UI Gothic", std::nullopt, {{"Noto Sans CJK JP", "Regular", "ja", 9, 0, "한 글 漢 字 あ ず ま ん が"}, {"MS UI Gothic", "Book", "", 10, 10, ""}}, "", {{"Hangul", "한 글", "ja", "ko"}, {"ideographs", "漢 字", "ja", "ko"}}}},
     {"굴림", "Noto Sans CJK KR",
-     "Noto Sans CJK KR Regular (Korean): 19 glyphs: 한 글 漢 字 あ ず ま ん が and 10 ASCII",
-     "Noto Sans CJK KR Regular (Korean): 9 glyphs: 한 글 漢 字 あ ず ま ん が\\n굴림 Book: 10 glyphs, all ASCII\\nあ ず ま ん が are drawn in a Korean face, not a Japanese one"},
+     {"굴림", "Noto Sans CJK KR", {{"Noto Sans CJK KR", "Regular", "ko", 19, 10, "한 글 漢 字 あ ず ま ん が"}}},
+     {"굴림", std::nullopt, {{"Noto Sans CJK KR", "Regular", "ko", 9, 0, "한 글 漢 字 あ ず ま ん が"}, {"굴림", "Book", "", 10, 10, ""}}, "", {{"kana", "あ ず ま ん が", "ko", "ja"}}}},
     {"Gulim", "Noto Sans CJK KR",
-     "Noto Sans CJK KR Regular (Korean): 19 glyphs: 한 글 漢 字 あ ず ま ん が and 10 ASCII",
-     "Noto Sans CJK KR Regular (Korean): 9 glyphs: 한 글 漢 字 あ ず ま ん が\\nGulim Book: 10 glyphs, all ASCII\\nあ ず ま ん が are drawn in a Korean face, not a Japanese one"},
+     {"Gulim", "Noto Sans CJK KR", {{"Noto Sans CJK KR", "Regular", "ko", 19, 10, "한 글 漢 字 あ ず ま ん が"}}},
+     {"Gulim", std::nullopt, {{"Noto Sans CJK KR", "Regular", "ko", 9, 0, "한 글 漢 字 あ ず ま ん が"}, {"Gulim", "Book", "", 10, 10, ""}}, "", {{"kana", "あ ず ま ん が", "ko", "ja"}}}},
 };
 
 TEST(RealFonts, AnInstalledFontOfTheNameWinsOverItsSubstitute) {
@@ -377,31 +415,31 @@ TEST(RealFonts, AnInstalledFontOfTheNameWinsOverItsSubstitute) {
     const ProbeOutput real = Probe("ko_KR.UTF-8", "real-names");
     for (const NameCase& c : kNames) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(plain.fonts.count(c.name) ? plain.fonts.at(c.name) : "(none)", c.substitute);
-        EXPECT_EQ(real.fonts.count(c.name) ? real.fonts.at(c.name) : "(none)", c.real);
+        const ButtonReport* substituted = plain.Font(c.name);
+        const ButtonReport* installed = real.Font(c.name);
+        ASSERT_NE(substituted, nullptr);
+        ASSERT_NE(installed, nullptr);
+        EXPECT_EQ(Facts(*substituted), Facts(c.substitute));
+        EXPECT_EQ(Facts(*installed), Facts(c.real));
         // The rules say the same: fontconfig's own answer (fc-match) is the name when it is
         // installed, the substitute otherwise.
         EXPECT_EQ(plain.matches.count(c.name) ? plain.matches.at(c.name) : "(none)", c.substituteFamily);
         EXPECT_EQ(real.matches.count(c.name) ? real.matches.at(c.name) : "(none)", c.name);
-        // And so does the report.
-        EXPECT_EQ(plain.named.count(c.name) ? plain.named.at(c.name) : "(none)",
-                  std::string(c.name) + " is not installed; " + c.substituteFamily + " stands in for it");
-        EXPECT_EQ(real.named.count(c.name) ? real.named.at(c.name) : "(none)", std::string(c.name) + " is installed");
     }
 }
 
 TEST(RealFonts, TheButtonsAskingForThemAreDrawnInThem) {
     const ProbeOutput real = Probe("ko_KR.UTF-8", "real-names");
-    ASSERT_EQ(real.buttons.size(), 6u);
-    const char* const expected[] = {
-        "Tahoma is installed\\nTahoma Book: 30 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 4 glyphs: 한 글 漢 字\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が\\ncode page 949, from LANG=ko_KR.UTF-8; 0 characters it could not hold",
-        "Tahoma is installed\\nTahoma Book: 33 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 4 glyphs: 한 글 漢 字\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が",
-        "Arial is installed\\nArial Book: 32 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 4 glyphs: 한 글 漢 字\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が",
-        "MS UI Gothic is installed\\nMS UI Gothic Book: 39 glyphs, all ASCII\\nNoto Sans CJK JP Regular (Japanese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\\n한 글 are drawn in a Japanese face, not a Korean one\\n漢 字 are drawn in a Japanese face under a Korean locale; their forms may not be the Korean ones",
-        "MS Sans Serif is installed\\nMS Sans Serif Book: 40 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 4 glyphs: 한 글 漢 字\\nNoto Sans CJK JP Regular (Japanese): 5 glyphs: あ ず ま ん が",
-        "굴림 is installed\\n굴림 Book: 27 glyphs, all ASCII\\nNoto Sans CJK KR Regular (Korean): 11 glyphs: 한 글 漢 字 あ ず ま ん が 굴 림\\nあ ず ま ん が are drawn in a Korean face, not a Japanese one",
+    ASSERT_EQ(real.buttons.size(), 6);
+    const Button expected[] = {
+        {"Tahoma", std::nullopt, {{"Tahoma", "Book", "", 30, 30, ""}, {"Noto Sans CJK KR", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}, "", {}, CodePage{949, "LANG=ko_KR.UTF-8", 0}},
+        {"Tahoma", std::nullopt, {{"Tahoma", "Book", "", 33, 33, ""}, {"Noto Sans CJK KR", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
+        {"Arial", std::nullopt, {{"Arial", "Book", "", 32, 32, ""}, {"Noto Sans CJK KR", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
+        {"MS UI Gothic", std::nullopt, {{"MS UI Gothic", "Book", "", 39, 39, ""}, {"Noto Sans CJK JP", "Regular", "ja", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"Hangul", "한 글", "ja", "ko"}, {"ideographs", "漢 字", "ja", "ko"}}},
+        {"MS Sans Serif", std::nullopt, {{"MS Sans Serif", "Book", "", 40, 40, ""}, {"Noto Sans CJK KR", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
+        {"굴림", std::nullopt, {{"굴림", "Book", "", 27, 27, ""}, {"Noto Sans CJK KR", "Regular", "ko", 11, 0, "한 글 漢 字 あ ず ま ん が 굴 림"}}, "", {{"kana", "あ ず ま ん が", "ko", "ja"}}},
     };
-    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(real.buttons[i], expected[i]) << "button " << i;
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(Facts(real.buttons[i]), Facts(expected[i])) << "button " << i;
 }
 
 // The window in its user's language: the tooltips (each button's report) and the context menu
@@ -419,10 +457,10 @@ class Language : public ::testing::TestWithParam<LanguageCase> {};
 TEST_P(Language, TheWindowSpeaksTheLocalesLanguage) {
     const LanguageCase& c = GetParam();
     const ProbeOutput out = Probe(c.locale, "chinese", false);
-    ASSERT_EQ(out.buttons.size(), 6u);
+    ASSERT_EQ(out.tooltips.size(), 6u);
     ASSERT_EQ(out.menus.size(), 6u);
     for (std::size_t i = 0; i < 6; ++i) {
-        for (const std::string& said : {out.buttons[i], out.menus[i]}) {
+        for (const std::string& said : {out.tooltips[i], out.menus[i]}) {
             for (const QString& line : QString::fromStdString(said).split(QStringLiteral("\\n")))
                 EXPECT_EQ(language_check::WrongWith(c.language, line), "") << line.toStdString();
         }

@@ -19,6 +19,7 @@
 #include "l10n/LanguageNames.h"
 #include "l10n/Translations.h"
 #include "report/Report.h"
+#include "report/ReportJson.h"
 #include "system/Exception.h"
 
 namespace {
@@ -331,18 +332,29 @@ TEST(Program, SpeaksTheLanguageOfItsLocale) {
     }
 }
 
+// The report's text is its JSON's data in the language chosen, whichever that is: Korean words
+// about a Japanese locale (code page 932) under LANGUAGE=ko, English under C or POSIX.
 TEST(Program, LanguageBeforeLocaleAndEnglishUnderC) {
-    // Korean words about a Japanese locale: code page 932.
-    const Output korean = Program("LANGUAGE=ko LANG=ja_JP.UTF-8 " + Fonts("plain"), "--report");
-    ExpectSaid("ko", Sentences(QString::fromStdString(korean.out)));
-    EXPECT_NE(korean.out.find("코드 페이지 932 (출처: LANG=ja_JP.UTF-8)"), std::string::npos) << korean.out;
-
-    for (const char* english : {"LC_MESSAGES=C LANG=ja_JP.UTF-8 ", "LANGUAGE=ja LC_MESSAGES=POSIX LANG=ja_JP.UTF-8 "}) {
-        SCOPED_TRACE(english);
-        const Output run = Program(english + Fonts("plain"), "--report");
-        EXPECT_NE(run.out.find("\n    Tahoma is not installed; DejaVu Sans stands in for it\n"), std::string::npos) << run.out;
-        EXPECT_NE(run.out.find("code page 932, from LANG=ja_JP.UTF-8; 2 characters it could not hold"), std::string::npos)
-            << run.out;
+    const struct {
+        const char* environment;
+        const char* language;  // of the catalogue, "" for English
+    } cases[] = {{"LANGUAGE=ko LANG=ja_JP.UTF-8 ", "ko"},
+                 {"LC_MESSAGES=C LANG=ja_JP.UTF-8 ", ""},
+                 {"LANGUAGE=ja LC_MESSAGES=POSIX LANG=ja_JP.UTF-8 ", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.environment);
+        const std::string environment = c.environment + Fonts("plain");
+        const Output text = Program(environment, "--report");
+        const Output json = Program(environment, "--report --json");
+        ASSERT_EQ(json.status, 0);
+        const Report report = ReadReport(QByteArray::fromStdString(json.out));
+        ASSERT_EQ(report.locales.size(), 1);
+        EXPECT_EQ(report.locales[0].codePage, 932);
+        EXPECT_EQ(report.locales[0].origin, (CodePageOrigin{Kind::Variable, "LANG", "ja_JP.UTF-8"}));
+        const std::string language = c.language;  // named, or GCC takes the entry for a part of a temporary
+        const Catalogue& catalogue = language.empty() ? Catalogue::English() : Catalogue::Of(language);
+        EXPECT_EQ(text.out, Printable(Text(report, catalogue)).toStdString());
+        if (!language.empty()) ExpectSaid(language, Sentences(QString::fromStdString(text.out)));
     }
 }
 

@@ -32,17 +32,24 @@
 
 #include <cstdlib>
 
+#include "ReportFacts.h"
 #include "Unit1.h"
+#include "qt/CaptionAnalysis.h"
 #include "qt/FixFontsMenu.h"
 #include "qt/FontReport.h"
 #include "qt/Picture.h"
 #include "qt/QtBackend.h"
+#include "qt/WindowReport.h"
 #include "system/CodePage.h"
 
 // Failures show text, not the bytes of a QString.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
+
+using report_facts::Button;
+using report_facts::CodePage;
+using report_facts::Facts;
 
 const QString kSample = QString::fromUtf8("한글 English 漢字 あずまんが");
 
@@ -170,6 +177,30 @@ TEST(Window, EveryCharacterHasAGlyph) {
     }
 }
 
+// A button's report as it is now, and what its tooltip and accessible description said of it just
+// before: its lines, by code point (a tooltip has no room for characters' names).
+struct Shown {
+    pf::report::ButtonReport report;
+    QString toolTip, description;
+};
+Shown ShownReport(QPushButton* button) {
+    Shown shown{{}, button->toolTip(), button->accessibleDescription()};
+    pf::qt::FontReport* report = pf::qt::ReportOf(button);
+    if (report) shown.report = report->Current();
+    EXPECT_NE(report, nullptr);
+    return shown;
+}
+QString Said(const pf::report::ButtonReport& report) {
+    return pf::report::Lines(report, pf::l10n::Messages(), pf::report::Naming::ByCodePoint).join(QLatin1Char('\n'));
+}
+// The facts of a button's report, once its tooltip and description have said that report.
+std::string ShownFacts(QPushButton* button) {
+    const Shown shown = ShownReport(button);
+    EXPECT_EQ(shown.toolTip, Said(shown.report));
+    EXPECT_EQ(shown.description, shown.toolTip);
+    return Facts(shown.report);
+}
+
 // Each button tells what renders it, in its tooltip and its accessible description alike; the
 // standard button adds the code page its narrow caption went through. (The reports per locale
 // and font setup are pinned in font_report_test.cpp.)
@@ -178,14 +209,16 @@ TEST(FontReport, EveryButtonTellsTheFacesThatDrawItsCaption) {
     ASSERT_EQ(shown.buttons.size(), 6);
     for (QPushButton* button : shown.buttons) EXPECT_TRUE(button->toolTip().isEmpty());  // not before it shows
     ShownForm::Settle();
-    EXPECT_EQ(shown.buttons[0]->toolTip(),
-              "Tahoma is not installed; DejaVu Sans stands in for it\nDejaVu Sans Book: 39 glyphs, all ASCII\ncode page 1252, from the program's own choice; 9 characters it could not hold");
-    for (int i = 1; i < 6; ++i) EXPECT_FALSE(shown.buttons[i]->toolTip().contains("code page")) << i;
-    EXPECT_EQ(shown.buttons[3]->toolTip(), "MS UI Gothic is not installed; Noto Sans CJK JP stands in for it\n"
-                                           "Noto Sans CJK JP Regular (Japanese): 48 glyphs: 한 글 漢 字 あ ず ま ん が and 39 ASCII");
-    for (QPushButton* button : shown.buttons) {
-        EXPECT_FALSE(button->toolTip().isEmpty());
-        EXPECT_EQ(button->accessibleDescription(), button->toolTip());
+    EXPECT_EQ(ShownFacts(shown.buttons[0]),
+              Facts(Button{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 39, 39, ""}}, "", {}, CodePage{1252, "program", 9}}));
+    EXPECT_EQ(ShownFacts(shown.buttons[3]),
+              Facts(Button{"MS UI Gothic", "Noto Sans CJK JP", {{"Noto Sans CJK JP", "Regular", "ja", 48, 39, "한 글 漢 字 あ ず ま ん が"}}}));
+    for (int i = 1; i < 6; ++i) {
+        const Shown unicode = ShownReport(shown.buttons[i]);
+        EXPECT_FALSE(unicode.report.narrow) << i;
+        EXPECT_FALSE(unicode.toolTip.isEmpty()) << i;
+        EXPECT_EQ(unicode.toolTip, Said(unicode.report)) << i;
+        EXPECT_EQ(unicode.description, unicode.toolTip) << i;
     }
 }
 
@@ -199,10 +232,12 @@ TEST(FontReport, AnAccessibilityClientAskingEarlyReadsTheWholeDescription) {
     ASSERT_NE(gothic, nullptr);
     EXPECT_EQ(gothic->role(), QAccessible::Button);
     EXPECT_NE(gothic->actionInterface(), nullptr);  // it can still be pressed
-    EXPECT_EQ(gothic->text(QAccessible::Description),
-              "MS UI Gothic is not installed; Noto Sans CJK JP stands in for it\n"
-              "Noto Sans CJK JP Regular (Japanese): 48 glyphs: 한 글 漢 字 あ ず ま ん が and 39 ASCII");
+    const QString description = gothic->text(QAccessible::Description);
     EXPECT_TRUE(shown.buttons[0]->toolTip().isEmpty());
+    const Shown report = ShownReport(shown.buttons[3]);
+    EXPECT_EQ(description, Said(report.report));
+    EXPECT_EQ(Facts(report.report),
+              Facts(Button{"MS UI Gothic", "Noto Sans CJK JP", {{"Noto Sans CJK JP", "Regular", "ja", 48, 39, "한 글 漢 字 あ ず ま ん が"}}}));
 }
 
 TEST(FontReport, FollowsTheCaptionTheFontAndTheStyle) {
@@ -215,31 +250,28 @@ TEST(FontReport, FollowsTheCaptionTheFontAndTheStyle) {
     // A tooltip asked for at once is already up to date.
     QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), tahoma->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(tahoma, &help);
-    EXPECT_EQ(tahoma->toolTip(), "Tahoma is not installed; DejaVu Sans stands in for it\nDejaVu Sans Book: 7 glyphs, all ASCII");
+    EXPECT_EQ(ShownFacts(tahoma), Facts(Button{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 7, 7, ""}}}));
     shown.form->Button1->SetCaption(AnsiString("\xC7\xD1?"));  // 한? in code page 949
     ShownForm::Settle();
-    EXPECT_EQ(standard->toolTip(),
-              "Tahoma is not installed; DejaVu Sans stands in for it\n"
-              "Noto Sans CJK KR Regular (Korean): 1 glyph: 한\nDejaVu Sans Book: 1 glyph, all ASCII\n"
-              "code page 949, from the program's own choice; 1 character it could not hold");
+    EXPECT_EQ(ShownFacts(standard),
+              Facts(Button{"Tahoma", "DejaVu Sans", {{"Noto Sans CJK KR", "Regular", "ko", 1, 0, "한"}, {"DejaVu Sans", "Book", "", 1, 1, ""}},
+                           "", {}, CodePage{949, "program", 1}}));
 
     shown.form->TntButton1->Font().SetName("Arial");
     ShownForm::Settle();
-    EXPECT_EQ(tahoma->toolTip(), "Arial is not installed; Liberation Sans stands in for it\nLiberation Sans Regular: 7 glyphs, all ASCII");
+    EXPECT_EQ(ShownFacts(tahoma), Facts(Button{"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 7, 7, ""}}}));
     QFont font = tahoma->font();
     font.setFamily("MS UI Gothic");
     tahoma->setFont(font);  // however the font changes
     ShownForm::Settle();
-    EXPECT_EQ(tahoma->toolTip(), "MS UI Gothic is not installed; Noto Sans CJK JP stands in for it\n"
-                                 "Noto Sans CJK JP Regular (Japanese): 7 glyphs, all ASCII");
-    EXPECT_EQ(tahoma->accessibleDescription(), tahoma->toolTip());
+    const std::string gothic = Facts(Button{"MS UI Gothic", "Noto Sans CJK JP", {{"Noto Sans CJK JP", "Regular", "ja", 7, 7, ""}}});
+    EXPECT_EQ(ShownFacts(tahoma), gothic);
 
     tahoma->setToolTip("stale");
     QStyle* style = QStyleFactory::create("Fusion");
     tahoma->setStyle(style);
     ShownForm::Settle();
-    EXPECT_EQ(tahoma->toolTip(), "MS UI Gothic is not installed; Noto Sans CJK JP stands in for it\n"
-                                 "Noto Sans CJK JP Regular (Japanese): 7 glyphs, all ASCII");
+    EXPECT_EQ(ShownFacts(tahoma), gothic);
     tahoma->setStyle(nullptr);
     delete style;
     EXPECT_EQ(tahoma->text(), "Caption");  // the report never touches the caption
@@ -267,7 +299,7 @@ TEST(FontReport, TheCaptionAsShownKeepsADoubledAmpersand) {
 TEST(Picture, TheSampleIsTheCaptionTheFormGaveNotTheLabelledOne) {
     ShownForm shown(949);
     ShownForm::Settle();
-    pf::report::LocaleReport locale = pf::qt::FontReport::OfWindow(shown.window, false).locales.value(0);
+    pf::report::LocaleReport locale = pf::qt::WindowReport(shown.window, false).locales.value(0);
     ASSERT_EQ(locale.buttons.size(), 6);
     for (const pf::report::ButtonReport& button : locale.buttons) EXPECT_EQ(button.formCaption, kSample) << button.name.toStdString();
 
@@ -279,27 +311,24 @@ TEST(Picture, TheSampleIsTheCaptionTheFormGaveNotTheLabelledOne) {
     EXPECT_NE(pf::qt::Tile(locale, {}), tile);
 }
 
-// The faces of a caption as its report tells them: the report's lines but the first, on the font.
-QString Faces(const QString& text, const QFont& font) {
-    QStringList lines = pf::report::Lines(pf::qt::FontReport::Analyze(text, font));
-    lines.removeFirst();
-    return lines.join(QLatin1Char('\n'));
-}
-
+// What draws a caption: its faces in order of first appearance, each character once, and the
+// characters no installed font has, which count for no face.
 TEST(FontReport, CountsTheGlyphsOfTheCaptionAsShown) {
     QFont font("Tahoma");
     font.setPixelSize(12);
-    EXPECT_EQ(Faces("&Save && exit", font), "DejaVu Sans Book: 11 glyphs, all ASCII");  // "Save & exit"
-    EXPECT_EQ(Faces("", font), "");
-    EXPECT_EQ(Faces(QString::fromUtf8("あa漢 あ"), font),  // in order of first appearance, each character once
-              "Noto Sans CJK JP Regular (Japanese): 3 glyphs: あ 漢\nDejaVu Sans Book: 2 glyphs, all ASCII");
-    // A character no installed font has is named once, not counted for the face that tried it;
-    // one outside the BMP is one character, not two halves.
-    EXPECT_EQ(Faces(QString::fromUtf8("a\U00013000b\U00013000"), font),
-              "DejaVu Sans Book: 2 glyphs, all ASCII\nno installed font has 1 character: \U00013000 (U+13000)\n"
-              "Egyptian_Hieroglyphs script: U+13000 EGYPTIAN HIEROGLYPH A001");
-    EXPECT_EQ(Faces(QString::fromUtf8("\U00013000"), font),
-              "no installed font has 1 character: \U00013000 (U+13000)\nEgyptian_Hieroglyphs script: U+13000 EGYPTIAN HIEROGLYPH A001");
+    const struct {
+        const char* caption;
+        Button facts;
+    } cases[] = {
+        {"&Save && exit", {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 11, 11, ""}}}},  // "Save & exit"
+        {"", {"Tahoma", "DejaVu Sans", {}}},
+        {"あa漢 あ", {"Tahoma", "DejaVu Sans", {{"Noto Sans CJK JP", "Regular", "ja", 3, 0, "あ 漢"}, {"DejaVu Sans", "Book", "", 2, 2, ""}}}},
+        // one outside the BMP is one character, not two halves, and named once
+        {"a\U00013000b\U00013000", {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 2, 2, ""}}, "\U00013000"}},
+        {"\U00013000", {"Tahoma", "DejaVu Sans", {}, "\U00013000"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Facts(pf::qt::AnalyzeCaption(QString::fromUtf8(c.caption), font)), Facts(c.facts)) << c.caption;
 }
 
 // Ctrl+C, whichever control has the focus, and each button's context menu put the whole
@@ -347,7 +376,7 @@ TEST(FontReport, TheWholeWindowsReportIsCopied) {
     QGuiApplication::clipboard()->clear();
     copy->trigger();
     const QString copied = QGuiApplication::clipboard()->text();
-    const pf::report::Report report = pf::qt::FontReport::OfWindow(shown.window);
+    const pf::report::Report report = pf::qt::WindowReport(shown.window);
     EXPECT_EQ(copied, pf::report::Text(report));
     ASSERT_EQ(report.locales.size(), 1);
     EXPECT_EQ(report.locales[0].codePage, 932);
@@ -363,10 +392,13 @@ TEST(FontReport, TheWholeWindowsReportIsCopied) {
                                     shown.buttons[i]->toolTip().replace("\n", "\n    ") + "\n"))
             << b.name.toStdString();
     }
-    EXPECT_TRUE(copied.contains(QRegularExpression("^qt_window_tests \\d+\\.\\d+\\.\\d+\\n"))) << copied.toStdString();
-    EXPECT_TRUE(copied.contains("\nQt " + QString::fromLatin1(qVersion()) + ", fontconfig "));
-    EXPECT_TRUE(copied.contains("\nwindow system: none, scale 1\n"));
-    EXPECT_TRUE(copied.contains("\nlocale: ")) << copied.toStdString();
+    const pf::report::Environment& environment = report.environment;
+    EXPECT_EQ(environment.program, "qt_window_tests");
+    EXPECT_TRUE(environment.version.contains(QRegularExpression("^\\d+\\.\\d+\\.\\d+$"))) << environment.version.toStdString();
+    EXPECT_EQ(environment.qt, QString::fromLatin1(qVersion()));
+    EXPECT_TRUE(environment.fontconfig.contains(QRegularExpression("^\\d+\\.\\d+\\.\\d+$"))) << environment.fontconfig.toStdString();
+    EXPECT_EQ(environment.windowSystem, "none");
+    EXPECT_EQ(environment.scale, 1);
 }
 
 TEST(Window, GeometryMenuBarAndBackground) {

@@ -1,5 +1,6 @@
 // The report as data and its renderings, and the command line that asks for it: no window, no
-// fonts. What the reports say on real fonts is pinned in font_report_test.cpp.
+// fonts. The words of each rendering are pinned here alone (Wording); what the reports hold on
+// real fonts is pinned, as data, in font_report_test.cpp.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@
 #include "cli/CommandLine.h"
 #include "cli/PictureCommand.h"
 #include "cli/ReportCommand.h"
+#include "l10n/Translations.h"
 #include "system/Exception.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -31,6 +33,7 @@ using namespace pf::cli;
 using namespace pf::report;
 using pf::CodePageOrigin;
 using Kind = CodePageOrigin::Kind;
+using pf::l10n::Catalogue;
 
 QStringList Chars(const char* utf8) { return QString::fromUtf8(utf8).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
 
@@ -53,83 +56,6 @@ ButtonReport EveryLine() {
                {"kana", Chars("あ ず ま ん が"), "zh", "ja"}};
     b.narrow = CodePageUse{932, {Kind::Variable, "LANG", "ja_JP.UTF-8"}, 1};
     return b;
-}
-
-TEST(Report, LinesSayEveryPartInWords) {
-    EXPECT_EQ(Lines(EveryLine()).join('\n').toStdString(),
-              "Tahoma is not installed; DejaVu Sans stands in for it\n"
-              "DejaVu Sans Book: 33 glyphs, all ASCII\n"
-              "WenQuanYi Zen Hei Regular (Chinese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\n"
-              "Noto Sans CJK JP Regular (Japanese): 2 glyphs: 漢 and 1 ASCII\n"
-              "no installed font has 1 character: \U00013000 (U+13000)\n"
-              "Egyptian_Hieroglyphs script: U+13000 EGYPTIAN HIEROGLYPH A001\n"
-              "한 글 are drawn in a Chinese face, not a Korean one\n"
-              "漢 字 are drawn in a Chinese face under a Japanese locale; their forms may not be the Japanese ones\n"
-              "漢 is drawn in a Simplified Chinese face under a Traditional Chinese locale; its form may not be the "
-              "Traditional Chinese one\n"
-              "あ ず ま ん が are drawn in a Chinese face, not a Japanese one\n"
-              "code page 932, from LANG=ja_JP.UTF-8; 1 character it could not hold");
-
-    ButtonReport installed;
-    installed.font = "Tahoma";
-    installed.installed = true;
-    installed.faces = {{"Tahoma", "Regular", "", "", 1, 1, {}}};
-    EXPECT_EQ(Lines(installed).join('\n'), "Tahoma is installed\nTahoma Regular: 1 glyph, all ASCII");
-    DesktopChoice none{"ko", "serif", "", "", "", "", false, {}};
-    EXPECT_EQ(Lines(none), QStringList{"Korean serif: no installed face has its characters"});
-    DesktopChoice wanting{"zh-tw", "serif", "AR PL UMing CN", "Light", "zh-Hans", "lists", true, {}};
-    EXPECT_EQ(Lines(wanting).join('\n'), "Traditional Chinese serif: AR PL UMing CN Light (Simplified Chinese)\n"
-                                         "Traditional Chinese serif text in other programs is drawn in AR PL UMing CN, a "
-                                         "Simplified Chinese face; no installed face is made for Traditional Chinese");
-    ButtonReport nothing;  // no font at all on the machine
-    nothing.font = "Arial";
-    EXPECT_EQ(Lines(nothing).join('\n'), "Arial is not installed, and no installed font stands in for it");
-}
-
-// What put a face first: its package or its file, the rules files with their owners, and what
-// to run, except over the user's own rule.
-TEST(Report, CauseLinesNameThePackageTheFilesAndWhatToRun) {
-    DesktopChoice chinese{"ko", "sans-serif", "WenQuanYi Zen Hei", "Regular", "zh", "lists", true, {"Noto Sans CJK KR"}};
-    EXPECT_EQ(CauseLines(chinese), QStringList());  // not worked out
-    const struct {
-        const char* what;
-        ChoiceCause cause;
-        const char* lines;
-    } cases[] = {
-        {"a pair of packages' files",
-         {"/usr/share/fonts/wqy-zenhei.ttc", "fonts-wqy-zenhei",
-          {{"/etc/fonts/conf.d/64-wqy-zenhei.conf", "fonts-wqy-zenhei", false},
-           {"/etc/fonts/conf.d/65-nonlatin.conf", "fontconfig-config", false}}},
-         "WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\n"
-         "/etc/fonts/conf.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei) and /etc/fonts/conf.d/65-nonlatin.conf "
-         "(package fontconfig-config) together put WenQuanYi Zen Hei first\n"
-         "to give Korean text its own faces in other programs, run: captiontest --fix-fonts"},
-        {"the user's own rule and a file of no package",
-         {"/home/u/.fonts/wqy.ttc", "", {{"/etc/fonts/local.conf", "", false}, {"/home/u/.fonts.conf", "", true}}},
-         "WenQuanYi Zen Hei is in /home/u/.fonts/wqy.ttc, a file no package owns\n"
-         "/etc/fonts/local.conf (no package) and /home/u/.fonts.conf (your own rule) together put WenQuanYi Zen Hei first\n"
-         "that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is"},
-        {"one file", {"/f.ttc", "fonts-wqy-zenhei", {{"/etc/fonts/conf.d/64-wqy-zenhei.conf", "fonts-wqy-zenhei", false}}},
-         "WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\n"
-         "/etc/fonts/conf.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei) puts WenQuanYi Zen Hei first\n"
-         "to give Korean text its own faces in other programs, run: captiontest --fix-fonts"},
-        {"no file singled out", {"/f.ttc", "fonts-wqy-zenhei", {}, 3, false},
-         "WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\n"
-         "of the 3 rules files that name WenQuanYi Zen Hei or a face made for the language, none alone or with one "
-         "other puts WenQuanYi Zen Hei first: the rules do not single it out\n"
-         "to give Korean text its own faces in other programs, run: captiontest --fix-fonts"},
-        {"the search stopped at its bound", {"/f.ttc", "fonts-wqy-zenhei", {}, 60, true},
-         "WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\n"
-         "no rules file found that puts WenQuanYi Zen Hei first: the search of the 60 files whose rules name it or a face "
-         "made for the language stopped at its bound before it tried each pair\n"
-         "to give Korean text its own faces in other programs, run: captiontest --fix-fonts"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        chinese.cause = c.cause;
-        EXPECT_EQ(CauseLines(chinese).join('\n'), QString::fromUtf8(c.lines));
-        EXPECT_EQ(Lines(chinese).mid(2), CauseLines(chinese));  // after the choice and the flag
-    }
 }
 
 Report Sample() {
@@ -342,41 +268,836 @@ TEST(Report, TheTextRendersEveryPart) {
     EXPECT_TRUE(Sample().Missing());
     EXPECT_EQ(Text(back), Text(report));
 
-    const QString text = Text(report);
-    EXPECT_TRUE(text.startsWith("captiontest 1.0.0\nQt 6.4.2, fontconfig 2.14.1, FreeType 2.12.1\n"
-                                "window system: X11, scale 1.5\n\n"
-                                "locale: ja_JP.UTF-8; code page 932, from LANG=ja_JP.UTF-8; fonts for language ja\n"
-                                "Button1: " +
-                                EveryLine().caption + "\n    Tahoma is not installed; DejaVu Sans stands in for it\n"))
-        << text.toStdString();
-    EXPECT_TRUE(text.contains("\nTntButton2: TTntButton - x  (Arial)\n    Arial is installed\n"
-                              "other programs (the system's font rules alone):\n"
-                              "    Japanese sans-serif: WenQuanYi Zen Hei Regular (Chinese)\n"
-                              "    Japanese sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; "
-                              "installed Japanese faces: IPAGothic, IPAPGothic\n"
-                              "    WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\n"
-                              "    /etc/fonts/conf.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei) and "
-                              "/home/u/.config/fontconfig/fonts.conf (your own rule) together put WenQuanYi Zen Hei first\n"
-                              "    that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is\n"
-                              "    Japanese monospace: no installed face has its characters\n"
-                              "    the text in sans-serif, run by run: “あず” in WenQuanYi Zen Hei Regular (Chinese); "
-                              "“English” in WenQuanYi Zen Hei Regular (Chinese); “ไทย” in no face\n"
-                              "    no installed font has 3 characters: ไ ท ย (U+0E44 U+0E17 U+0E22)\n"
-                              "    “あず” is Japanese text drawn in WenQuanYi Zen Hei, a Chinese face\n"
-                              "    the locale's language changes the face of “English”: WenQuanYi Zen Hei Regular here, "
-                              "DejaVu Sans Book with no locale\n"
-                              "    the text in monospace, run by run: “あず English ไทย” in no face\n"
-                              "    no installed font has 1 character: あ (U+3042)\n\n"))
-        << text.toStdString();
-    EXPECT_TRUE(text.endsWith("\nlocale: not set; code page 1252, from no locale set; fonts for language en\n"
-                              "TntButton2: TTntButton - x  (Arial)\n    Arial is installed\n"))
-        << text.toStdString();
-
     Report complete = report;
     for (LocaleReport& l : complete.locales)
         for (ButtonReport& b : l.buttons) b.missing.clear();
     EXPECT_FALSE(complete.Missing());
     EXPECT_FALSE(Json(complete)["missing_characters"].toBool());
+}
+
+// The words of each rendering, in English and in Japanese, of reports made by hand: the one place
+// the tests pin the report's sentences. Every other test checks what a report holds.
+const Catalogue& Japanese() { return Catalogue::Of("ja"); }
+
+QString Joined(const QStringList& lines) { return lines.join('\n'); }
+
+TEST(Wording, ButtonLines) {
+    ButtonReport installed;
+    installed.font = "Tahoma";
+    installed.installed = true;
+    installed.faces = {{"Tahoma", "Regular", "", "", 1, 1, {}}};
+    ButtonReport nothing;  // no font at all on the machine
+    nothing.font = "Arial";
+    ButtonReport origins = nothing;  // a code page of no locale, and the program's own
+    origins.narrow = CodePageUse{1252, {Kind::NoneSet, {}, {}}, 9};
+    ButtonReport program = nothing;
+    program.narrow = CodePageUse{949, {Kind::Program, {}, {}}, 0};
+    const struct {
+        const char* what;
+        ButtonReport report;
+        Naming naming;
+        const char* english;
+        const char* japanese;
+    } cases[] = {
+        {"every kind of line", EveryLine(), Naming::ByName,
+         "Tahoma is not installed; DejaVu Sans stands in for it\n"
+         "DejaVu Sans Book: 33 glyphs, all ASCII\n"
+         "WenQuanYi Zen Hei Regular (Chinese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\n"
+         "Noto Sans CJK JP Regular (Japanese): 2 glyphs: 漢 and 1 ASCII\n"
+         "no installed font has 1 character: 𓀀 (U+13000)\n"
+         "Egyptian_Hieroglyphs script: U+13000 EGYPTIAN HIEROGLYPH A001\n"
+         "한 글 are drawn in a Chinese face, not a Korean one\n"
+         "漢 字 are drawn in a Chinese face under a Japanese locale; their forms may not be the Japanese "
+         "ones\n"
+         "漢 is drawn in a Simplified Chinese face under a Traditional Chinese locale; its form may not be "
+         "the Traditional Chinese one\n"
+         "あ ず ま ん が are drawn in a Chinese face, not a Japanese one\n"
+         "code page 932, from LANG=ja_JP.UTF-8; 1 character it could not hold",
+         "Tahoma はインストールされていません。代わりに DejaVu Sans を使います\n"
+         "DejaVu Sans Book: グリフ 33 個、すべて ASCII\n"
+         "WenQuanYi Zen Hei Regular（中国語）: グリフ 9 個: 한 글 漢 字 あ ず ま ん が\n"
+         "Noto Sans CJK JP Regular（日本語）: グリフ 2 個: 漢、ASCII 1 個\n"
+         "インストール済みのどのフォントにもない文字 1 個: 𓀀（U+13000）\n"
+         "Egyptian_Hieroglyphs スクリプトの文字: U+13000 EGYPTIAN HIEROGLYPH A001\n"
+         "한 글 は韓国語用ではなく中国語用の書体で描画されています\n"
+         "日本語ロケールですが、漢 字 は中国語用の書体で描画されています。字形が日本語のものと異なる場合があります\n"
+         "繁体字中国語ロケールですが、漢 は簡体字中国語用の書体で描画されています。字形が繁体字中国語のものと異なる場合があります\n"
+         "あ ず ま ん が は日本語用ではなく中国語用の書体で描画されています\n"
+         "コードページ 932（LANG=ja_JP.UTF-8）、表せなかった文字 1 個"},
+        {"every kind of line, characters by code point only", EveryLine(), Naming::ByCodePoint,
+         "Tahoma is not installed; DejaVu Sans stands in for it\n"
+         "DejaVu Sans Book: 33 glyphs, all ASCII\n"
+         "WenQuanYi Zen Hei Regular (Chinese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\n"
+         "Noto Sans CJK JP Regular (Japanese): 2 glyphs: 漢 and 1 ASCII\n"
+         "no installed font has 1 character: 𓀀 (U+13000)\n"
+         "한 글 are drawn in a Chinese face, not a Korean one\n"
+         "漢 字 are drawn in a Chinese face under a Japanese locale; their forms may not be the Japanese "
+         "ones\n"
+         "漢 is drawn in a Simplified Chinese face under a Traditional Chinese locale; its form may not be "
+         "the Traditional Chinese one\n"
+         "あ ず ま ん が are drawn in a Chinese face, not a Japanese one\n"
+         "code page 932, from LANG=ja_JP.UTF-8; 1 character it could not hold",
+         "Tahoma はインストールされていません。代わりに DejaVu Sans を使います\n"
+         "DejaVu Sans Book: グリフ 33 個、すべて ASCII\n"
+         "WenQuanYi Zen Hei Regular（中国語）: グリフ 9 個: 한 글 漢 字 あ ず ま ん が\n"
+         "Noto Sans CJK JP Regular（日本語）: グリフ 2 個: 漢、ASCII 1 個\n"
+         "インストール済みのどのフォントにもない文字 1 個: 𓀀（U+13000）\n"
+         "한 글 は韓国語用ではなく中国語用の書体で描画されています\n"
+         "日本語ロケールですが、漢 字 は中国語用の書体で描画されています。字形が日本語のものと異なる場合があります\n"
+         "繁体字中国語ロケールですが、漢 は簡体字中国語用の書体で描画されています。字形が繁体字中国語のものと異なる場合があります\n"
+         "あ ず ま ん が は日本語用ではなく中国語用の書体で描画されています\n"
+         "コードページ 932（LANG=ja_JP.UTF-8）、表せなかった文字 1 個"},
+        {"an installed font", installed, Naming::ByName,
+         "Tahoma is installed\n"
+         "Tahoma Regular: 1 glyph, all ASCII",
+         "Tahoma はインストールされています\n"
+         "Tahoma Regular: グリフ 1 個、すべて ASCII"},
+        {"no font at all", nothing, Naming::ByName,
+         "Arial is not installed, and no installed font stands in for it",
+         "Arial はインストールされておらず、代わりになるフォントもインストールされていません"},
+        {"a code page of no locale", origins, Naming::ByName,
+         "Arial is not installed, and no installed font stands in for it\n"
+         "code page 1252, from no locale set; 9 characters it could not hold",
+         "Arial はインストールされておらず、代わりになるフォントもインストールされていません\n"
+         "コードページ 1252（ロケール未設定）、表せなかった文字 9 個"},
+        {"the program's own code page", program, Naming::ByName,
+         "Arial is not installed, and no installed font stands in for it\n"
+         "code page 949, from the program's own choice; 0 characters it could not hold",
+         "Arial はインストールされておらず、代わりになるフォントもインストールされていません\n"
+         "コードページ 949（プログラムによる指定）、表せなかった文字 0 個"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Joined(Lines(c.report, Catalogue::English(), c.naming)), c.english);
+        EXPECT_EQ(Joined(Lines(c.report, Japanese(), c.naming)), c.japanese);
+    }
+}
+
+TEST(Wording, ChoiceLines) {
+    DesktopChoice chinese{"ko", "sans-serif", "WenQuanYi Zen Hei", "Regular", "zh", "lists", true, {"Noto Sans CJK KR"}};
+    const auto caused = [&](ChoiceCause cause) {
+        DesktopChoice choice = chinese;
+        choice.cause = std::move(cause);
+        return choice;
+    };
+    const struct {
+        const char* what;
+        DesktopChoice choice;
+        const char* english;
+        const char* japanese;
+    } cases[] = {
+        {"no face at all", {"ko", "serif", "", "", "", "", false, {}},
+         "Korean serif: no installed face has its characters",
+         "韓国語の serif: 韓国語の文字を含む書体はインストールされていません"},
+        {"a face made for the language", {"ja", "serif", "Noto Serif CJK JP", "Regular", "ja", "lists", false, {}},
+         "Japanese serif: Noto Serif CJK JP Regular (Japanese)",
+         "日本語の serif: Noto Serif CJK JP Regular（日本語）"},
+        {"a face of unknown language", {"en", "sans-serif", "DejaVu Sans", "Book", "", "", false, {}},
+         "English sans-serif: DejaVu Sans Book",
+         "英語の sans-serif: DejaVu Sans Book"},
+        {"a language of the locale data only", {"de", "serif", "DejaVu Serif", "Book", "", "", false, {}},
+         "German serif: DejaVu Serif Book",
+         "ドイツ語の serif: DejaVu Serif Book"},
+        {"another language's, none installed for it",
+         {"zh-tw", "serif", "AR PL UMing CN", "Light", "zh-Hans", "lists", true, {}},
+         "Traditional Chinese serif: AR PL UMing CN Light (Simplified Chinese)\n"
+         "Traditional Chinese serif text in other programs is drawn in AR PL UMing CN, a Simplified "
+         "Chinese face; no installed face is made for Traditional Chinese",
+         "繁体字中国語の serif: AR PL UMing CN Light（簡体字中国語）\n"
+         "ほかのプログラムでは、繁体字中国語の serif のテキストは簡体字中国語用の書体 AR PL UMing CN で描画されます。繁体字中国語用の書体はインストールされていません"},
+        {"another language's, its cause not worked out", chinese,
+         "Korean sans-serif: WenQuanYi Zen Hei Regular (Chinese)\n"
+         "Korean sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; "
+         "installed Korean faces: Noto Sans CJK KR",
+         "韓国語の sans-serif: WenQuanYi Zen Hei Regular（中国語）\n"
+         "ほかのプログラムでは、韓国語の sans-serif のテキストは中国語用の書体 WenQuanYi Zen Hei で描画されます。インストール済みの韓国語用の書体: Noto Sans "
+         "CJK KR"},
+        {"a pair of packages' files",
+         caused({"/usr/share/fonts/wqy-zenhei.ttc", "fonts-wqy-zenhei",
+                 {{"/etc/fonts/conf.d/64-wqy-zenhei.conf", "fonts-wqy-zenhei", false},
+                  {"/etc/fonts/conf.d/65-nonlatin.conf", "fontconfig-config", false}}}),
+
+         "Korean sans-serif: WenQuanYi Zen Hei Regular (Chinese)\n"
+         "Korean sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; "
+         "installed Korean faces: Noto Sans CJK KR\n"
+         "WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\n"
+         "/etc/fonts/conf.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei) and "
+         "/etc/fonts/conf.d/65-nonlatin.conf (package fontconfig-config) together put WenQuanYi Zen Hei "
+         "first\n"
+         "to give Korean text its own faces in other programs, run: captiontest --fix-fonts",
+         "韓国語の sans-serif: WenQuanYi Zen Hei Regular（中国語）\n"
+         "ほかのプログラムでは、韓国語の sans-serif のテキストは中国語用の書体 WenQuanYi Zen Hei で描画されます。インストール済みの韓国語用の書体: Noto Sans "
+         "CJK KR\n"
+         "WenQuanYi Zen Hei はパッケージ fonts-wqy-zenhei で提供されています\n"
+         "/etc/fonts/conf.d/64-wqy-zenhei.conf（パッケージ fonts-wqy-zenhei）と "
+         "/etc/fonts/conf.d/65-nonlatin.conf（パッケージ fontconfig-config） の組み合わせで WenQuanYi Zen Hei "
+         "が優先されています\n"
+         "ほかのプログラムで韓国語のテキストを韓国語用の書体で描画するには、次を実行してください: captiontest --fix-fonts"},
+        {"the user's own rule and a file of no package",
+         caused({"/home/u/.fonts/wqy.ttc", "", {{"/etc/fonts/local.conf", "", false}, {"/home/u/.fonts.conf", "", true}}}),
+
+         "Korean sans-serif: WenQuanYi Zen Hei Regular (Chinese)\n"
+         "Korean sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; "
+         "installed Korean faces: Noto Sans CJK KR\n"
+         "WenQuanYi Zen Hei is in /home/u/.fonts/wqy.ttc, a file no package owns\n"
+         "/etc/fonts/local.conf (no package) and /home/u/.fonts.conf (your own rule) together put "
+         "WenQuanYi Zen Hei first\n"
+         "that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is",
+         "韓国語の sans-serif: WenQuanYi Zen Hei Regular（中国語）\n"
+         "ほかのプログラムでは、韓国語の sans-serif のテキストは中国語用の書体 WenQuanYi Zen Hei で描画されます。インストール済みの韓国語用の書体: Noto Sans "
+         "CJK KR\n"
+         "WenQuanYi Zen Hei は、どのパッケージにも含まれないファイル /home/u/.fonts/wqy.ttc にあります\n"
+         "/etc/fonts/local.conf（どのパッケージにも含まれない）と /home/u/.fonts.conf（ユーザー独自の設定） の組み合わせで WenQuanYi Zen Hei "
+         "が優先されています\n"
+         "これはユーザー独自の設定です。変更や削除はそのファイルで行ってください。captiontest --fix-fonts はこの設定を変更しません"},
+        {"one file", caused({"/f.ttc", "fonts-wqy-zenhei", {{"/etc/fonts/conf.d/64-wqy-zenhei.conf", "fonts-wqy-zenhei", false}}}),
+
+         "Korean sans-serif: WenQuanYi Zen Hei Regular (Chinese)\n"
+         "Korean sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; "
+         "installed Korean faces: Noto Sans CJK KR\n"
+         "WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\n"
+         "/etc/fonts/conf.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei) puts WenQuanYi Zen Hei first\n"
+         "to give Korean text its own faces in other programs, run: captiontest --fix-fonts",
+         "韓国語の sans-serif: WenQuanYi Zen Hei Regular（中国語）\n"
+         "ほかのプログラムでは、韓国語の sans-serif のテキストは中国語用の書体 WenQuanYi Zen Hei で描画されます。インストール済みの韓国語用の書体: Noto Sans "
+         "CJK KR\n"
+         "WenQuanYi Zen Hei はパッケージ fonts-wqy-zenhei で提供されています\n"
+         "/etc/fonts/conf.d/64-wqy-zenhei.conf（パッケージ fonts-wqy-zenhei）が WenQuanYi Zen Hei を優先させています\n"
+         "ほかのプログラムで韓国語のテキストを韓国語用の書体で描画するには、次を実行してください: captiontest --fix-fonts"},
+        {"the user's rule and the system's files", caused({"/f.ttc", "fonts-wqy-zenhei",
+                 {{"/home/u/.fonts.conf", "", true}, {"/etc/fonts/conf.d/64-wqy-zenhei.conf", "fonts-wqy-zenhei", false},
+                  {"/etc/fonts/conf.d/65-nonlatin.conf", "fontconfig-config", false}}}),
+
+         "Korean sans-serif: WenQuanYi Zen Hei Regular (Chinese)\n"
+         "Korean sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; "
+         "installed Korean faces: Noto Sans CJK KR\n"
+         "WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\n"
+         "these files together put WenQuanYi Zen Hei first: /home/u/.fonts.conf (your own rule); "
+         "/etc/fonts/conf.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei); "
+         "/etc/fonts/conf.d/65-nonlatin.conf (package fontconfig-config)\n"
+         "that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is",
+         "韓国語の sans-serif: WenQuanYi Zen Hei Regular（中国語）\n"
+         "ほかのプログラムでは、韓国語の sans-serif のテキストは中国語用の書体 WenQuanYi Zen Hei で描画されます。インストール済みの韓国語用の書体: Noto Sans "
+         "CJK KR\n"
+         "WenQuanYi Zen Hei はパッケージ fonts-wqy-zenhei で提供されています\n"
+         "次のファイルの組み合わせで WenQuanYi Zen Hei が優先されています: /home/u/.fonts.conf（ユーザー独自の設定）; "
+         "/etc/fonts/conf.d/64-wqy-zenhei.conf（パッケージ fonts-wqy-zenhei）; "
+         "/etc/fonts/conf.d/65-nonlatin.conf（パッケージ fontconfig-config）\n"
+         "これはユーザー独自の設定です。変更や削除はそのファイルで行ってください。captiontest --fix-fonts はこの設定を変更しません"},
+        {"no file singled out", caused({"/f.ttc", "fonts-wqy-zenhei", {}, 3, false}),
+         "Korean sans-serif: WenQuanYi Zen Hei Regular (Chinese)\n"
+         "Korean sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; "
+         "installed Korean faces: Noto Sans CJK KR\n"
+         "WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\n"
+         "of the 3 rules files that name WenQuanYi Zen Hei or a face made for the language, none alone or "
+         "with one other puts WenQuanYi Zen Hei first: the rules do not single it out\n"
+         "to give Korean text its own faces in other programs, run: captiontest --fix-fonts",
+         "韓国語の sans-serif: WenQuanYi Zen Hei Regular（中国語）\n"
+         "ほかのプログラムでは、韓国語の sans-serif のテキストは中国語用の書体 WenQuanYi Zen Hei で描画されます。インストール済みの韓国語用の書体: Noto Sans "
+         "CJK KR\n"
+         "WenQuanYi Zen Hei はパッケージ fonts-wqy-zenhei で提供されています\n"
+         "WenQuanYi Zen Hei またはこの言語用の書体を挙げている 3 個の設定ファイルのどれも、単独でもほかの 1 つと組み合わせても WenQuanYi Zen Hei "
+         "を優先させてはいません: 設定がこの書体を特に選んでいるわけではありません\n"
+         "ほかのプログラムで韓国語のテキストを韓国語用の書体で描画するには、次を実行してください: captiontest --fix-fonts"},
+        {"the search stopped at its bound", caused({"/f.ttc", "fonts-wqy-zenhei", {}, 60, true}),
+         "Korean sans-serif: WenQuanYi Zen Hei Regular (Chinese)\n"
+         "Korean sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; "
+         "installed Korean faces: Noto Sans CJK KR\n"
+         "WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\n"
+         "no rules file found that puts WenQuanYi Zen Hei first: the search of the 60 files whose rules "
+         "name it or a face made for the language stopped at its bound before it tried each pair\n"
+         "to give Korean text its own faces in other programs, run: captiontest --fix-fonts",
+         "韓国語の sans-serif: WenQuanYi Zen Hei Regular（中国語）\n"
+         "ほかのプログラムでは、韓国語の sans-serif のテキストは中国語用の書体 WenQuanYi Zen Hei で描画されます。インストール済みの韓国語用の書体: Noto Sans "
+         "CJK KR\n"
+         "WenQuanYi Zen Hei はパッケージ fonts-wqy-zenhei で提供されています\n"
+         "WenQuanYi Zen Hei を優先させる設定ファイルは見つかりませんでした: この書体またはこの言語用の書体を挙げている 60 "
+         "個のファイルの検索は、すべての組み合わせを試す前に上限で打ち切りました\n"
+         "ほかのプログラムで韓国語のテキストを韓国語用の書体で描画するには、次を実行してください: captiontest --fix-fonts"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Joined(Lines(c.choice, Catalogue::English())), c.english);
+        EXPECT_EQ(Joined(Lines(c.choice, Japanese())), c.japanese);
+        // The lines on the cause close them; none when it was not worked out.
+        const QStringList lines = Lines(c.choice), cause = CauseLines(c.choice);
+        EXPECT_EQ(cause.isEmpty(), !c.choice.cause);
+        EXPECT_EQ(lines.mid(lines.size() - cause.size()), cause);
+    }
+}
+
+TEST(Wording, RunsLines) {
+    const QList<ProgramRuns> runs = Sample().locales[0].runs;
+    ProgramRuns plain = runs[0];  // the same runs under no locale: nothing to tell them against
+    plain.withoutLocale.reset();
+    const struct {
+        const char* what;
+        ProgramRuns runs;
+        const char* english;
+        const char* japanese;
+    } cases[] = {
+        {"another language's face, characters no face has, the locale's face", runs[0],
+         "the text in sans-serif, run by run: “あず” in WenQuanYi Zen Hei Regular (Chinese); “English” in "
+         "WenQuanYi Zen Hei Regular (Chinese); “ไทย” in no face\n"
+         "no installed font has 3 characters: ไ ท ย (U+0E44 U+0E17 U+0E22)\n"
+         "“あず” is Japanese text drawn in WenQuanYi Zen Hei, a Chinese face\n"
+         "the locale's language changes the face of “English”: WenQuanYi Zen Hei Regular here, DejaVu "
+         "Sans Book with no locale",
+         "sans-serif で描画したテキストの書体（ランごと）: 「あず」は WenQuanYi Zen Hei Regular（中国語）、「English」は WenQuanYi Zen "
+         "Hei Regular（中国語）、「ไทย」は 書体なし\n"
+         "インストール済みのどのフォントにもない文字 3 個: ไ ท ย（U+0E44 U+0E17 U+0E22）\n"
+         "「あず」は日本語のテキストですが、中国語用の書体 WenQuanYi Zen Hei で描画されます\n"
+         "ロケールの言語によって「English」の書体が変わります: このロケールでは WenQuanYi Zen Hei Regular、ロケール未設定では DejaVu Sans Book"},
+        {"in no face at all", runs[1],
+         "the text in monospace, run by run: “あず English ไทย” in no face\n"
+         "no installed font has 1 character: あ (U+3042)",
+         "monospace で描画したテキストの書体（ランごと）: 「あず English ไทย」は 書体なし\n"
+         "インストール済みのどのフォントにもない文字 1 個: あ（U+3042）"},
+        {"under no locale", plain,
+         "the text in sans-serif, run by run: “あず” in WenQuanYi Zen Hei Regular (Chinese); “English” in "
+         "WenQuanYi Zen Hei Regular (Chinese); “ไทย” in no face\n"
+         "no installed font has 3 characters: ไ ท ย (U+0E44 U+0E17 U+0E22)\n"
+         "“あず” is Japanese text drawn in WenQuanYi Zen Hei, a Chinese face",
+         "sans-serif で描画したテキストの書体（ランごと）: 「あず」は WenQuanYi Zen Hei Regular（中国語）、「English」は WenQuanYi Zen "
+         "Hei Regular（中国語）、「ไทย」は 書体なし\n"
+         "インストール済みのどのフォントにもない文字 3 個: ไ ท ย（U+0E44 U+0E17 U+0E22）\n"
+         "「あず」は日本語のテキストですが、中国語用の書体 WenQuanYi Zen Hei で描画されます"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Joined(Lines(c.runs, Catalogue::English())), c.english);
+        EXPECT_EQ(Joined(Lines(c.runs, Japanese())), c.japanese);
+    }
+}
+
+TEST(Wording, WholeText) {
+    Report own = Sample();
+    own.text = QString::fromUtf8("直骨画写");
+    own.environment.windowSystem = "none";
+    const struct {
+        const char* what;
+        Report report;
+        const char* english;
+        const char* japanese;
+    } cases[] = {
+        {"the sample under a locale and none", Sample(),
+         "captiontest 1.0.0\n"
+         "Qt 6.4.2, fontconfig 2.14.1, FreeType 2.12.1\n"
+         "window system: X11, scale 1.5\n"
+         "\n"
+         "locale: ja_JP.UTF-8; code page 932, from LANG=ja_JP.UTF-8; fonts for language ja\n"
+         "Button1: TTntButton - 한글 English 漢字 あずまんが𓀀  (Tahoma)\n"
+         "    Tahoma is not installed; DejaVu Sans stands in for it\n"
+         "    DejaVu Sans Book: 33 glyphs, all ASCII\n"
+         "    WenQuanYi Zen Hei Regular (Chinese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\n"
+         "    Noto Sans CJK JP Regular (Japanese): 2 glyphs: 漢 and 1 ASCII\n"
+         "    no installed font has 1 character: 𓀀 (U+13000)\n"
+         "    Egyptian_Hieroglyphs script: U+13000 EGYPTIAN HIEROGLYPH A001\n"
+         "    한 글 are drawn in a Chinese face, not a Korean one\n"
+         "    漢 字 are drawn in a Chinese face under a Japanese locale; their forms may not be the "
+         "Japanese ones\n"
+         "    漢 is drawn in a Simplified Chinese face under a Traditional Chinese locale; its form may "
+         "not be the Traditional Chinese one\n"
+         "    あ ず ま ん が are drawn in a Chinese face, not a Japanese one\n"
+         "    code page 932, from LANG=ja_JP.UTF-8; 1 character it could not hold\n"
+         "TntButton2: TTntButton - x  (Arial)\n"
+         "    Arial is installed\n"
+         "other programs (the system's font rules alone):\n"
+         "    Japanese sans-serif: WenQuanYi Zen Hei Regular (Chinese)\n"
+         "    Japanese sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; "
+         "installed Japanese faces: IPAGothic, IPAPGothic\n"
+         "    WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\n"
+         "    /etc/fonts/conf.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei) and "
+         "/home/u/.config/fontconfig/fonts.conf (your own rule) together put WenQuanYi Zen Hei first\n"
+         "    that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it "
+         "is\n"
+         "    Japanese monospace: no installed face has its characters\n"
+         "    the text in sans-serif, run by run: “あず” in WenQuanYi Zen Hei Regular (Chinese); “English” "
+         "in WenQuanYi Zen Hei Regular (Chinese); “ไทย” in no face\n"
+         "    no installed font has 3 characters: ไ ท ย (U+0E44 U+0E17 U+0E22)\n"
+         "    “あず” is Japanese text drawn in WenQuanYi Zen Hei, a Chinese face\n"
+         "    the locale's language changes the face of “English”: WenQuanYi Zen Hei Regular here, DejaVu "
+         "Sans Book with no locale\n"
+         "    the text in monospace, run by run: “あず English ไทย” in no face\n"
+         "    no installed font has 1 character: あ (U+3042)\n"
+         "\n"
+         "locale: not set; code page 1252, from no locale set; fonts for language en\n"
+         "TntButton2: TTntButton - x  (Arial)\n"
+         "    Arial is installed\n",
+         "captiontest 1.0.0\n"
+         "Qt 6.4.2, fontconfig 2.14.1, FreeType 2.12.1\n"
+         "ウィンドウシステム: X11、拡大率 1.5\n"
+         "\n"
+         "ロケール: ja_JP.UTF-8、コードページ 932（LANG=ja_JP.UTF-8）、フォント選択の言語 ja\n"
+         "Button1: TTntButton - 한글 English 漢字 あずまんが𓀀  (Tahoma)\n"
+         "    Tahoma はインストールされていません。代わりに DejaVu Sans を使います\n"
+         "    DejaVu Sans Book: グリフ 33 個、すべて ASCII\n"
+         "    WenQuanYi Zen Hei Regular（中国語）: グリフ 9 個: 한 글 漢 字 あ ず ま ん が\n"
+         "    Noto Sans CJK JP Regular（日本語）: グリフ 2 個: 漢、ASCII 1 個\n"
+         "    インストール済みのどのフォントにもない文字 1 個: 𓀀（U+13000）\n"
+         "    Egyptian_Hieroglyphs スクリプトの文字: U+13000 EGYPTIAN HIEROGLYPH A001\n"
+         "    한 글 は韓国語用ではなく中国語用の書体で描画されています\n"
+         "    日本語ロケールですが、漢 字 は中国語用の書体で描画されています。字形が日本語のものと異なる場合があります\n"
+         "    繁体字中国語ロケールですが、漢 は簡体字中国語用の書体で描画されています。字形が繁体字中国語のものと異なる場合があります\n"
+         "    あ ず ま ん が は日本語用ではなく中国語用の書体で描画されています\n"
+         "    コードページ 932（LANG=ja_JP.UTF-8）、表せなかった文字 1 個\n"
+         "TntButton2: TTntButton - x  (Arial)\n"
+         "    Arial はインストールされています\n"
+         "ほかのプログラム（システムのフォント設定のみで選んだ書体）:\n"
+         "    日本語の sans-serif: WenQuanYi Zen Hei Regular（中国語）\n"
+         "    ほかのプログラムでは、日本語の sans-serif のテキストは中国語用の書体 WenQuanYi Zen Hei で描画されます。インストール済みの日本語用の書体: "
+         "IPAGothic、IPAPGothic\n"
+         "    WenQuanYi Zen Hei はパッケージ fonts-wqy-zenhei で提供されています\n"
+         "    /etc/fonts/conf.d/64-wqy-zenhei.conf（パッケージ fonts-wqy-zenhei）と "
+         "/home/u/.config/fontconfig/fonts.conf（ユーザー独自の設定） の組み合わせで WenQuanYi Zen Hei が優先されています\n"
+         "    これはユーザー独自の設定です。変更や削除はそのファイルで行ってください。captiontest --fix-fonts はこの設定を変更しません\n"
+         "    日本語の monospace: 日本語の文字を含む書体はインストールされていません\n"
+         "    sans-serif で描画したテキストの書体（ランごと）: 「あず」は WenQuanYi Zen Hei Regular（中国語）、「English」は WenQuanYi "
+         "Zen Hei Regular（中国語）、「ไทย」は 書体なし\n"
+         "    インストール済みのどのフォントにもない文字 3 個: ไ ท ย（U+0E44 U+0E17 U+0E22）\n"
+         "    「あず」は日本語のテキストですが、中国語用の書体 WenQuanYi Zen Hei で描画されます\n"
+         "    ロケールの言語によって「English」の書体が変わります: このロケールでは WenQuanYi Zen Hei Regular、ロケール未設定では DejaVu Sans "
+         "Book\n"
+         "    monospace で描画したテキストの書体（ランごと）: 「あず English ไทย」は 書体なし\n"
+         "    インストール済みのどのフォントにもない文字 1 個: あ（U+3042）\n"
+         "\n"
+         "ロケール: 未設定、コードページ 1252（ロケール未設定）、フォント選択の言語 en\n"
+         "TntButton2: TTntButton - x  (Arial)\n"
+         "    Arial はインストールされています\n"},
+        {"the user's own text, with no display", own,
+         "captiontest 1.0.0\n"
+         "Qt 6.4.2, fontconfig 2.14.1, FreeType 2.12.1\n"
+         "window system: none, scale 1.5\n"
+         "text: your own, in place of the sample: 直骨画写\n"
+         "\n"
+         "locale: ja_JP.UTF-8; code page 932, from LANG=ja_JP.UTF-8; fonts for language ja\n"
+         "Button1: TTntButton - 한글 English 漢字 あずまんが𓀀  (Tahoma)\n"
+         "    Tahoma is not installed; DejaVu Sans stands in for it\n"
+         "    DejaVu Sans Book: 33 glyphs, all ASCII\n"
+         "    WenQuanYi Zen Hei Regular (Chinese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\n"
+         "    Noto Sans CJK JP Regular (Japanese): 2 glyphs: 漢 and 1 ASCII\n"
+         "    no installed font has 1 character: 𓀀 (U+13000)\n"
+         "    Egyptian_Hieroglyphs script: U+13000 EGYPTIAN HIEROGLYPH A001\n"
+         "    한 글 are drawn in a Chinese face, not a Korean one\n"
+         "    漢 字 are drawn in a Chinese face under a Japanese locale; their forms may not be the "
+         "Japanese ones\n"
+         "    漢 is drawn in a Simplified Chinese face under a Traditional Chinese locale; its form may "
+         "not be the Traditional Chinese one\n"
+         "    あ ず ま ん が are drawn in a Chinese face, not a Japanese one\n"
+         "    code page 932, from LANG=ja_JP.UTF-8; 1 character it could not hold\n"
+         "TntButton2: TTntButton - x  (Arial)\n"
+         "    Arial is installed\n"
+         "other programs (the system's font rules alone):\n"
+         "    Japanese sans-serif: WenQuanYi Zen Hei Regular (Chinese)\n"
+         "    Japanese sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; "
+         "installed Japanese faces: IPAGothic, IPAPGothic\n"
+         "    WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\n"
+         "    /etc/fonts/conf.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei) and "
+         "/home/u/.config/fontconfig/fonts.conf (your own rule) together put WenQuanYi Zen Hei first\n"
+         "    that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it "
+         "is\n"
+         "    Japanese monospace: no installed face has its characters\n"
+         "    the text in sans-serif, run by run: “あず” in WenQuanYi Zen Hei Regular (Chinese); “English” "
+         "in WenQuanYi Zen Hei Regular (Chinese); “ไทย” in no face\n"
+         "    no installed font has 3 characters: ไ ท ย (U+0E44 U+0E17 U+0E22)\n"
+         "    “あず” is Japanese text drawn in WenQuanYi Zen Hei, a Chinese face\n"
+         "    the locale's language changes the face of “English”: WenQuanYi Zen Hei Regular here, DejaVu "
+         "Sans Book with no locale\n"
+         "    the text in monospace, run by run: “あず English ไทย” in no face\n"
+         "    no installed font has 1 character: あ (U+3042)\n"
+         "\n"
+         "locale: not set; code page 1252, from no locale set; fonts for language en\n"
+         "TntButton2: TTntButton - x  (Arial)\n"
+         "    Arial is installed\n",
+         "captiontest 1.0.0\n"
+         "Qt 6.4.2, fontconfig 2.14.1, FreeType 2.12.1\n"
+         "ウィンドウシステム: なし、拡大率 1.5\n"
+         "テキスト: サンプルの代わりに指定されたもの: 直骨画写\n"
+         "\n"
+         "ロケール: ja_JP.UTF-8、コードページ 932（LANG=ja_JP.UTF-8）、フォント選択の言語 ja\n"
+         "Button1: TTntButton - 한글 English 漢字 あずまんが𓀀  (Tahoma)\n"
+         "    Tahoma はインストールされていません。代わりに DejaVu Sans を使います\n"
+         "    DejaVu Sans Book: グリフ 33 個、すべて ASCII\n"
+         "    WenQuanYi Zen Hei Regular（中国語）: グリフ 9 個: 한 글 漢 字 あ ず ま ん が\n"
+         "    Noto Sans CJK JP Regular（日本語）: グリフ 2 個: 漢、ASCII 1 個\n"
+         "    インストール済みのどのフォントにもない文字 1 個: 𓀀（U+13000）\n"
+         "    Egyptian_Hieroglyphs スクリプトの文字: U+13000 EGYPTIAN HIEROGLYPH A001\n"
+         "    한 글 は韓国語用ではなく中国語用の書体で描画されています\n"
+         "    日本語ロケールですが、漢 字 は中国語用の書体で描画されています。字形が日本語のものと異なる場合があります\n"
+         "    繁体字中国語ロケールですが、漢 は簡体字中国語用の書体で描画されています。字形が繁体字中国語のものと異なる場合があります\n"
+         "    あ ず ま ん が は日本語用ではなく中国語用の書体で描画されています\n"
+         "    コードページ 932（LANG=ja_JP.UTF-8）、表せなかった文字 1 個\n"
+         "TntButton2: TTntButton - x  (Arial)\n"
+         "    Arial はインストールされています\n"
+         "ほかのプログラム（システムのフォント設定のみで選んだ書体）:\n"
+         "    日本語の sans-serif: WenQuanYi Zen Hei Regular（中国語）\n"
+         "    ほかのプログラムでは、日本語の sans-serif のテキストは中国語用の書体 WenQuanYi Zen Hei で描画されます。インストール済みの日本語用の書体: "
+         "IPAGothic、IPAPGothic\n"
+         "    WenQuanYi Zen Hei はパッケージ fonts-wqy-zenhei で提供されています\n"
+         "    /etc/fonts/conf.d/64-wqy-zenhei.conf（パッケージ fonts-wqy-zenhei）と "
+         "/home/u/.config/fontconfig/fonts.conf（ユーザー独自の設定） の組み合わせで WenQuanYi Zen Hei が優先されています\n"
+         "    これはユーザー独自の設定です。変更や削除はそのファイルで行ってください。captiontest --fix-fonts はこの設定を変更しません\n"
+         "    日本語の monospace: 日本語の文字を含む書体はインストールされていません\n"
+         "    sans-serif で描画したテキストの書体（ランごと）: 「あず」は WenQuanYi Zen Hei Regular（中国語）、「English」は WenQuanYi "
+         "Zen Hei Regular（中国語）、「ไทย」は 書体なし\n"
+         "    インストール済みのどのフォントにもない文字 3 個: ไ ท ย（U+0E44 U+0E17 U+0E22）\n"
+         "    「あず」は日本語のテキストですが、中国語用の書体 WenQuanYi Zen Hei で描画されます\n"
+         "    ロケールの言語によって「English」の書体が変わります: このロケールでは WenQuanYi Zen Hei Regular、ロケール未設定では DejaVu Sans "
+         "Book\n"
+         "    monospace で描画したテキストの書体（ランごと）: 「あず English ไทย」は 書体なし\n"
+         "    インストール済みのどのフォントにもない文字 1 個: あ（U+3042）\n"
+         "\n"
+         "ロケール: 未設定、コードページ 1252（ロケール未設定）、フォント選択の言語 en\n"
+         "TntButton2: TTntButton - x  (Arial)\n"
+         "    Arial はインストールされています\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Text(c.report, Catalogue::English()), c.english);
+        EXPECT_EQ(Text(c.report, Japanese()), c.japanese);
+    }
+}
+
+// The JSON's layout, part by part, as the manual page documents it; its words ("lines", a note's
+// "text") are English in every language.
+TEST(Wording, Json) {
+    const Report sample = Sample();
+    const auto indented = [](const QJsonObject& json) {
+        return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
+    };
+    const struct {
+        const char* what;
+        QJsonObject json;
+        const char* expected;
+    } cases[] = {
+        {"a button of every kind of line", Json(EveryLine()),
+         "{\n"
+         "    \"caption\": \"TTntButton - 한글 English 漢字 あずまんが𓀀  (Tahoma)\",\n"
+         "    \"class\": \"TTntButton\",\n"
+         "    \"code_page\": {\n"
+         "        \"code_page\": 932,\n"
+         "        \"origin\": {\n"
+         "            \"kind\": \"variable\",\n"
+         "            \"value\": \"ja_JP.UTF-8\",\n"
+         "            \"variable\": \"LANG\"\n"
+         "        },\n"
+         "        \"unheld\": 1\n"
+         "    },\n"
+         "    \"faces\": [\n"
+         "        {\n"
+         "            \"ascii_glyphs\": 33,\n"
+         "            \"characters\": [\n"
+         "            ],\n"
+         "            \"family\": \"DejaVu Sans\",\n"
+         "            \"glyphs\": 33,\n"
+         "            \"language\": null,\n"
+         "            \"language_source\": null,\n"
+         "            \"style\": \"Book\"\n"
+         "        },\n"
+         "        {\n"
+         "            \"ascii_glyphs\": 0,\n"
+         "            \"characters\": [\n"
+         "                \"한\",\n"
+         "                \"글\",\n"
+         "                \"漢\",\n"
+         "                \"字\",\n"
+         "                \"あ\",\n"
+         "                \"ず\",\n"
+         "                \"ま\",\n"
+         "                \"ん\",\n"
+         "                \"が\"\n"
+         "            ],\n"
+         "            \"family\": \"WenQuanYi Zen Hei\",\n"
+         "            \"glyphs\": 9,\n"
+         "            \"language\": \"zh\",\n"
+         "            \"language_source\": \"lists\",\n"
+         "            \"style\": \"Regular\"\n"
+         "        },\n"
+         "        {\n"
+         "            \"ascii_glyphs\": 1,\n"
+         "            \"characters\": [\n"
+         "                \"漢\"\n"
+         "            ],\n"
+         "            \"family\": \"Noto Sans CJK JP\",\n"
+         "            \"glyphs\": 2,\n"
+         "            \"language\": \"ja\",\n"
+         "            \"language_source\": \"code_pages\",\n"
+         "            \"style\": \"Regular\"\n"
+         "        }\n"
+         "    ],\n"
+         "    \"font\": \"Tahoma\",\n"
+         "    \"installed\": false,\n"
+         "    \"language_notes\": [\n"
+         "        {\n"
+         "            \"characters\": [\n"
+         "                \"한\",\n"
+         "                \"글\"\n"
+         "            ],\n"
+         "            \"face_language\": \"zh\",\n"
+         "            \"script\": \"Hangul\",\n"
+         "            \"text\": \"한 글 are drawn in a Chinese face, not a Korean one\",\n"
+         "            \"wanted_language\": \"ko\"\n"
+         "        },\n"
+         "        {\n"
+         "            \"characters\": [\n"
+         "                \"漢\",\n"
+         "                \"字\"\n"
+         "            ],\n"
+         "            \"face_language\": \"zh\",\n"
+         "            \"script\": \"ideographs\",\n"
+         "            \"text\": \"漢 字 are drawn in a Chinese face under a Japanese locale; their forms may not be the Japanese ones\",\n"
+         "            \"wanted_language\": \"ja\"\n"
+         "        },\n"
+         "        {\n"
+         "            \"characters\": [\n"
+         "                \"漢\"\n"
+         "            ],\n"
+         "            \"face_language\": \"zh-Hans\",\n"
+         "            \"script\": \"ideographs\",\n"
+         "            \"text\": \"漢 is drawn in a Simplified Chinese face under a Traditional Chinese locale; its form may not be the Traditional Chinese one\",\n"
+         "            \"wanted_language\": \"zh-Hant\"\n"
+         "        },\n"
+         "        {\n"
+         "            \"characters\": [\n"
+         "                \"あ\",\n"
+         "                \"ず\",\n"
+         "                \"ま\",\n"
+         "                \"ん\",\n"
+         "                \"が\"\n"
+         "            ],\n"
+         "            \"face_language\": \"zh\",\n"
+         "            \"script\": \"kana\",\n"
+         "            \"text\": \"あ ず ま ん が are drawn in a Chinese face, not a Japanese one\",\n"
+         "            \"wanted_language\": \"ja\"\n"
+         "        }\n"
+         "    ],\n"
+         "    \"lines\": [\n"
+         "        \"Tahoma is not installed; DejaVu Sans stands in for it\",\n"
+         "        \"DejaVu Sans Book: 33 glyphs, all ASCII\",\n"
+         "        \"WenQuanYi Zen Hei Regular (Chinese): 9 glyphs: 한 글 漢 字 あ ず ま ん が\",\n"
+         "        \"Noto Sans CJK JP Regular (Japanese): 2 glyphs: 漢 and 1 ASCII\",\n"
+         "        \"no installed font has 1 character: 𓀀 (U+13000)\",\n"
+         "        \"Egyptian_Hieroglyphs script: U+13000 EGYPTIAN HIEROGLYPH A001\",\n"
+         "        \"한 글 are drawn in a Chinese face, not a Korean one\",\n"
+         "        \"漢 字 are drawn in a Chinese face under a Japanese locale; their forms may not be the Japanese ones\",\n"
+         "        \"漢 is drawn in a Simplified Chinese face under a Traditional Chinese locale; its form may not be the Traditional Chinese one\",\n"
+         "        \"あ ず ま ん が are drawn in a Chinese face, not a Japanese one\",\n"
+         "        \"code page 932, from LANG=ja_JP.UTF-8; 1 character it could not hold\"\n"
+         "    ],\n"
+         "    \"missing\": [\n"
+         "        \"𓀀\"\n"
+         "    ],\n"
+         "    \"missing_by_script\": [\n"
+         "        {\n"
+         "            \"characters\": [\n"
+         "                {\n"
+         "                    \"code_point\": \"U+13000\",\n"
+         "                    \"name\": \"EGYPTIAN HIEROGLYPH A001\"\n"
+         "                }\n"
+         "            ],\n"
+         "            \"script\": \"Egyptian_Hieroglyphs\"\n"
+         "        }\n"
+         "    ],\n"
+         "    \"name\": \"TntButton1\",\n"
+         "    \"stand_in\": \"DejaVu Sans\"\n"
+         "}\n"},
+        {"a button of an installed font", Json(sample.locales[0].buttons[1]),
+         "{\n"
+         "    \"caption\": \"TTntButton - x  (Arial)\",\n"
+         "    \"class\": \"TTntButton\",\n"
+         "    \"code_page\": null,\n"
+         "    \"faces\": [\n"
+         "    ],\n"
+         "    \"font\": \"Arial\",\n"
+         "    \"installed\": true,\n"
+         "    \"language_notes\": [\n"
+         "    ],\n"
+         "    \"lines\": [\n"
+         "        \"Arial is installed\"\n"
+         "    ],\n"
+         "    \"missing\": [\n"
+         "    ],\n"
+         "    \"name\": \"TntButton2\",\n"
+         "    \"stand_in\": null\n"
+         "}\n"},
+        {"a choice with its cause", Json(sample.locales[0].desktop[0]),
+         "{\n"
+         "    \"cause\": {\n"
+         "        \"face_file\": \"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc\",\n"
+         "        \"face_package\": \"fonts-wqy-zenhei\",\n"
+         "        \"files\": [\n"
+         "            {\n"
+         "                \"file\": \"/etc/fonts/conf.d/64-wqy-zenhei.conf\",\n"
+         "                \"package\": \"fonts-wqy-zenhei\",\n"
+         "                \"user\": false\n"
+         "            },\n"
+         "            {\n"
+         "                \"file\": \"/home/u/.config/fontconfig/fonts.conf\",\n"
+         "                \"package\": null,\n"
+         "                \"user\": true\n"
+         "            }\n"
+         "        ],\n"
+         "        \"searched\": 0,\n"
+         "        \"stopped\": false\n"
+         "    },\n"
+         "    \"face_language\": \"zh\",\n"
+         "    \"family\": \"WenQuanYi Zen Hei\",\n"
+         "    \"generic\": \"sans-serif\",\n"
+         "    \"installed\": [\n"
+         "        \"IPAGothic\",\n"
+         "        \"IPAPGothic\"\n"
+         "    ],\n"
+         "    \"language\": \"ja\",\n"
+         "    \"language_source\": \"lists\",\n"
+         "    \"lines\": [\n"
+         "        \"Japanese sans-serif: WenQuanYi Zen Hei Regular (Chinese)\",\n"
+         "        \"Japanese sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; installed Japanese faces: IPAGothic, IPAPGothic\",\n"
+         "        \"WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\",\n"
+         "        \"/etc/fonts/conf.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei) and /home/u/.config/fontconfig/fonts.conf (your own rule) together put WenQuanYi Zen Hei first\",\n"
+         "        \"that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is\"\n"
+         "    ],\n"
+         "    \"other_language\": true,\n"
+         "    \"style\": \"Regular\"\n"
+         "}\n"},
+        {"a choice of no face", Json(sample.locales[0].desktop[1]),
+         "{\n"
+         "    \"cause\": null,\n"
+         "    \"face_language\": null,\n"
+         "    \"family\": null,\n"
+         "    \"generic\": \"monospace\",\n"
+         "    \"installed\": [\n"
+         "    ],\n"
+         "    \"language\": \"ja\",\n"
+         "    \"language_source\": null,\n"
+         "    \"lines\": [\n"
+         "        \"Japanese monospace: no installed face has its characters\"\n"
+         "    ],\n"
+         "    \"other_language\": false,\n"
+         "    \"style\": null\n"
+         "}\n"},
+        {"runs with and without a locale", Json(sample.locales[0].runs[0]),
+         "{\n"
+         "    \"generic\": \"sans-serif\",\n"
+         "    \"lines\": [\n"
+         "        \"the text in sans-serif, run by run: “あず” in WenQuanYi Zen Hei Regular (Chinese); “English” in WenQuanYi Zen Hei Regular (Chinese); “ไทย” in no face\",\n"
+         "        \"no installed font has 3 characters: ไ ท ย (U+0E44 U+0E17 U+0E22)\",\n"
+         "        \"“あず” is Japanese text drawn in WenQuanYi Zen Hei, a Chinese face\",\n"
+         "        \"the locale's language changes the face of “English”: WenQuanYi Zen Hei Regular here, DejaVu Sans Book with no locale\"\n"
+         "    ],\n"
+         "    \"runs\": [\n"
+         "        {\n"
+         "            \"face_language\": \"zh\",\n"
+         "            \"family\": \"WenQuanYi Zen Hei\",\n"
+         "            \"file\": \"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc\",\n"
+         "            \"language\": \"ja-jp\",\n"
+         "            \"language_source\": \"lists\",\n"
+         "            \"missing\": [\n"
+         "            ],\n"
+         "            \"other_language\": true,\n"
+         "            \"script\": \"Hiragana\",\n"
+         "            \"start\": 0,\n"
+         "            \"style\": \"Regular\",\n"
+         "            \"text\": \"あず \"\n"
+         "        },\n"
+         "        {\n"
+         "            \"face_language\": \"zh\",\n"
+         "            \"family\": \"WenQuanYi Zen Hei\",\n"
+         "            \"file\": \"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc\",\n"
+         "            \"language\": \"en\",\n"
+         "            \"language_source\": \"lists\",\n"
+         "            \"missing\": [\n"
+         "            ],\n"
+         "            \"other_language\": false,\n"
+         "            \"script\": \"Latin\",\n"
+         "            \"start\": 3,\n"
+         "            \"style\": \"Regular\",\n"
+         "            \"text\": \"English \"\n"
+         "        },\n"
+         "        {\n"
+         "            \"face_language\": null,\n"
+         "            \"family\": \"DejaVu Sans\",\n"
+         "            \"file\": \"/usr/share/fonts/dejavu/DejaVuSans.ttf\",\n"
+         "            \"language\": \"th\",\n"
+         "            \"language_source\": null,\n"
+         "            \"missing\": [\n"
+         "                \"ไ\",\n"
+         "                \"ท\",\n"
+         "                \"ย\"\n"
+         "            ],\n"
+         "            \"other_language\": false,\n"
+         "            \"script\": \"Thai\",\n"
+         "            \"start\": 11,\n"
+         "            \"style\": \"Book\",\n"
+         "            \"text\": \"ไทย\"\n"
+         "        }\n"
+         "    ],\n"
+         "    \"without_locale\": [\n"
+         "        {\n"
+         "            \"face_language\": \"zh\",\n"
+         "            \"family\": \"WenQuanYi Zen Hei\",\n"
+         "            \"file\": \"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc\",\n"
+         "            \"language\": \"c\",\n"
+         "            \"language_source\": \"lists\",\n"
+         "            \"missing\": [\n"
+         "            ],\n"
+         "            \"other_language\": false,\n"
+         "            \"script\": \"Hiragana\",\n"
+         "            \"start\": 0,\n"
+         "            \"style\": \"Regular\",\n"
+         "            \"text\": \"あず \"\n"
+         "        },\n"
+         "        {\n"
+         "            \"face_language\": null,\n"
+         "            \"family\": \"DejaVu Sans\",\n"
+         "            \"file\": \"/usr/share/fonts/dejavu/DejaVuSans.ttf\",\n"
+         "            \"language\": \"c\",\n"
+         "            \"language_source\": null,\n"
+         "            \"missing\": [\n"
+         "            ],\n"
+         "            \"other_language\": false,\n"
+         "            \"script\": \"Latin\",\n"
+         "            \"start\": 3,\n"
+         "            \"style\": \"Book\",\n"
+         "            \"text\": \"English \"\n"
+         "        },\n"
+         "        {\n"
+         "            \"face_language\": null,\n"
+         "            \"family\": \"DejaVu Sans\",\n"
+         "            \"file\": \"/usr/share/fonts/dejavu/DejaVuSans.ttf\",\n"
+         "            \"language\": \"c\",\n"
+         "            \"language_source\": null,\n"
+         "            \"missing\": [\n"
+         "                \"ไ\",\n"
+         "                \"ท\",\n"
+         "                \"ย\"\n"
+         "            ],\n"
+         "            \"other_language\": false,\n"
+         "            \"script\": \"Thai\",\n"
+         "            \"start\": 11,\n"
+         "            \"style\": \"Book\",\n"
+         "            \"text\": \"ไทย\"\n"
+         "        }\n"
+         "    ]\n"
+         "}\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(indented(c.json), c.expected);
+    }
+    QJsonObject whole = Json(sample);  // its head: the locales are the parts above
+    whole.remove("locales");
+    EXPECT_EQ(indented(whole),
+         "{\n"
+         "    \"fontconfig\": \"2.14.1\",\n"
+         "    \"format_version\": 2,\n"
+         "    \"freetype\": \"2.12.1\",\n"
+         "    \"missing_characters\": true,\n"
+         "    \"program\": \"captiontest\",\n"
+         "    \"qt\": \"6.4.2\",\n"
+         "    \"scale\": 1.5,\n"
+         "    \"version\": \"1.0.0\",\n"
+         "    \"window_system\": \"X11\"\n"
+         "}\n");
 }
 
 // Where two sets of runs of one text draw it in other faces: by character, whatever the runs'

@@ -18,7 +18,7 @@
 #include "controls/Forms.h"
 #include "l10n/Translations.h"
 #include "qt/DarkPalette.h"
-#include "qt/FontReport.h"
+#include "qt/WindowReport.h"
 #include "qt/ProgramSample.h"
 #include "qt/QtBackend.h"
 #include "report/ReportJson.h"
@@ -59,7 +59,7 @@ public:
         // Other programs are asked about the characters of the text the buttons carry.
         const std::optional<QString> text =
             job_.text ? std::optional<QString>(QString::fromStdU16String(*job_.text)) : std::nullopt;
-        made = OffscreenWindow{FontReport::OfWindow(window, desktop_, text ? &*text : nullptr), {}};
+        made = OffscreenWindow{WindowReport(window, desktop_, text ? &*text : nullptr), {}};
         if (text) made->report.text = *text;
         if (job_.picture) made->picture = window->grab().toImage();
     }
@@ -138,7 +138,7 @@ int PrintRuns(const OffscreenJob& job, const std::optional<std::string>& locale)
     SetAnsiCodePage(std::nullopt);  // the locale's, read again
     try {
         QJsonArray runs;
-        for (const report::ProgramRuns& r : FontReport::RunsOf(RunsText(job), FontReport::ProcessLocale())) runs.append(report::Json(r));
+        for (const report::ProgramRuns& r : ProgramRunsOf(RunsText(job), ProcessLocale())) runs.append(report::Json(r));
         Print(QJsonDocument(runs).toJson(QJsonDocument::Compact));
     } catch (const std::exception& e) {
         Print(QByteArray(e.what()));

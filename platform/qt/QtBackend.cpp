@@ -20,6 +20,7 @@
 #include "controls/StdCtrls.h"
 #include "l10n/Translations.h"
 #include "qt/AppIcon.h"
+#include "qt/CaptionAnalysis.h"
 #include "qt/DisplayCheck.h"
 #include "qt/FontConfig.h"
 #include "qt/FixFontsMenu.h"
@@ -27,6 +28,7 @@
 #include "qt/Manifest.h"
 #include "qt/Picture.h"
 #include "qt/SignalCloser.h"
+#include "qt/WindowReport.h"
 #include "qt/StartupProbe.h"
 #include "system/Resources.h"
 #include "system/CodePage.h"
@@ -153,7 +155,7 @@ public:
         copyReport_->setShortcutContext(Qt::WindowShortcut);
         widget_->addAction(copyReport_);
         const auto whole = [widget = widget_.data(), runs] {
-            report::Report report = FontReport::OfWindow(widget);  // of the process's one locale
+            report::Report report = WindowReport(widget);  // of the process's one locale
             if (runs && !report.locales.isEmpty()) report.locales.front().runs = runs();
             return report;
         };
@@ -257,7 +259,7 @@ public:
     }
     void SetTextA(const AnsiString& text) override {
         WidgetWindow::SetText(Widen(text));
-        report_->CaptionChanged(FontReport::NarrowOrigin(text));
+        report_->CaptionChanged(NarrowOrigin(text));
     }
     void SetBounds(int left, int top, int width, int height) override { widget_->setGeometry(left, top, width, height); }
     void SetColor(TColor) override {}

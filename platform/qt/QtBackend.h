@@ -49,8 +49,9 @@ public:
     static QWidget* WidgetOf(NativeWindow& window);
 
     // Where the window's copied report and picture take what other programs draw the sample
-    // in, run by run (FontReport::RunsOf), when they are copied: Pango is never loaded where a
-    // window is shown, so the process entry gives a source that asks a process of its own.
+    // in, run by run (ProgramRunsOf, WindowReport.h), when they are copied: Pango is never
+    // loaded where a window is shown, so the process entry gives a source that asks a process
+    // of its own.
     // Without one (a test's window) they leave the runs out. For the forms made after it.
     using RunsSource = std::function<QList<report::ProgramRuns>()>;
     void SetRunsSource(RunsSource source) { runsSource_ = std::move(source); }
