@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QMap>
 #include <QRegularExpression>
 
@@ -1453,16 +1454,19 @@ TEST(ReportJson, AReportOf1_1_0ReadsWithNothingLost) {
     const QJsonObject after = Json(report);
     EXPECT_EQ(after["format_version"].toInt(), 2);
     const QString object = R"({"kind":"variable","value":"ja_JP.UTF-8","variable":"LANG"})";
-    QStringList fields;  // what differs of the fields; the renderings are made again by this version
+    // What differs of the fields it has: the renderings are made again by this version, and a
+    // field that version did not write comes at its default.
+    QStringList fields;
     for (const QString& d : Diff(before, after))
-        if (!NotAField(Pattern(d.section(':', 0, 0)))) fields << d;
+        if (!NotAField(Pattern(d.section(':', 0, 0))) && !d.contains(": undefined -> ")) fields << d;
     EXPECT_EQ(fields, QStringList({"locales[0].buttons[0].code_page.origin: \"LANG=ja_JP.UTF-8\" -> " + object,
                                    "locales[0].origin: \"LANG=ja_JP.UTF-8\" -> " + object}));
 }
 
 TEST(ReportJson, ReadsFilesAndStandardInputUpToTheCap) {
-    const QString dir = QDir::tempPath() + "/report_test_" + QString::number(QCoreApplication::applicationPid());
-    ASSERT_TRUE(QDir().mkpath(dir));
+    const QTemporaryDir made(QDir::tempPath() + "/report_test_XXXXXX");
+    ASSERT_TRUE(made.isValid());
+    const QString dir = made.path();
     QFile file(dir + "/before.json");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(SampleJson());
@@ -1481,7 +1485,6 @@ TEST(ReportJson, ReadsFilesAndStandardInputUpToTheCap) {
     EXPECT_EQ(message(dir), "cannot open: Is a directory");
     EXPECT_EQ(message("/dev/zero"), "larger than 64 MiB, which no report is");  // never ends
     EXPECT_EQ(ReadReportFile("/dev/null"), QByteArray());
-    QDir(dir).removeRecursively();
 }
 
 struct CommandCase {
