@@ -223,12 +223,14 @@ TEST(Picture, EveryLocaleInBothThemes) {
     EXPECT_FALSE(Has(own.picture, kMark));
 }
 
-// Other programs draw Japanese in the one face there is, a Chinese one: the sample's line is
-// marked; under ja_JP on the plain setup, Hangul goes to the Japanese face (as pango-view has
-// it), and is marked too; under ko_KR each run has a face of its own language, and nothing is.
+// Other programs draw Japanese in the one face there is, a Chinese one, whose ideographs take
+// Chinese forms: the sample's line is marked, and so it is where that face takes over from Noto
+// CJK. Under ja_JP on the plain setup, Hangul goes to the Japanese face (as pango-view has it),
+// whose Hangul is the Korean face's, glyph for glyph: nothing is marked, nor under ko_KR, where
+// each run has a face of its own language.
 TEST(Picture, TheSampleOfAFaceOfAnotherLanguageIsMarked) {
-    for (const auto& [setup, locale, marked] : {std::tuple{"chinese", "ja_JP.UTF-8", true}, std::tuple{"plain", "ja_JP.UTF-8", true},
-                                                std::tuple{"plain", "ko_KR.UTF-8", false}}) {
+    for (const auto& [setup, locale, marked] : {std::tuple{"chinese", "ja_JP.UTF-8", true}, std::tuple{"takeover", "ja_JP.UTF-8", true},
+                                                std::tuple{"plain", "ja_JP.UTF-8", false}, std::tuple{"plain", "ko_KR.UTF-8", false}}) {
         const Made made = Picture({"--locale", locale}, setup);
         ASSERT_EQ(made.status, 0) << setup << ": " << made.error.toStdString();
         EXPECT_EQ(Windows(made.picture).size(), 1) << setup;

@@ -84,7 +84,7 @@ Report Sample() {
     const QString zen = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
     report.locales[0].runs = {
         {"sans-serif",
-         {{"あず ", 0, "Hiragana", "ja-jp", "WenQuanYi Zen Hei", "Regular", zen, "zh", "lists", {}},
+         {{"あず ", 0, "Hiragana", "ja-jp", "WenQuanYi Zen Hei", "Regular", zen, "zh", "lists", {}, {U'あ', U'ず'}},
           {"English ", 3, "Latin", "en", "WenQuanYi Zen Hei", "Regular", zen, "zh", "lists", {}},
           {"ไทย", 11, "Thai", "th", "DejaVu Sans", "Book", "/usr/share/fonts/dejavu/DejaVuSans.ttf", "", "", {0x0E44, 0x0E17, 0x0E22}}},
          QList<TextRun>{{"あず ", 0, "Hiragana", "c", "WenQuanYi Zen Hei", "Regular", zen, "zh", "lists", {}},
@@ -120,7 +120,8 @@ Report Full() {
     choice.cause = ChoiceCause{zen, "fonts-wqy-zenhei", {{"/home/u/.config/fontconfig/fonts.conf", "captiontest", true}}, 7, true};
 
     const TextRun kanji{"漢字 ", 0, "Han", "ja-jp", "Noto Sans CJK JP", "Regular", noto, "ja", "lists", {}};
-    const TextRun kana{"あず", 3, "Hiragana", "ja-jp", "WenQuanYi Zen Hei", "Regular", zen, "zh", "coverage", {U'ず'}};
+    const TextRun kana{"あず", 3, "Hiragana", "ja-jp", "WenQuanYi Zen Hei", "Regular", zen, "zh", "coverage", {U'ず'},
+                       {U'あ'}, {U'ず'}, 2};
     TextRun kanjiWithout = kanji;
     kanjiWithout.language = "c";
     kanjiWithout.family = "Noto Sans CJK SC";
@@ -529,40 +530,48 @@ TEST(Wording, ChoiceLines) {
 
 TEST(Wording, RunsLines) {
     const QList<ProgramRuns> runs = Sample().locales[0].runs;
+    ProgramRuns same = runs[0];  // kana of the same forms in the Chinese face: nothing said of them
+    same.runs[0].otherForms.clear();
+    same.runs[0].sameForms = {U'あ', U'ず'};
     ProgramRuns plain = runs[0];  // the same runs under no locale: nothing to tell them against
     plain.withoutLocale.reset();
+    ProgramRuns some{"serif", {{"直骨画写", 0, "Han", "ja-jp", "WenQuanYi Zen Hei", "Regular", "/wqy.ttc", "zh", "lists", {},
+                                {U'直', U'骨'}, {U'画', U'写'}}}};
     const struct {
         const char* what;
         ProgramRuns runs;
         const char* english;
         const char* japanese;
     } cases[] = {
-        {"another language's face, characters no face has, the locale's face", runs[0],
+        {"another language's face of the same forms, characters no face has, the locale's face", same,
          "the text in sans-serif, run by run: “あず” in WenQuanYi Zen Hei Regular (Chinese); “English” in "
          "WenQuanYi Zen Hei Regular (Chinese); “ไทย” in no face\n"
          "no installed font has 3 characters: ไ ท ย (U+0E44 U+0E17 U+0E22)\n"
-         "“あず” is Japanese text drawn in WenQuanYi Zen Hei, a Chinese face\n"
          "the locale's language changes the face of “English”: WenQuanYi Zen Hei Regular here, DejaVu "
          "Sans Book with no locale",
          "sans-serif で描画したテキストの書体（ランごと）: 「あず」は WenQuanYi Zen Hei Regular（中国語）、「English」は WenQuanYi Zen "
          "Hei Regular（中国語）、「ไทย」は 書体なし\n"
          "インストール済みのどのフォントにもない文字 3 個: ไ ท ย（U+0E44 U+0E17 U+0E22）\n"
-         "「あず」は日本語のテキストですが、中国語用の書体 WenQuanYi Zen Hei で描画されます\n"
          "ロケールの言語によって「English」の書体が変わります: このロケールでは WenQuanYi Zen Hei Regular、ロケール未設定では DejaVu Sans Book"},
         {"in no face at all", runs[1],
          "the text in monospace, run by run: “あず English ไทย” in no face\n"
          "no installed font has 1 character: あ (U+3042)",
          "monospace で描画したテキストの書体（ランごと）: 「あず English ไทย」は 書体なし\n"
          "インストール済みのどのフォントにもない文字 1 個: あ（U+3042）"},
-        {"under no locale", plain,
+        {"under no locale, in another language's forms", plain,
          "the text in sans-serif, run by run: “あず” in WenQuanYi Zen Hei Regular (Chinese); “English” in "
          "WenQuanYi Zen Hei Regular (Chinese); “ไทย” in no face\n"
          "no installed font has 3 characters: ไ ท ย (U+0E44 U+0E17 U+0E22)\n"
-         "“あず” is Japanese text drawn in WenQuanYi Zen Hei, a Chinese face",
+         "“あず” is Japanese text drawn in WenQuanYi Zen Hei, a Chinese face: あ ず in Chinese forms",
          "sans-serif で描画したテキストの書体（ランごと）: 「あず」は WenQuanYi Zen Hei Regular（中国語）、「English」は WenQuanYi Zen "
          "Hei Regular（中国語）、「ไทย」は 書体なし\n"
          "インストール済みのどのフォントにもない文字 3 個: ไ ท ย（U+0E44 U+0E17 U+0E22）\n"
-         "「あず」は日本語のテキストですが、中国語用の書体 WenQuanYi Zen Hei で描画されます"},
+         "「あず」は日本語のテキストですが、中国語用の書体 WenQuanYi Zen Hei で描画されます: あ ず は中国語の字形"},
+        {"some in another language's forms, some the same", some,
+         "the text in serif, run by run: “直骨画写” in WenQuanYi Zen Hei Regular (Chinese)\n"
+         "“直骨画写” is Japanese text drawn in WenQuanYi Zen Hei, a Chinese face: 直 骨 in Chinese forms; 画 写 the same",
+         "serif で描画したテキストの書体（ランごと）: 「直骨画写」は WenQuanYi Zen Hei Regular（中国語）\n"
+         "「直骨画写」は日本語のテキストですが、中国語用の書体 WenQuanYi Zen Hei で描画されます: 直 骨 は中国語の字形、画 写 は同じ字形"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -616,7 +625,7 @@ TEST(Wording, WholeText) {
          "    the text in sans-serif, run by run: “あず” in WenQuanYi Zen Hei Regular (Chinese); “English” "
          "in WenQuanYi Zen Hei Regular (Chinese); “ไทย” in no face\n"
          "    no installed font has 3 characters: ไ ท ย (U+0E44 U+0E17 U+0E22)\n"
-         "    “あず” is Japanese text drawn in WenQuanYi Zen Hei, a Chinese face\n"
+         "    “あず” is Japanese text drawn in WenQuanYi Zen Hei, a Chinese face: あ ず in Chinese forms\n"
          "    the locale's language changes the face of “English”: WenQuanYi Zen Hei Regular here, DejaVu "
          "Sans Book with no locale\n"
          "    the text in monospace, run by run: “あず English ไทย” in no face\n"
@@ -656,7 +665,7 @@ TEST(Wording, WholeText) {
          "    sans-serif で描画したテキストの書体（ランごと）: 「あず」は WenQuanYi Zen Hei Regular（中国語）、「English」は WenQuanYi "
          "Zen Hei Regular（中国語）、「ไทย」は 書体なし\n"
          "    インストール済みのどのフォントにもない文字 3 個: ไ ท ย（U+0E44 U+0E17 U+0E22）\n"
-         "    「あず」は日本語のテキストですが、中国語用の書体 WenQuanYi Zen Hei で描画されます\n"
+         "    「あず」は日本語のテキストですが、中国語用の書体 WenQuanYi Zen Hei で描画されます: あ ず は中国語の字形\n"
          "    ロケールの言語によって「English」の書体が変わります: このロケールでは WenQuanYi Zen Hei Regular、ロケール未設定では DejaVu Sans "
          "Book\n"
          "    monospace で描画したテキストの書体（ランごと）: 「あず English ไทย」は 書体なし\n"
@@ -701,7 +710,7 @@ TEST(Wording, WholeText) {
          "    the text in sans-serif, run by run: “あず” in WenQuanYi Zen Hei Regular (Chinese); “English” "
          "in WenQuanYi Zen Hei Regular (Chinese); “ไทย” in no face\n"
          "    no installed font has 3 characters: ไ ท ย (U+0E44 U+0E17 U+0E22)\n"
-         "    “あず” is Japanese text drawn in WenQuanYi Zen Hei, a Chinese face\n"
+         "    “あず” is Japanese text drawn in WenQuanYi Zen Hei, a Chinese face: あ ず in Chinese forms\n"
          "    the locale's language changes the face of “English”: WenQuanYi Zen Hei Regular here, DejaVu "
          "Sans Book with no locale\n"
          "    the text in monospace, run by run: “あず English ไทย” in no face\n"
@@ -742,7 +751,7 @@ TEST(Wording, WholeText) {
          "    sans-serif で描画したテキストの書体（ランごと）: 「あず」は WenQuanYi Zen Hei Regular（中国語）、「English」は WenQuanYi "
          "Zen Hei Regular（中国語）、「ไทย」は 書体なし\n"
          "    インストール済みのどのフォントにもない文字 3 個: ไ ท ย（U+0E44 U+0E17 U+0E22）\n"
-         "    「あず」は日本語のテキストですが、中国語用の書体 WenQuanYi Zen Hei で描画されます\n"
+         "    「あず」は日本語のテキストですが、中国語用の書体 WenQuanYi Zen Hei で描画されます: あ ず は中国語の字形\n"
          "    ロケールの言語によって「English」の書体が変わります: このロケールでは WenQuanYi Zen Hei Regular、ロケール未設定では DejaVu Sans "
          "Book\n"
          "    monospace で描画したテキストの書体（ランごと）: 「あず English ไทย」は 書体なし\n"
@@ -982,7 +991,7 @@ TEST(Wording, Json) {
          "    \"lines\": [\n"
          "        \"the text in sans-serif, run by run: “あず” in WenQuanYi Zen Hei Regular (Chinese); “English” in WenQuanYi Zen Hei Regular (Chinese); “ไทย” in no face\",\n"
          "        \"no installed font has 3 characters: ไ ท ย (U+0E44 U+0E17 U+0E22)\",\n"
-         "        \"“あず” is Japanese text drawn in WenQuanYi Zen Hei, a Chinese face\",\n"
+         "        \"“あず” is Japanese text drawn in WenQuanYi Zen Hei, a Chinese face: あ ず in Chinese forms\",\n"
          "        \"the locale's language changes the face of “English”: WenQuanYi Zen Hei Regular here, DejaVu Sans Book with no locale\"\n"
          "    ],\n"
          "    \"runs\": [\n"
@@ -990,11 +999,18 @@ TEST(Wording, Json) {
          "            \"face_language\": \"zh\",\n"
          "            \"family\": \"WenQuanYi Zen Hei\",\n"
          "            \"file\": \"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc\",\n"
+         "            \"index\": 0,\n"
          "            \"language\": \"ja-jp\",\n"
          "            \"language_source\": \"lists\",\n"
          "            \"missing\": [\n"
          "            ],\n"
+         "            \"other_forms\": [\n"
+         "                \"あ\",\n"
+         "                \"ず\"\n"
+         "            ],\n"
          "            \"other_language\": true,\n"
+         "            \"same_forms\": [\n"
+         "            ],\n"
          "            \"script\": \"Hiragana\",\n"
          "            \"start\": 0,\n"
          "            \"style\": \"Regular\",\n"
@@ -1004,11 +1020,16 @@ TEST(Wording, Json) {
          "            \"face_language\": \"zh\",\n"
          "            \"family\": \"WenQuanYi Zen Hei\",\n"
          "            \"file\": \"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc\",\n"
+         "            \"index\": 0,\n"
          "            \"language\": \"en\",\n"
          "            \"language_source\": \"lists\",\n"
          "            \"missing\": [\n"
          "            ],\n"
+         "            \"other_forms\": [\n"
+         "            ],\n"
          "            \"other_language\": false,\n"
+         "            \"same_forms\": [\n"
+         "            ],\n"
          "            \"script\": \"Latin\",\n"
          "            \"start\": 3,\n"
          "            \"style\": \"Regular\",\n"
@@ -1018,6 +1039,7 @@ TEST(Wording, Json) {
          "            \"face_language\": null,\n"
          "            \"family\": \"DejaVu Sans\",\n"
          "            \"file\": \"/usr/share/fonts/dejavu/DejaVuSans.ttf\",\n"
+         "            \"index\": 0,\n"
          "            \"language\": \"th\",\n"
          "            \"language_source\": null,\n"
          "            \"missing\": [\n"
@@ -1025,7 +1047,11 @@ TEST(Wording, Json) {
          "                \"ท\",\n"
          "                \"ย\"\n"
          "            ],\n"
+         "            \"other_forms\": [\n"
+         "            ],\n"
          "            \"other_language\": false,\n"
+         "            \"same_forms\": [\n"
+         "            ],\n"
          "            \"script\": \"Thai\",\n"
          "            \"start\": 11,\n"
          "            \"style\": \"Book\",\n"
@@ -1037,11 +1063,16 @@ TEST(Wording, Json) {
          "            \"face_language\": \"zh\",\n"
          "            \"family\": \"WenQuanYi Zen Hei\",\n"
          "            \"file\": \"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc\",\n"
+         "            \"index\": 0,\n"
          "            \"language\": \"c\",\n"
          "            \"language_source\": \"lists\",\n"
          "            \"missing\": [\n"
          "            ],\n"
+         "            \"other_forms\": [\n"
+         "            ],\n"
          "            \"other_language\": false,\n"
+         "            \"same_forms\": [\n"
+         "            ],\n"
          "            \"script\": \"Hiragana\",\n"
          "            \"start\": 0,\n"
          "            \"style\": \"Regular\",\n"
@@ -1051,11 +1082,16 @@ TEST(Wording, Json) {
          "            \"face_language\": null,\n"
          "            \"family\": \"DejaVu Sans\",\n"
          "            \"file\": \"/usr/share/fonts/dejavu/DejaVuSans.ttf\",\n"
+         "            \"index\": 0,\n"
          "            \"language\": \"c\",\n"
          "            \"language_source\": null,\n"
          "            \"missing\": [\n"
          "            ],\n"
+         "            \"other_forms\": [\n"
+         "            ],\n"
          "            \"other_language\": false,\n"
+         "            \"same_forms\": [\n"
+         "            ],\n"
          "            \"script\": \"Latin\",\n"
          "            \"start\": 3,\n"
          "            \"style\": \"Book\",\n"
@@ -1065,6 +1101,7 @@ TEST(Wording, Json) {
          "            \"face_language\": null,\n"
          "            \"family\": \"DejaVu Sans\",\n"
          "            \"file\": \"/usr/share/fonts/dejavu/DejaVuSans.ttf\",\n"
+         "            \"index\": 0,\n"
          "            \"language\": \"c\",\n"
          "            \"language_source\": null,\n"
          "            \"missing\": [\n"
@@ -1072,7 +1109,11 @@ TEST(Wording, Json) {
          "                \"ท\",\n"
          "                \"ย\"\n"
          "            ],\n"
+         "            \"other_forms\": [\n"
+         "            ],\n"
          "            \"other_language\": false,\n"
+         "            \"same_forms\": [\n"
+         "            ],\n"
          "            \"script\": \"Thai\",\n"
          "            \"start\": 11,\n"
          "            \"style\": \"Book\",\n"
@@ -1133,14 +1174,14 @@ TEST(Report, RunsComparedByCharacterAndByLanguage) {
     };
     for (const auto& c : cases) EXPECT_EQ(Shifts(c.from, c.to), c.shifts) << c.what;
 
-    EXPECT_TRUE(OtherLanguage(run("漢字", 0, "A")));                                      // Japanese in Chinese
-    EXPECT_TRUE(OtherLanguage(run("한글", 0, "A", "Hangul", "ko", "ja")));                 // Korean in Japanese
-    EXPECT_FALSE(OtherLanguage(run("漢字", 0, "A", "Han", "zh-cn", "zh")));                // a face for each Chinese
-    EXPECT_FALSE(OtherLanguage(run("漢字", 0, "A", "Han", "zh-tw", "zh-Hant")));
-    EXPECT_FALSE(OtherLanguage(run("漢字", 0, "A", "Han", "xx", "zh")));                   // Pango could not tell
-    EXPECT_FALSE(OtherLanguage(run("漢字", 0, "A", "Han", "c", "zh")));                    // the C locale's
-    EXPECT_FALSE(OtherLanguage(run("English", 0, "A", "Latin", "en", "ja")));              // Latin letters have no forms to get wrong
-    EXPECT_FALSE(OtherLanguage(run("漢字", 0, "A", "Han", "ja-jp", "")));                  // a face of unknown language
+    EXPECT_TRUE(pf::fonts::MadeForOtherLanguage(run("漢字", 0, "A")));                                      // Japanese in Chinese
+    EXPECT_TRUE(pf::fonts::MadeForOtherLanguage(run("한글", 0, "A", "Hangul", "ko", "ja")));                 // Korean in Japanese
+    EXPECT_FALSE(pf::fonts::MadeForOtherLanguage(run("漢字", 0, "A", "Han", "zh-cn", "zh")));                // a face for each Chinese
+    EXPECT_FALSE(pf::fonts::MadeForOtherLanguage(run("漢字", 0, "A", "Han", "zh-tw", "zh-Hant")));
+    EXPECT_FALSE(pf::fonts::MadeForOtherLanguage(run("漢字", 0, "A", "Han", "xx", "zh")));                   // Pango could not tell
+    EXPECT_FALSE(pf::fonts::MadeForOtherLanguage(run("漢字", 0, "A", "Han", "c", "zh")));                    // the C locale's
+    EXPECT_FALSE(pf::fonts::MadeForOtherLanguage(run("English", 0, "A", "Latin", "en", "ja")));              // Latin letters have no forms to get wrong
+    EXPECT_FALSE(pf::fonts::MadeForOtherLanguage(run("漢字", 0, "A", "Han", "ja-jp", "")));                  // a face of unknown language
 }
 
 // The sample's JSON with the value at a path ("locales[0].buttons[1].faces") replaced, or

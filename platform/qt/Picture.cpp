@@ -180,7 +180,7 @@ void AddDesktop(Column& column, const report::LocaleReport& locale) {
             if (run.text.trimmed().isEmpty()) continue;
             QFont face = Face(run.family, run.style);
             face.setStyleStrategy(QFont::NoFontMerging);  // a character it has not is a box, as Pango draws it
-            const bool other = report::OtherLanguage(run);
+            const bool other = report::OtherForms(run);
             marked = marked || other;
             cells.push_back({run.text.trimmed(), face, report::NoFaceHas(run) ? report::NoFace(m) : run.family, other});
         }

@@ -17,6 +17,12 @@ using l10n::LanguageName;
 
 QString Joined(const QStringList& characters) { return characters.join(QLatin1Char(' ')); }
 
+QString Characters(const QList<char32_t>& characters) {
+    QStringList each;
+    for (const char32_t c : characters) each << QString::fromUcs4(&c, 1);
+    return Joined(each);
+}
+
 }  // namespace
 
 QString CodePoint(char32_t c) { return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper(); }
@@ -283,14 +289,6 @@ RunAt RunsAt(const QList<TextRun>& runs) {
 }
 
 // A language of a run, as Pango gives it ("ja-jp", "zh-cn", "ko"), as fontconfig names it.
-std::string FontconfigLanguage(const QString& language) {
-    const QString tag = language.toLower();
-    if (tag.startsWith(QLatin1String("ja"))) return "ja";
-    if (tag.startsWith(QLatin1String("ko"))) return "ko";
-    if (tag == QLatin1String("zh-hans")) return "zh-cn";
-    if (tag == QLatin1String("zh-hant")) return "zh-tw";
-    return tag.toStdString();
-}
 
 }  // namespace
 
@@ -360,15 +358,7 @@ bool NoFaceHas(const TextRun& run) {
                        [&](uint c) { return QChar::isSpace(c) || run.missing.contains(char32_t(c)); });
 }
 
-bool OtherLanguage(const TextRun& run) {
-    static const QStringList scripts{QStringLiteral("Han"), QStringLiteral("Hiragana"), QStringLiteral("Katakana"),
-                                     QStringLiteral("Hangul")};
-    if (!scripts.contains(run.script) || run.faceLanguage.isEmpty()) return false;
-    const QString own = fonts::LanguageKind({FontconfigLanguage(run.language)});
-    if (own.isEmpty() || own == run.faceLanguage) return false;
-    // A face for several kinds of Chinese is made for each.
-    return !(run.faceLanguage == QLatin1String("zh") && own.startsWith(QLatin1String("zh")));
-}
+bool OtherForms(const TextRun& run) { return !run.otherForms.isEmpty(); }
 
 QStringList Lines(const ProgramRuns& r, const Catalogue& m) {
     QStringList runs;
@@ -395,12 +385,22 @@ QStringList Lines(const ProgramRuns& r, const Catalogue& m) {
                      .arg(Joined(missing), CodePoints(missing));
     }
     for (const TextRun& run : r.runs) {
-        if (!OtherLanguage(run)) continue;
-        //: %1: a run of a text in quotes; %2: the language Pango gives it; %3: the face that draws
-        //: it; %4: the other language that face was made for. Its forms may not be those of %2.
-        lines << m.Translate("Report", "%1 is %2 text drawn in %3, a %4 face")
-                     .arg(Quoted(run.text, m), LanguageName(QString::fromStdString(FontconfigLanguage(run.language)), m),
-                          run.family, LanguageName(run.faceLanguage, m));
+        if (!OtherForms(run)) continue;
+        const QString language = LanguageName(QString::fromStdString(fonts::FontconfigLanguage(run.language)), m);
+        const QString other = LanguageName(run.faceLanguage, m);
+        if (run.sameForms.isEmpty()) {
+            //: %1: a run of a text in quotes; %2: the language Pango gives it; %3: the face that
+            //: draws it; %4: the other language that face was made for; %5: the run's characters
+            //: whose forms there are those of %4, not of %2, separated by spaces.
+            lines << m.Translate("Report", "%1 is %2 text drawn in %3, a %4 face: %5 in %4 forms")
+                         .arg(Quoted(run.text, m), language, run.family, other, Characters(run.otherForms));
+        } else {
+            //: As "%1 is %2 text drawn in %3, a %4 face: %5 in %4 forms"; %6: the run's characters
+            //: whose forms are the same in both languages.
+            lines << m.Translate("Report", "%1 is %2 text drawn in %3, a %4 face: %5 in %4 forms; %6 the same")
+                         .arg(Quoted(run.text, m), language, run.family, other, Characters(run.otherForms),
+                              Characters(run.sameForms));
+        }
     }
     if (r.withoutLocale) {
         for (const FaceShift& shift : Shifts(*r.withoutLocale, r.runs)) {

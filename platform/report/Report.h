@@ -193,9 +193,10 @@ QList<FaceShift> Shifts(const QList<TextRun>& from, const QList<TextRun>& to);
 // them as boxes in whatever face comes first, which the report does not name as drawing them.
 bool NoFaceHas(const TextRun& run);
 
-// Whether a run of ideographs, kana or Hangul is drawn in a face made for another language than
-// the run's own (a Japanese run in a Chinese face); false where either language is unknown.
-bool OtherLanguage(const TextRun& run);
+// Whether a run is drawn in another language's forms: some of its characters take other forms in
+// the face that draws it, made for another language, than in a face of the run's own language
+// (fonts::TextRun::otherForms). The report flags those runs alone.
+bool OtherForms(const TextRun& run);
 
 // A text from outside (a face's name, a file's path, a field of a report read back, a caption) as
 // it is shown on a terminal: control characters (C0 but the line break, DEL, C1) as \xNN, the

@@ -226,6 +226,17 @@ QString ReadText(const Field& t) {
     return text;
 }
 
+// A list of characters, each a string of one.
+QList<char32_t> ReadCharacters(const Field& list) {
+    QList<char32_t> characters;
+    list.Each([&](const Field& c) {
+        const QList<uint> points = c.String().toUcs4();
+        if (points.size() != 1) Fail(QStringLiteral("%1: expected one character").arg(c.Path()));
+        characters << char32_t(points[0]);
+    });
+    return characters;
+}
+
 // The runs of a text, which follow one another along it from its start.
 QList<TextRun> ReadRuns(const Field& list) {
     QList<TextRun> runs;
@@ -245,11 +256,11 @@ QList<TextRun> ReadRuns(const Field& list) {
         run.file = r["file"].StringOrNull();
         run.faceLanguage = r["face_language"].StringOrNull();
         run.languageSource = r["language_source"].StringOrNull();
-        r["missing"].Each([&](const Field& c) {
-            const QList<uint> points = c.String().toUcs4();
-            if (points.size() != 1) Fail(QStringLiteral("%1: expected one character").arg(c.Path()));
-            run.missing << char32_t(points[0]);
-        });
+        run.missing = ReadCharacters(r["missing"]);
+        // Absent from a report of a version before forms were judged.
+        if (!r["other_forms"].Missing()) run.otherForms = ReadCharacters(r["other_forms"]);
+        if (!r["same_forms"].Missing()) run.sameForms = ReadCharacters(r["same_forms"]);
+        if (!r["index"].Missing()) run.index = r["index"].Integer(0, INT_MAX);
         runs << run;
     });
     return runs;
@@ -370,6 +381,12 @@ namespace {
 
 QJsonArray Strings(const QStringList& list) { return QJsonArray::fromStringList(list); }
 
+QJsonArray Characters(const QList<char32_t>& characters) {
+    QJsonArray array;
+    for (const char32_t c : characters) array.append(QString::fromUcs4(&c, 1));
+    return array;
+}
+
 }  // namespace
 
 QJsonValue OrNull(const QString& text) { return text.isEmpty() ? QJsonValue() : QJsonValue(text); }
@@ -462,8 +479,6 @@ QJsonObject Json(const ChoiceCause& c) {
 }
 
 QJsonObject Json(const TextRun& r) {
-    QStringList missing;
-    for (const char32_t c : r.missing) missing << QString::fromUcs4(&c, 1);
     return QJsonObject{{"text", r.text},
                        {"start", r.start},
                        {"script", r.script},
@@ -473,8 +488,11 @@ QJsonObject Json(const TextRun& r) {
                        {"file", OrNull(r.file)},
                        {"face_language", OrNull(r.faceLanguage)},
                        {"language_source", OrNull(r.languageSource)},
-                       {"missing", Strings(missing)},
-                       {"other_language", OtherLanguage(r)}};
+                       {"missing", Characters(r.missing)},
+                       {"other_language", fonts::MadeForOtherLanguage(r)},
+                       {"other_forms", Characters(r.otherForms)},
+                       {"same_forms", Characters(r.sameForms)},
+                       {"index", r.index}};
 }
 
 QJsonObject Json(const ProgramRuns& g) {

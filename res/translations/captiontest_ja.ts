@@ -1064,11 +1064,6 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <translation>、</translation>
     </message>
     <message>
-        <source>%1 is %2 text drawn in %3, a %4 face</source>
-        <extracomment>%1: a run of a text in quotes; %2: the language Pango gives it; %3: the face that draws it; %4: the other language that face was made for. Its forms may not be those of %2.</extracomment>
-        <translation>%1は%2のテキストですが、%4用の書体 %3 で描画されます</translation>
-    </message>
-    <message>
         <source>the locale&apos;s language changes the face of %1: %2 here, %3 with no locale</source>
         <extracomment>Where the locale&apos;s language changes what draws a text: %1, a stretch of the text in quotes; %2, the face a Pango program under this locale draws it in; %3, the face one with no locale (C) draws it in.</extracomment>
         <translation>ロケールの言語によって%1の書体が変わります: このロケールでは %2、ロケール未設定では %3</translation>
@@ -1087,6 +1082,16 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <source>%1 is more than %2 includes down from your own font configuration, deeper than fontconfig reads without crashing; correct or remove it</source>
         <extracomment>A chain of includes in the user&apos;s font configuration deeper than fontconfig takes (it runs out of stack). %1: the file that includes the one too deep; %2: the bound.</extracomment>
         <translation>%1 は自分のフォント設定から %2 段を超えて読み込まれた先にあり、fontconfig がクラッシュせずに読める深さを超えています。修正するか削除してください</translation>
+    </message>
+    <message>
+        <source>%1 is %2 text drawn in %3, a %4 face: %5 in %4 forms</source>
+        <extracomment>%1: a run of a text in quotes; %2: the language Pango gives it; %3: the face that draws it; %4: the other language that face was made for; %5: the run&apos;s characters whose forms there are those of %4, not of %2, separated by spaces.</extracomment>
+        <translation>%1は%2のテキストですが、%4用の書体 %3 で描画されます: %5 は%4の字形</translation>
+    </message>
+    <message>
+        <source>%1 is %2 text drawn in %3, a %4 face: %5 in %4 forms; %6 the same</source>
+        <extracomment>As &quot;%1 is %2 text drawn in %3, a %4 face: %5 in %4 forms&quot;; %6: the run&apos;s characters whose forms are the same in both languages.</extracomment>
+        <translation>%1は%2のテキストですが、%4用の書体 %3 で描画されます: %5 は%4の字形、%6 は同じ字形</translation>
     </message>
 </context>
 <context>

@@ -1063,11 +1063,6 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <translation>; </translation>
     </message>
     <message>
-        <source>%1 is %2 text drawn in %3, a %4 face</source>
-        <extracomment>%1: a run of a text in quotes; %2: the language Pango gives it; %3: the face that draws it; %4: the other language that face was made for. Its forms may not be those of %2.</extracomment>
-        <translation>%1: %2 텍스트인데 %3 (%4용 서체)로 그려집니다</translation>
-    </message>
-    <message>
         <source>the locale&apos;s language changes the face of %1: %2 here, %3 with no locale</source>
         <extracomment>Where the locale&apos;s language changes what draws a text: %1, a stretch of the text in quotes; %2, the face a Pango program under this locale draws it in; %3, the face one with no locale (C) draws it in.</extracomment>
         <translation>로캘의 언어 때문에 %1의 서체가 달라집니다: 이 로캘에서는 %2, 로캘을 설정하지 않으면 %3</translation>
@@ -1086,6 +1081,16 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <source>%1 is more than %2 includes down from your own font configuration, deeper than fontconfig reads without crashing; correct or remove it</source>
         <extracomment>A chain of includes in the user&apos;s font configuration deeper than fontconfig takes (it runs out of stack). %1: the file that includes the one too deep; %2: the bound.</extracomment>
         <translation>%1 파일은 사용자 글꼴 설정에서 %2단계가 넘게 포함된 곳에 있어 fontconfig가 충돌 없이 읽을 수 있는 깊이를 넘습니다. 고치거나 지우십시오</translation>
+    </message>
+    <message>
+        <source>%1 is %2 text drawn in %3, a %4 face: %5 in %4 forms</source>
+        <extracomment>%1: a run of a text in quotes; %2: the language Pango gives it; %3: the face that draws it; %4: the other language that face was made for; %5: the run&apos;s characters whose forms there are those of %4, not of %2, separated by spaces.</extracomment>
+        <translation>%1: %2 텍스트인데 %3 (%4용 서체)로 그려집니다: %5 은(는) %4 자형</translation>
+    </message>
+    <message>
+        <source>%1 is %2 text drawn in %3, a %4 face: %5 in %4 forms; %6 the same</source>
+        <extracomment>As &quot;%1 is %2 text drawn in %3, a %4 face: %5 in %4 forms&quot;; %6: the run&apos;s characters whose forms are the same in both languages.</extracomment>
+        <translation>%1: %2 텍스트인데 %3 (%4용 서체)로 그려집니다: %5 은(는) %4 자형, %6 은(는) 같은 자형</translation>
     </message>
 </context>
 <context>

@@ -1059,11 +1059,6 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <translation>；</translation>
     </message>
     <message>
-        <source>%1 is %2 text drawn in %3, a %4 face</source>
-        <extracomment>%1: a run of a text in quotes; %2: the language Pango gives it; %3: the face that draws it; %4: the other language that face was made for. Its forms may not be those of %2.</extracomment>
-        <translation>%1是%2文字，卻以%4字型 %3 繪製</translation>
-    </message>
-    <message>
         <source>the locale&apos;s language changes the face of %1: %2 here, %3 with no locale</source>
         <extracomment>Where the locale&apos;s language changes what draws a text: %1, a stretch of the text in quotes; %2, the face a Pango program under this locale draws it in; %3, the face one with no locale (C) draws it in.</extracomment>
         <translation>地區設定的語言改變了%1的字型：在此地區設定下為 %2，未設定地區設定時為 %3</translation>
@@ -1082,6 +1077,16 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <source>%1 is more than %2 includes down from your own font configuration, deeper than fontconfig reads without crashing; correct or remove it</source>
         <extracomment>A chain of includes in the user&apos;s font configuration deeper than fontconfig takes (it runs out of stack). %1: the file that includes the one too deep; %2: the bound.</extracomment>
         <translation>%1 位於您自己的字型設定向下超過 %2 層包含之處，超出了 fontconfig 不當機所能讀取的深度；請更正或刪除</translation>
+    </message>
+    <message>
+        <source>%1 is %2 text drawn in %3, a %4 face: %5 in %4 forms</source>
+        <extracomment>%1: a run of a text in quotes; %2: the language Pango gives it; %3: the face that draws it; %4: the other language that face was made for; %5: the run&apos;s characters whose forms there are those of %4, not of %2, separated by spaces.</extracomment>
+        <translation>%1是%2文字，卻以%4字型 %3 繪製：%5 為%4字形</translation>
+    </message>
+    <message>
+        <source>%1 is %2 text drawn in %3, a %4 face: %5 in %4 forms; %6 the same</source>
+        <extracomment>As &quot;%1 is %2 text drawn in %3, a %4 face: %5 in %4 forms&quot;; %6: the run&apos;s characters whose forms are the same in both languages.</extracomment>
+        <translation>%1是%2文字，卻以%4字型 %3 繪製：%5 為%4字形；%6 字形相同</translation>
     </message>
 </context>
 <context>
