@@ -18,6 +18,7 @@
 #include <iterator>
 #include <string>
 
+#include "fonts/Desktop.h"
 #include "fonts/FaceLanguage.h"
 #include "fonts/Forms.h"
 #include "fonts/Owned.h"
@@ -29,6 +30,13 @@ using pf::fonts::FaceFile;
 using pf::fonts::FormJudge;
 using pf::fonts::FormJudgement;
 using Basis = FormJudgement::Basis;
+
+// fontconfig's configuration, which the first query loads, goes when the tests end, as a
+// program's does once it needs no font (Desktop.h).
+class ReleaseFontconfig : public ::testing::Environment {
+    void TearDown() override { pf::fonts::ReleaseSystemRules(); }
+};
+::testing::Environment* const kRelease = ::testing::AddGlobalTestEnvironment(new ReleaseFontconfig);
 
 // The installed face fontconfig gives a family, with the language it was made for.
 FaceFile Face(const std::string& family) {
