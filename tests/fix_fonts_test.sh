@@ -7,7 +7,7 @@
 set -euo pipefail
 # shellcheck source=require.sh
 source "$(dirname "${BASH_SOURCE[0]}")/require.sh"
-require fc-match xmllint python3 unshare strace
+require fc-match xmllint python3 unshare strace pango-view md5sum
 program=$1 fonts=$(realpath "$2")
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
@@ -139,36 +139,35 @@ rm -rf "$XDG_CONFIG_HOME"
 unset LANG
 
 # 1d. Under zh_SG other programs draw Singapore Chinese in Noto Sans CJK JP on Debian's usual
-#     fonts (Noto CJK's rules name zh-cn, zh-tw and zh-hk, not zh-sg): the report flags it and offers
-#     the fix, and the fix, run under that locale or another, acts on it; fc-match agrees with
-#     both, before and after.
+#     fonts (Noto CJK's rules name zh-cn, zh-tw and zh-hk, not zh-sg), and fc-match agrees; but
+#     that face's own rules give Chinese text of Singapore its Simplified forms, as pango-view's
+#     pixels show: the same as the Simplified Chinese face's. So the report names the face and
+#     flags nothing, and the fix leaves it alone.
 export FONTCONFIG_FILE=$fonts/plain-user.conf
 for generic in sans-serif serif monospace; do
   [ "$(LANG=zh_SG.UTF-8 match $generic zh-sg)" = "Noto Sans CJK JP" ] ||
     fail "zh_SG: fc-match $generic:lang=zh-sg answers $(LANG=zh_SG.UTF-8 match $generic zh-sg)"
 done
+drawn() {  # drawn FAMILY: the PNG pango-view draws the sample's ideographs in, as Singapore Chinese
+  pango-view -q --font="$1 48px" --language=zh-sg --text=漢字 -o "$work/drawn.png" && md5sum <"$work/drawn.png"
+}
+[ "$(drawn 'Noto Sans CJK JP')" = "$(drawn 'Noto Sans CJK SC')" ] || fail "zh_SG: the Japanese face draws other forms"
 LANG=zh_SG.UTF-8 run --report
 expect 0 "zh_SG: --report"
-for line in "Singapore Chinese sans-serif: Noto Sans CJK JP Regular (Japanese)" \
-            "to give Singapore Chinese text its own faces in other programs, run: captiontest --fix-fonts"; do
-  grep -qxF "    $line" <<<"$out" || fail "zh_SG: the report has no line '$line': $out"
-done
-for locale in zh_SG.UTF-8 en_US.UTF-8; do
-  LANG=$locale run --fix-fonts
-  expect 0 "zh_SG: --fix-fonts under $locale"
-  grep -qxF "Singapore Chinese sans-serif: Noto Sans CJK JP → Noto Sans CJK SC" <<<"$out" ||
-    fail "zh_SG: --fix-fonts under $locale does not fix it: $out"
-  for generic in sans-serif serif monospace; do
-    [ "$(LANG=zh_SG.UTF-8 match $generic zh-sg)" = "Noto Sans CJK SC" ] ||
-      fail "zh_SG: after the fix under $locale, fc-match $generic:lang=zh-sg answers $(LANG=zh_SG.UTF-8 match $generic zh-sg)"
-    [ "$(LANG=ja_JP.UTF-8 match $generic ja)" = "$(FONTCONFIG_FILE=$fonts/plain.conf LANG=ja_JP.UTF-8 match $generic ja)" ] ||
-      fail "zh_SG: the fix under $locale moved Japanese $generic"
-  done
-  LANG=zh_SG.UTF-8 run --report
-  ! grep -q "run: captiontest --fix-fonts" <<<"$out" || fail "zh_SG: the report after the fix under $locale: $out"
-  run --undo-fix-fonts
-  expect 0 "zh_SG: --undo-fix-fonts"
-done
+grep -qxF "    Singapore Chinese sans-serif: Noto Sans CJK JP Regular (Japanese)" <<<"$out" ||
+  fail "zh_SG: the report does not name the face: $out"
+! grep -q "run: captiontest --fix-fonts\|Singapore Chinese .* text in other programs is drawn in" <<<"$out" ||
+  fail "zh_SG: the report flags a face that draws the language's own forms: $out"
+LANG=zh_SG.UTF-8 run --report --json
+python3 -c '
+import json, sys
+choices = json.load(sys.stdin)["locales"][0]["desktop"]
+assert all(c["other_language"] and c["other_forms"] == [] and c["same_forms"] == ["漢", "字"] for c in choices), choices
+' <<<"$out" || fail "zh_SG: the JSON's forms: $out"
+LANG=zh_SG.UTF-8 run --fix-fonts
+expect 0 "zh_SG: --fix-fonts"
+! grep -q "Singapore" <<<"$out" || fail "zh_SG: --fix-fonts acts on it: $out"
+[ ! -e "$rules" ] || fail "zh_SG: --fix-fonts wrote $(cat "$rules")"
 no_warnings
 rm -rf "$XDG_CONFIG_HOME"
 

@@ -134,19 +134,20 @@ Report EveryKindOfLine() {
     const QList<DesktopChoice> desktop = {
         {"ja", "sans-serif", "", "", "", "", false, {}},
         {"ko", "serif", "Noto Serif CJK KR", "Regular", "ko", "lists", false, {}},
-        {"zh-tw", "monospace", "WenQuanYi Zen Hei Mono", "Regular", "zh", "lists", true, {}},
-        {"zh-cn", "sans-serif", "Noto Sans CJK JP", "Regular", "ja", "lists", true, {"AR PL UMing CN", "WenQuanYi Zen Hei"}},
+        {"zh-tw", "monospace", "WenQuanYi Zen Hei Mono", "Regular", "zh", "lists", true, {}, std::nullopt, {U'漢', U'字'}},
+        {"zh-cn", "sans-serif", "Noto Sans CJK JP", "Regular", "ja", "lists", true, {"AR PL UMing CN", "WenQuanYi Zen Hei"},
+         std::nullopt, {U'漢', U'字'}},
         {"en", "sans-serif", "DejaVu Sans", "Book", "", "", false, {}},
         {"de", "serif", "DejaVu Serif", "Book", "", "", false, {}},  // a language of the locale data only
         // what put a face first: each kind of file, a pair and one alone, and none singled out
         {"ja", "serif", "WenQuanYi Zen Hei", "Regular", "zh", "lists", true, {"IPAGothic"},
          ChoiceCause{"/usr/share/fonts/wqy-zenhei.ttc", "fonts-wqy-zenhei",
                      {{"/etc/fonts/conf.d/64-wqy-zenhei.conf", "fonts-wqy-zenhei", false},
-                      {"/etc/fonts/local.conf", "", false}}}},
+                      {"/etc/fonts/local.conf", "", false}}}, {U'漢', U'字'}},
         {"ko", "sans-serif", "WenQuanYi Zen Hei", "Regular", "zh", "lists", true, {"NanumGothic"},
-         ChoiceCause{"/home/u/.fonts/wqy.ttc", "", {{"/home/u/.config/fontconfig/fonts.conf", "", true}}}},
+         ChoiceCause{"/home/u/.fonts/wqy.ttc", "", {{"/home/u/.config/fontconfig/fonts.conf", "", true}}}, {U'漢', U'字'}},
         {"ko", "serif", "WenQuanYi Zen Hei", "Regular", "zh", "lists", true, {"NanumGothic"},
-         ChoiceCause{"/home/u/.fonts/wqy.ttc", "", {}}}};
+         ChoiceCause{"/home/u/.fonts/wqy.ttc", "", {}}, {U'漢', U'字'}}};
     Report report;
     report.environment = {"captiontest", "1.0.0", "6.4.2", "2.14.1", "2.12.1", "X11", 1.5};
     report.locales = {{"ja_JP.UTF-8", {Kind::Variable, "LANG", "ja_JP.UTF-8"}, "ja", 932, {standIn, installed, nothing}, desktop},

@@ -125,7 +125,9 @@ echo "Latin-only fonts: exit 1"
 # 3b. What other programs draw each language in, under the system's rules alone: WenQuanYi Zen
 # Hei's rules put it first for Japanese and Korean, even where the window's own rules draw with
 # the Japanese faces installed (IPAPGothic); AR PL UMing's put its Simplified Chinese face first
-# for Traditional Chinese. A family's styles and widths are made for its language (WenQuanYi
+# for Traditional Chinese, which draws the sample's 漢字 with the Traditional face's own glyphs,
+# and is named, not flagged; so is Noto Sans CJK JP for Macau Chinese, whose own rules give that
+# text Hong Kong's forms. A family's styles and widths are made for its language (WenQuanYi
 # Micro Hei Mono, Noto Sans Mono CJK TC, AR PL UMing TW MBE), and every face made for the
 # language is listed, HanaMinB too, though it has none of the sample's characters. Each line as
 # the report says it, after the buttons.
@@ -138,11 +140,11 @@ chinese|ja_JP.UTF-8|Japanese sans-serif text in other programs is drawn in WenQu
 chinese|ko_KR.UTF-8|Korean sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; no installed face is made for Korean
 other-cjk|ja_JP.UTF-8|Japanese sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; installed Japanese faces: IPAGothic, IPAPGothic
 other-cjk|ja_JP.UTF-8|IPAPGothic Regular (Japanese): 7 glyphs: 漢 字 あ ず ま ん が
-local-names|zh_TW.UTF-8|Traditional Chinese sans-serif text in other programs is drawn in AR PL UMing CN, a Simplified Chinese face; installed Traditional Chinese faces: AR PL UMing TW, AR PL UMing TW MBE
+local-names|zh_TW.UTF-8|Traditional Chinese sans-serif: AR PL UMing CN Light (Simplified Chinese)
 family-styles|zh_CN.UTF-8|Simplified Chinese monospace: WenQuanYi Micro Hei Mono Regular (Simplified Chinese)
 family-styles|ja_JP.UTF-8|Japanese monospace text in other programs is drawn in WenQuanYi Micro Hei Mono, a Simplified Chinese face; installed Japanese faces: HanaMinA, HanaMinB
-family-styles|zh_TW.UTF-8|Traditional Chinese serif text in other programs is drawn in AR PL UKai CN, a Simplified Chinese face; installed Traditional Chinese faces: AR PL UKai TW, AR PL UKai TW MBE
-plain|zh_MO.UTF-8|Macau Chinese sans-serif text in other programs is drawn in Noto Sans CJK JP, a Japanese face; installed Macau Chinese faces: Noto Sans CJK HK, Noto Sans CJK TC, Noto Sans Mono CJK HK, Noto Sans Mono CJK TC, Noto Serif CJK HK, Noto Serif CJK TC
+family-styles|zh_TW.UTF-8|Traditional Chinese serif: AR PL UKai CN Book (Simplified Chinese)
+plain|zh_MO.UTF-8|Macau Chinese sans-serif: Noto Sans CJK JP Regular (Japanese)
 plain|ja_JP.UTF-8|Japanese sans-serif: Noto Sans CJK JP Regular (Japanese)
 plain|en_US.UTF-8|English sans-serif: DejaVu Sans Book
 EOF
@@ -203,12 +205,13 @@ for left_out in "64-wqy-zenhei.conf 65-nonlatin.conf|ja|Noto Sans CJK JP" "64-wq
   [ "$answer" = "$expected" ] || fail "fc-match without $files: $language gets $answer, not $expected"
 done
 
-# A rule of the user's own that prefers the Simplified Chinese face for Japanese is named as the
-# user's, alone, and no command is offered to override it.
+# A rule of the user's own that prefers a Japanese face for Simplified Chinese is named as the
+# user's, alone, and no command is offered to override it. (On the plain setup no face would do:
+# each of Noto CJK's draws every region's forms for its text.)
 cat >"$work/with-user.conf" <<EOF
 <?xml version="1.0"?>
 <fontconfig>
-  <include>$fonts/plain.conf</include>
+  <include>$fonts/other-cjk.conf</include>
   <include ignore_missing="yes" prefix="xdg">fontconfig/fonts.conf</include>
 </fontconfig>
 EOF
@@ -216,16 +219,16 @@ cat >"$XDG_CONFIG_HOME/fontconfig/fonts.conf" <<'EOF'
 <?xml version="1.0"?>
 <fontconfig>
   <match>
-    <test name="lang" compare="contains"><string>ja</string></test>
+    <test name="lang" compare="contains"><string>zh-cn</string></test>
     <test name="family"><string>sans-serif</string></test>
-    <edit name="family" mode="prepend" binding="strong"><string>Noto Sans CJK SC</string></edit>
+    <edit name="family" mode="prepend" binding="strong"><string>IPAGothic</string></edit>
   </match>
 </fontconfig>
 EOF
-env -u DISPLAY -u WAYLAND_DISPLAY FONTCONFIG_FILE="$work/with-user.conf" LANG=ja_JP.UTF-8 "$program" --report \
+env -u DISPLAY -u WAYLAND_DISPLAY FONTCONFIG_FILE="$work/with-user.conf" LANG=zh_CN.UTF-8 "$program" --report \
   >"$work/out" 2>"$work/err" || fail "a user's rule: exit $?: $(cat "$work/err")"
-for line in "Japanese sans-serif: Noto Sans CJK SC Regular (Simplified Chinese)" \
-            "$XDG_CONFIG_HOME/fontconfig/fonts.conf (your own rule) puts Noto Sans CJK SC first" \
+for line in "Simplified Chinese sans-serif: IPAGothic Regular (Japanese)" \
+            "$XDG_CONFIG_HOME/fontconfig/fonts.conf (your own rule) puts IPAGothic first" \
             "that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is"; do
   grep -qxF "    $line" "$work/out" || fail "a user's rule: no line '$line':"$'\n'"$(cat "$work/out")"
 done

@@ -68,7 +68,7 @@ Report After() {
     gothic.missing = {};
     gothic.notes = {{"ideographs", Chars("漢 字"), "zh", "ja"}, {"kana", Chars("あ ず"), "zh", "ja"}};
 
-    ja.desktop[0] = {"ja", "sans-serif", "WenQuanYi Zen Hei", "Regular", "zh", "lists", true, {"VL PGothic"}};
+    ja.desktop[0] = {"ja", "sans-serif", "WenQuanYi Zen Hei", "Regular", "zh", "lists", true, {"VL PGothic"}, std::nullopt, {U'漢', U'字'}};
     ja.desktop[0].cause = ChoiceCause{"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", "fonts-wqy-zenhei",
                                       {{"/etc/fonts/conf.d/64-wqy-zenhei.conf", "fonts-wqy-zenhei", false},
                                        {"/etc/fonts/conf.d/65-nonlatin.conf", "fontconfig-config", false}}};

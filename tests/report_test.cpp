@@ -72,6 +72,7 @@ Report Sample() {
     plain.font = "Arial";
     plain.installed = true;
     DesktopChoice chinese{"ja", "sans-serif", "WenQuanYi Zen Hei", "Regular", "zh", "lists", true, {"IPAGothic", "IPAPGothic"}};
+    chinese.otherForms = {U'漢', U'字'};
     chinese.cause = ChoiceCause{"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", "fonts-wqy-zenhei",
                                 {{"/etc/fonts/conf.d/64-wqy-zenhei.conf", "fonts-wqy-zenhei", false},
                                  {"/home/u/.config/fontconfig/fonts.conf", "", true}}};
@@ -117,6 +118,8 @@ Report Full() {
     button.formCaption = QString::fromUtf8("漢字 あず");  // not in the JSON
 
     DesktopChoice choice{"ja", "serif", "WenQuanYi Zen Hei", "Sharp", "zh", "code_pages", true, {"Noto Serif CJK JP"}};
+    choice.otherForms = {U'漢'};
+    choice.sameForms = {U'あ'};
     choice.cause = ChoiceCause{zen, "fonts-wqy-zenhei", {{"/home/u/.config/fontconfig/fonts.conf", "captiontest", true}}, 7, true};
 
     const TextRun kanji{"漢字 ", 0, "Han", "ja-jp", "Noto Sans CJK JP", "Regular", noto, "ja", "lists", {}};
@@ -377,6 +380,7 @@ TEST(Wording, ButtonLines) {
 
 TEST(Wording, ChoiceLines) {
     DesktopChoice chinese{"ko", "sans-serif", "WenQuanYi Zen Hei", "Regular", "zh", "lists", true, {"Noto Sans CJK KR"}};
+    chinese.otherForms = {U'漢', U'字'};
     const auto caused = [&](ChoiceCause cause) {
         DesktopChoice choice = chinese;
         choice.cause = std::move(cause);
@@ -401,68 +405,63 @@ TEST(Wording, ChoiceLines) {
          "German serif: DejaVu Serif Book",
          "ドイツ語の serif: DejaVu Serif Book"},
         {"another language's, none installed for it",
-         {"zh-tw", "serif", "AR PL UMing CN", "Light", "zh-Hans", "lists", true, {}},
+         {"zh-tw", "serif", "AR PL UMing CN", "Light", "zh-Hans", "lists", true, {}, std::nullopt, {U'漢', U'字'}},
          "Traditional Chinese serif: AR PL UMing CN Light (Simplified Chinese)\n"
-         "Traditional Chinese serif text in other programs is drawn in AR PL UMing CN, a Simplified "
-         "Chinese face; no installed face is made for Traditional Chinese",
+         "Traditional Chinese serif text in other programs is drawn in AR PL UMing CN, a Simplified Chinese face; no installed face is made for Traditional Chinese\n"
+         "forms: 漢 字 in Simplified Chinese forms",
          "繁体字中国語の serif: AR PL UMing CN Light（簡体字中国語）\n"
-         "ほかのプログラムでは、繁体字中国語の serif のテキストは簡体字中国語用の書体 AR PL UMing CN で描画されます。繁体字中国語用の書体はインストールされていません"},
+         "ほかのプログラムでは、繁体字中国語の serif のテキストは簡体字中国語用の書体 AR PL UMing CN で描画されます。繁体字中国語用の書体はインストールされていません\n"
+         "字形: 漢 字 は簡体字中国語の字形"},
         {"another language's, its cause not worked out", chinese,
          "Korean sans-serif: WenQuanYi Zen Hei Regular (Chinese)\n"
-         "Korean sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; "
-         "installed Korean faces: Noto Sans CJK KR",
+         "Korean sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; installed Korean faces: Noto Sans CJK KR\n"
+         "forms: 漢 字 in Chinese forms",
          "韓国語の sans-serif: WenQuanYi Zen Hei Regular（中国語）\n"
-         "ほかのプログラムでは、韓国語の sans-serif のテキストは中国語用の書体 WenQuanYi Zen Hei で描画されます。インストール済みの韓国語用の書体: Noto Sans "
-         "CJK KR"},
+         "ほかのプログラムでは、韓国語の sans-serif のテキストは中国語用の書体 WenQuanYi Zen Hei で描画されます。インストール済みの韓国語用の書体: Noto Sans CJK KR\n"
+         "字形: 漢 字 は中国語の字形"},
         {"a pair of packages' files",
          caused({"/usr/share/fonts/wqy-zenhei.ttc", "fonts-wqy-zenhei",
                  {{"/etc/fonts/conf.d/64-wqy-zenhei.conf", "fonts-wqy-zenhei", false},
                   {"/etc/fonts/conf.d/65-nonlatin.conf", "fontconfig-config", false}}}),
 
          "Korean sans-serif: WenQuanYi Zen Hei Regular (Chinese)\n"
-         "Korean sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; "
-         "installed Korean faces: Noto Sans CJK KR\n"
+         "Korean sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; installed Korean faces: Noto Sans CJK KR\n"
+         "forms: 漢 字 in Chinese forms\n"
          "WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\n"
-         "/etc/fonts/conf.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei) and "
-         "/etc/fonts/conf.d/65-nonlatin.conf (package fontconfig-config) together put WenQuanYi Zen Hei "
-         "first\n"
+         "/etc/fonts/conf.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei) and /etc/fonts/conf.d/65-nonlatin.conf (package fontconfig-config) together put WenQuanYi Zen Hei first\n"
          "to give Korean text its own faces in other programs, run: captiontest --fix-fonts",
          "韓国語の sans-serif: WenQuanYi Zen Hei Regular（中国語）\n"
-         "ほかのプログラムでは、韓国語の sans-serif のテキストは中国語用の書体 WenQuanYi Zen Hei で描画されます。インストール済みの韓国語用の書体: Noto Sans "
-         "CJK KR\n"
+         "ほかのプログラムでは、韓国語の sans-serif のテキストは中国語用の書体 WenQuanYi Zen Hei で描画されます。インストール済みの韓国語用の書体: Noto Sans CJK KR\n"
+         "字形: 漢 字 は中国語の字形\n"
          "WenQuanYi Zen Hei はパッケージ fonts-wqy-zenhei で提供されています\n"
-         "/etc/fonts/conf.d/64-wqy-zenhei.conf（パッケージ fonts-wqy-zenhei）と "
-         "/etc/fonts/conf.d/65-nonlatin.conf（パッケージ fontconfig-config） の組み合わせで WenQuanYi Zen Hei "
-         "が優先されています\n"
+         "/etc/fonts/conf.d/64-wqy-zenhei.conf（パッケージ fonts-wqy-zenhei）と /etc/fonts/conf.d/65-nonlatin.conf（パッケージ fontconfig-config） の組み合わせで WenQuanYi Zen Hei が優先されています\n"
          "ほかのプログラムで韓国語のテキストを韓国語用の書体で描画するには、次を実行してください: captiontest --fix-fonts"},
         {"the user's own rule and a file of no package",
          caused({"/home/u/.fonts/wqy.ttc", "", {{"/etc/fonts/local.conf", "", false}, {"/home/u/.fonts.conf", "", true}}}),
 
          "Korean sans-serif: WenQuanYi Zen Hei Regular (Chinese)\n"
-         "Korean sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; "
-         "installed Korean faces: Noto Sans CJK KR\n"
+         "Korean sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; installed Korean faces: Noto Sans CJK KR\n"
+         "forms: 漢 字 in Chinese forms\n"
          "WenQuanYi Zen Hei is in /home/u/.fonts/wqy.ttc, a file no package owns\n"
-         "/etc/fonts/local.conf (no package) and /home/u/.fonts.conf (your own rule) together put "
-         "WenQuanYi Zen Hei first\n"
+         "/etc/fonts/local.conf (no package) and /home/u/.fonts.conf (your own rule) together put WenQuanYi Zen Hei first\n"
          "that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is",
          "韓国語の sans-serif: WenQuanYi Zen Hei Regular（中国語）\n"
-         "ほかのプログラムでは、韓国語の sans-serif のテキストは中国語用の書体 WenQuanYi Zen Hei で描画されます。インストール済みの韓国語用の書体: Noto Sans "
-         "CJK KR\n"
+         "ほかのプログラムでは、韓国語の sans-serif のテキストは中国語用の書体 WenQuanYi Zen Hei で描画されます。インストール済みの韓国語用の書体: Noto Sans CJK KR\n"
+         "字形: 漢 字 は中国語の字形\n"
          "WenQuanYi Zen Hei は、どのパッケージにも含まれないファイル /home/u/.fonts/wqy.ttc にあります\n"
-         "/etc/fonts/local.conf（どのパッケージにも含まれない）と /home/u/.fonts.conf（ユーザー独自の設定） の組み合わせで WenQuanYi Zen Hei "
-         "が優先されています\n"
+         "/etc/fonts/local.conf（どのパッケージにも含まれない）と /home/u/.fonts.conf（ユーザー独自の設定） の組み合わせで WenQuanYi Zen Hei が優先されています\n"
          "これはユーザー独自の設定です。変更や削除はそのファイルで行ってください。captiontest --fix-fonts はこの設定を変更しません"},
         {"one file", caused({"/f.ttc", "fonts-wqy-zenhei", {{"/etc/fonts/conf.d/64-wqy-zenhei.conf", "fonts-wqy-zenhei", false}}}),
 
          "Korean sans-serif: WenQuanYi Zen Hei Regular (Chinese)\n"
-         "Korean sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; "
-         "installed Korean faces: Noto Sans CJK KR\n"
+         "Korean sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; installed Korean faces: Noto Sans CJK KR\n"
+         "forms: 漢 字 in Chinese forms\n"
          "WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\n"
          "/etc/fonts/conf.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei) puts WenQuanYi Zen Hei first\n"
          "to give Korean text its own faces in other programs, run: captiontest --fix-fonts",
          "韓国語の sans-serif: WenQuanYi Zen Hei Regular（中国語）\n"
-         "ほかのプログラムでは、韓国語の sans-serif のテキストは中国語用の書体 WenQuanYi Zen Hei で描画されます。インストール済みの韓国語用の書体: Noto Sans "
-         "CJK KR\n"
+         "ほかのプログラムでは、韓国語の sans-serif のテキストは中国語用の書体 WenQuanYi Zen Hei で描画されます。インストール済みの韓国語用の書体: Noto Sans CJK KR\n"
+         "字形: 漢 字 は中国語の字形\n"
          "WenQuanYi Zen Hei はパッケージ fonts-wqy-zenhei で提供されています\n"
          "/etc/fonts/conf.d/64-wqy-zenhei.conf（パッケージ fonts-wqy-zenhei）が WenQuanYi Zen Hei を優先させています\n"
          "ほかのプログラムで韓国語のテキストを韓国語用の書体で描画するには、次を実行してください: captiontest --fix-fonts"},
@@ -471,50 +470,42 @@ TEST(Wording, ChoiceLines) {
                   {"/etc/fonts/conf.d/65-nonlatin.conf", "fontconfig-config", false}}}),
 
          "Korean sans-serif: WenQuanYi Zen Hei Regular (Chinese)\n"
-         "Korean sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; "
-         "installed Korean faces: Noto Sans CJK KR\n"
+         "Korean sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; installed Korean faces: Noto Sans CJK KR\n"
+         "forms: 漢 字 in Chinese forms\n"
          "WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\n"
-         "these files together put WenQuanYi Zen Hei first: /home/u/.fonts.conf (your own rule); "
-         "/etc/fonts/conf.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei); "
-         "/etc/fonts/conf.d/65-nonlatin.conf (package fontconfig-config)\n"
+         "these files together put WenQuanYi Zen Hei first: /home/u/.fonts.conf (your own rule); /etc/fonts/conf.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei); /etc/fonts/conf.d/65-nonlatin.conf (package fontconfig-config)\n"
          "that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is",
          "韓国語の sans-serif: WenQuanYi Zen Hei Regular（中国語）\n"
-         "ほかのプログラムでは、韓国語の sans-serif のテキストは中国語用の書体 WenQuanYi Zen Hei で描画されます。インストール済みの韓国語用の書体: Noto Sans "
-         "CJK KR\n"
+         "ほかのプログラムでは、韓国語の sans-serif のテキストは中国語用の書体 WenQuanYi Zen Hei で描画されます。インストール済みの韓国語用の書体: Noto Sans CJK KR\n"
+         "字形: 漢 字 は中国語の字形\n"
          "WenQuanYi Zen Hei はパッケージ fonts-wqy-zenhei で提供されています\n"
-         "次のファイルの組み合わせで WenQuanYi Zen Hei が優先されています: /home/u/.fonts.conf（ユーザー独自の設定）; "
-         "/etc/fonts/conf.d/64-wqy-zenhei.conf（パッケージ fonts-wqy-zenhei）; "
-         "/etc/fonts/conf.d/65-nonlatin.conf（パッケージ fontconfig-config）\n"
+         "次のファイルの組み合わせで WenQuanYi Zen Hei が優先されています: /home/u/.fonts.conf（ユーザー独自の設定）; /etc/fonts/conf.d/64-wqy-zenhei.conf（パッケージ fonts-wqy-zenhei）; /etc/fonts/conf.d/65-nonlatin.conf（パッケージ fontconfig-config）\n"
          "これはユーザー独自の設定です。変更や削除はそのファイルで行ってください。captiontest --fix-fonts はこの設定を変更しません"},
         {"no file singled out", caused({"/f.ttc", "fonts-wqy-zenhei", {}, 3, false}),
          "Korean sans-serif: WenQuanYi Zen Hei Regular (Chinese)\n"
-         "Korean sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; "
-         "installed Korean faces: Noto Sans CJK KR\n"
+         "Korean sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; installed Korean faces: Noto Sans CJK KR\n"
+         "forms: 漢 字 in Chinese forms\n"
          "WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\n"
-         "of the 3 rules files that name WenQuanYi Zen Hei or a face made for the language, none alone or "
-         "with one other puts WenQuanYi Zen Hei first: the rules do not single it out\n"
+         "of the 3 rules files that name WenQuanYi Zen Hei or a face made for the language, none alone or with one other puts WenQuanYi Zen Hei first: the rules do not single it out\n"
          "to give Korean text its own faces in other programs, run: captiontest --fix-fonts",
          "韓国語の sans-serif: WenQuanYi Zen Hei Regular（中国語）\n"
-         "ほかのプログラムでは、韓国語の sans-serif のテキストは中国語用の書体 WenQuanYi Zen Hei で描画されます。インストール済みの韓国語用の書体: Noto Sans "
-         "CJK KR\n"
+         "ほかのプログラムでは、韓国語の sans-serif のテキストは中国語用の書体 WenQuanYi Zen Hei で描画されます。インストール済みの韓国語用の書体: Noto Sans CJK KR\n"
+         "字形: 漢 字 は中国語の字形\n"
          "WenQuanYi Zen Hei はパッケージ fonts-wqy-zenhei で提供されています\n"
-         "WenQuanYi Zen Hei またはこの言語用の書体を挙げている 3 個の設定ファイルのどれも、単独でもほかの 1 つと組み合わせても WenQuanYi Zen Hei "
-         "を優先させてはいません: 設定がこの書体を特に選んでいるわけではありません\n"
+         "WenQuanYi Zen Hei またはこの言語用の書体を挙げている 3 個の設定ファイルのどれも、単独でもほかの 1 つと組み合わせても WenQuanYi Zen Hei を優先させてはいません: 設定がこの書体を特に選んでいるわけではありません\n"
          "ほかのプログラムで韓国語のテキストを韓国語用の書体で描画するには、次を実行してください: captiontest --fix-fonts"},
         {"the search stopped at its bound", caused({"/f.ttc", "fonts-wqy-zenhei", {}, 60, true}),
          "Korean sans-serif: WenQuanYi Zen Hei Regular (Chinese)\n"
-         "Korean sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; "
-         "installed Korean faces: Noto Sans CJK KR\n"
+         "Korean sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; installed Korean faces: Noto Sans CJK KR\n"
+         "forms: 漢 字 in Chinese forms\n"
          "WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\n"
-         "no rules file found that puts WenQuanYi Zen Hei first: the search of the 60 files whose rules "
-         "name it or a face made for the language stopped at its bound before it tried each pair\n"
+         "no rules file found that puts WenQuanYi Zen Hei first: the search of the 60 files whose rules name it or a face made for the language stopped at its bound before it tried each pair\n"
          "to give Korean text its own faces in other programs, run: captiontest --fix-fonts",
          "韓国語の sans-serif: WenQuanYi Zen Hei Regular（中国語）\n"
-         "ほかのプログラムでは、韓国語の sans-serif のテキストは中国語用の書体 WenQuanYi Zen Hei で描画されます。インストール済みの韓国語用の書体: Noto Sans "
-         "CJK KR\n"
+         "ほかのプログラムでは、韓国語の sans-serif のテキストは中国語用の書体 WenQuanYi Zen Hei で描画されます。インストール済みの韓国語用の書体: Noto Sans CJK KR\n"
+         "字形: 漢 字 は中国語の字形\n"
          "WenQuanYi Zen Hei はパッケージ fonts-wqy-zenhei で提供されています\n"
-         "WenQuanYi Zen Hei を優先させる設定ファイルは見つかりませんでした: この書体またはこの言語用の書体を挙げている 60 "
-         "個のファイルの検索は、すべての組み合わせを試す前に上限で打ち切りました\n"
+         "WenQuanYi Zen Hei を優先させる設定ファイルは見つかりませんでした: この書体またはこの言語用の書体を挙げている 60 個のファイルの検索は、すべての組み合わせを試す前に上限で打ち切りました\n"
          "ほかのプログラムで韓国語のテキストを韓国語用の書体で描画するには、次を実行してください: captiontest --fix-fonts"},
     };
     for (const auto& c : cases) {
@@ -604,36 +595,31 @@ TEST(Wording, WholeText) {
          "    no installed font has 1 character: 𓀀 (U+13000)\n"
          "    Egyptian_Hieroglyphs script: U+13000 EGYPTIAN HIEROGLYPH A001\n"
          "    한 글 are drawn in a Chinese face, not a Korean one\n"
-         "    漢 字 are drawn in a Chinese face under a Japanese locale; their forms may not be the "
-         "Japanese ones\n"
-         "    漢 is drawn in a Simplified Chinese face under a Traditional Chinese locale; its form may "
-         "not be the Traditional Chinese one\n"
+         "    漢 字 are drawn in a Chinese face under a Japanese locale; their forms may not be the Japanese ones\n"
+         "    漢 is drawn in a Simplified Chinese face under a Traditional Chinese locale; its form may not be the Traditional Chinese one\n"
          "    あ ず ま ん が are drawn in a Chinese face, not a Japanese one\n"
          "    code page 932, from LANG=ja_JP.UTF-8; 1 character it could not hold\n"
          "TntButton2: TTntButton - x  (Arial)\n"
          "    Arial is installed\n"
          "other programs (the system's font rules alone):\n"
          "    Japanese sans-serif: WenQuanYi Zen Hei Regular (Chinese)\n"
-         "    Japanese sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; "
-         "installed Japanese faces: IPAGothic, IPAPGothic\n"
+         "    Japanese sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; installed Japanese faces: IPAGothic, IPAPGothic\n"
+         "    forms: 漢 字 in Chinese forms\n"
          "    WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\n"
-         "    /etc/fonts/conf.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei) and "
-         "/home/u/.config/fontconfig/fonts.conf (your own rule) together put WenQuanYi Zen Hei first\n"
-         "    that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it "
-         "is\n"
+         "    /etc/fonts/conf.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei) and /home/u/.config/fontconfig/fonts.conf (your own rule) together put WenQuanYi Zen Hei first\n"
+         "    that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is\n"
          "    Japanese monospace: no installed face has its characters\n"
-         "    the text in sans-serif, run by run: “あず” in WenQuanYi Zen Hei Regular (Chinese); “English” "
-         "in WenQuanYi Zen Hei Regular (Chinese); “ไทย” in no face\n"
+         "    the text in sans-serif, run by run: “あず” in WenQuanYi Zen Hei Regular (Chinese); “English” in WenQuanYi Zen Hei Regular (Chinese); “ไทย” in no face\n"
          "    no installed font has 3 characters: ไ ท ย (U+0E44 U+0E17 U+0E22)\n"
          "    “あず” is Japanese text drawn in WenQuanYi Zen Hei, a Chinese face: あ ず in Chinese forms\n"
-         "    the locale's language changes the face of “English”: WenQuanYi Zen Hei Regular here, DejaVu "
-         "Sans Book with no locale\n"
+         "    the locale's language changes the face of “English”: WenQuanYi Zen Hei Regular here, DejaVu Sans Book with no locale\n"
          "    the text in monospace, run by run: “あず English ไทย” in no face\n"
          "    no installed font has 1 character: あ (U+3042)\n"
          "\n"
          "locale: not set; code page 1252, from no locale set; fonts for language en\n"
          "TntButton2: TTntButton - x  (Arial)\n"
-         "    Arial is installed\n",
+         "    Arial is installed\n"
+         "",
          "captiontest 1.0.0\n"
          "Qt 6.4.2, fontconfig 2.14.1, FreeType 2.12.1\n"
          "ウィンドウシステム: X11、拡大率 1.5\n"
@@ -655,25 +641,23 @@ TEST(Wording, WholeText) {
          "    Arial はインストールされています\n"
          "ほかのプログラム（システムのフォント設定のみで選んだ書体）:\n"
          "    日本語の sans-serif: WenQuanYi Zen Hei Regular（中国語）\n"
-         "    ほかのプログラムでは、日本語の sans-serif のテキストは中国語用の書体 WenQuanYi Zen Hei で描画されます。インストール済みの日本語用の書体: "
-         "IPAGothic、IPAPGothic\n"
+         "    ほかのプログラムでは、日本語の sans-serif のテキストは中国語用の書体 WenQuanYi Zen Hei で描画されます。インストール済みの日本語用の書体: IPAGothic、IPAPGothic\n"
+         "    字形: 漢 字 は中国語の字形\n"
          "    WenQuanYi Zen Hei はパッケージ fonts-wqy-zenhei で提供されています\n"
-         "    /etc/fonts/conf.d/64-wqy-zenhei.conf（パッケージ fonts-wqy-zenhei）と "
-         "/home/u/.config/fontconfig/fonts.conf（ユーザー独自の設定） の組み合わせで WenQuanYi Zen Hei が優先されています\n"
+         "    /etc/fonts/conf.d/64-wqy-zenhei.conf（パッケージ fonts-wqy-zenhei）と /home/u/.config/fontconfig/fonts.conf（ユーザー独自の設定） の組み合わせで WenQuanYi Zen Hei が優先されています\n"
          "    これはユーザー独自の設定です。変更や削除はそのファイルで行ってください。captiontest --fix-fonts はこの設定を変更しません\n"
          "    日本語の monospace: 日本語の文字を含む書体はインストールされていません\n"
-         "    sans-serif で描画したテキストの書体（ランごと）: 「あず」は WenQuanYi Zen Hei Regular（中国語）、「English」は WenQuanYi "
-         "Zen Hei Regular（中国語）、「ไทย」は 書体なし\n"
+         "    sans-serif で描画したテキストの書体（ランごと）: 「あず」は WenQuanYi Zen Hei Regular（中国語）、「English」は WenQuanYi Zen Hei Regular（中国語）、「ไทย」は 書体なし\n"
          "    インストール済みのどのフォントにもない文字 3 個: ไ ท ย（U+0E44 U+0E17 U+0E22）\n"
          "    「あず」は日本語のテキストですが、中国語用の書体 WenQuanYi Zen Hei で描画されます: あ ず は中国語の字形\n"
-         "    ロケールの言語によって「English」の書体が変わります: このロケールでは WenQuanYi Zen Hei Regular、ロケール未設定では DejaVu Sans "
-         "Book\n"
+         "    ロケールの言語によって「English」の書体が変わります: このロケールでは WenQuanYi Zen Hei Regular、ロケール未設定では DejaVu Sans Book\n"
          "    monospace で描画したテキストの書体（ランごと）: 「あず English ไทย」は 書体なし\n"
          "    インストール済みのどのフォントにもない文字 1 個: あ（U+3042）\n"
          "\n"
          "ロケール: 未設定、コードページ 1252（ロケール未設定）、フォント選択の言語 en\n"
          "TntButton2: TTntButton - x  (Arial)\n"
-         "    Arial はインストールされています\n"},
+         "    Arial はインストールされています\n"
+         ""},
         {"the user's own text, with no display", own,
          "captiontest 1.0.0\n"
          "Qt 6.4.2, fontconfig 2.14.1, FreeType 2.12.1\n"
@@ -689,36 +673,31 @@ TEST(Wording, WholeText) {
          "    no installed font has 1 character: 𓀀 (U+13000)\n"
          "    Egyptian_Hieroglyphs script: U+13000 EGYPTIAN HIEROGLYPH A001\n"
          "    한 글 are drawn in a Chinese face, not a Korean one\n"
-         "    漢 字 are drawn in a Chinese face under a Japanese locale; their forms may not be the "
-         "Japanese ones\n"
-         "    漢 is drawn in a Simplified Chinese face under a Traditional Chinese locale; its form may "
-         "not be the Traditional Chinese one\n"
+         "    漢 字 are drawn in a Chinese face under a Japanese locale; their forms may not be the Japanese ones\n"
+         "    漢 is drawn in a Simplified Chinese face under a Traditional Chinese locale; its form may not be the Traditional Chinese one\n"
          "    あ ず ま ん が are drawn in a Chinese face, not a Japanese one\n"
          "    code page 932, from LANG=ja_JP.UTF-8; 1 character it could not hold\n"
          "TntButton2: TTntButton - x  (Arial)\n"
          "    Arial is installed\n"
          "other programs (the system's font rules alone):\n"
          "    Japanese sans-serif: WenQuanYi Zen Hei Regular (Chinese)\n"
-         "    Japanese sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; "
-         "installed Japanese faces: IPAGothic, IPAPGothic\n"
+         "    Japanese sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; installed Japanese faces: IPAGothic, IPAPGothic\n"
+         "    forms: 漢 字 in Chinese forms\n"
          "    WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\n"
-         "    /etc/fonts/conf.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei) and "
-         "/home/u/.config/fontconfig/fonts.conf (your own rule) together put WenQuanYi Zen Hei first\n"
-         "    that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it "
-         "is\n"
+         "    /etc/fonts/conf.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei) and /home/u/.config/fontconfig/fonts.conf (your own rule) together put WenQuanYi Zen Hei first\n"
+         "    that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is\n"
          "    Japanese monospace: no installed face has its characters\n"
-         "    the text in sans-serif, run by run: “あず” in WenQuanYi Zen Hei Regular (Chinese); “English” "
-         "in WenQuanYi Zen Hei Regular (Chinese); “ไทย” in no face\n"
+         "    the text in sans-serif, run by run: “あず” in WenQuanYi Zen Hei Regular (Chinese); “English” in WenQuanYi Zen Hei Regular (Chinese); “ไทย” in no face\n"
          "    no installed font has 3 characters: ไ ท ย (U+0E44 U+0E17 U+0E22)\n"
          "    “あず” is Japanese text drawn in WenQuanYi Zen Hei, a Chinese face: あ ず in Chinese forms\n"
-         "    the locale's language changes the face of “English”: WenQuanYi Zen Hei Regular here, DejaVu "
-         "Sans Book with no locale\n"
+         "    the locale's language changes the face of “English”: WenQuanYi Zen Hei Regular here, DejaVu Sans Book with no locale\n"
          "    the text in monospace, run by run: “あず English ไทย” in no face\n"
          "    no installed font has 1 character: あ (U+3042)\n"
          "\n"
          "locale: not set; code page 1252, from no locale set; fonts for language en\n"
          "TntButton2: TTntButton - x  (Arial)\n"
-         "    Arial is installed\n",
+         "    Arial is installed\n"
+         "",
          "captiontest 1.0.0\n"
          "Qt 6.4.2, fontconfig 2.14.1, FreeType 2.12.1\n"
          "ウィンドウシステム: なし、拡大率 1.5\n"
@@ -741,25 +720,23 @@ TEST(Wording, WholeText) {
          "    Arial はインストールされています\n"
          "ほかのプログラム（システムのフォント設定のみで選んだ書体）:\n"
          "    日本語の sans-serif: WenQuanYi Zen Hei Regular（中国語）\n"
-         "    ほかのプログラムでは、日本語の sans-serif のテキストは中国語用の書体 WenQuanYi Zen Hei で描画されます。インストール済みの日本語用の書体: "
-         "IPAGothic、IPAPGothic\n"
+         "    ほかのプログラムでは、日本語の sans-serif のテキストは中国語用の書体 WenQuanYi Zen Hei で描画されます。インストール済みの日本語用の書体: IPAGothic、IPAPGothic\n"
+         "    字形: 漢 字 は中国語の字形\n"
          "    WenQuanYi Zen Hei はパッケージ fonts-wqy-zenhei で提供されています\n"
-         "    /etc/fonts/conf.d/64-wqy-zenhei.conf（パッケージ fonts-wqy-zenhei）と "
-         "/home/u/.config/fontconfig/fonts.conf（ユーザー独自の設定） の組み合わせで WenQuanYi Zen Hei が優先されています\n"
+         "    /etc/fonts/conf.d/64-wqy-zenhei.conf（パッケージ fonts-wqy-zenhei）と /home/u/.config/fontconfig/fonts.conf（ユーザー独自の設定） の組み合わせで WenQuanYi Zen Hei が優先されています\n"
          "    これはユーザー独自の設定です。変更や削除はそのファイルで行ってください。captiontest --fix-fonts はこの設定を変更しません\n"
          "    日本語の monospace: 日本語の文字を含む書体はインストールされていません\n"
-         "    sans-serif で描画したテキストの書体（ランごと）: 「あず」は WenQuanYi Zen Hei Regular（中国語）、「English」は WenQuanYi "
-         "Zen Hei Regular（中国語）、「ไทย」は 書体なし\n"
+         "    sans-serif で描画したテキストの書体（ランごと）: 「あず」は WenQuanYi Zen Hei Regular（中国語）、「English」は WenQuanYi Zen Hei Regular（中国語）、「ไทย」は 書体なし\n"
          "    インストール済みのどのフォントにもない文字 3 個: ไ ท ย（U+0E44 U+0E17 U+0E22）\n"
          "    「あず」は日本語のテキストですが、中国語用の書体 WenQuanYi Zen Hei で描画されます: あ ず は中国語の字形\n"
-         "    ロケールの言語によって「English」の書体が変わります: このロケールでは WenQuanYi Zen Hei Regular、ロケール未設定では DejaVu Sans "
-         "Book\n"
+         "    ロケールの言語によって「English」の書体が変わります: このロケールでは WenQuanYi Zen Hei Regular、ロケール未設定では DejaVu Sans Book\n"
          "    monospace で描画したテキストの書体（ランごと）: 「あず English ไทย」は 書体なし\n"
          "    インストール済みのどのフォントにもない文字 1 個: あ（U+3042）\n"
          "\n"
          "ロケール: 未設定、コードページ 1252（ロケール未設定）、フォント選択の言語 en\n"
          "TntButton2: TTntButton - x  (Arial)\n"
-         "    Arial はインストールされています\n"},
+         "    Arial はインストールされています\n"
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -962,11 +939,18 @@ TEST(Wording, Json) {
          "    \"lines\": [\n"
          "        \"Japanese sans-serif: WenQuanYi Zen Hei Regular (Chinese)\",\n"
          "        \"Japanese sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; installed Japanese faces: IPAGothic, IPAPGothic\",\n"
+         "        \"forms: 漢 字 in Chinese forms\",\n"
          "        \"WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\",\n"
          "        \"/etc/fonts/conf.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei) and /home/u/.config/fontconfig/fonts.conf (your own rule) together put WenQuanYi Zen Hei first\",\n"
          "        \"that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is\"\n"
          "    ],\n"
+         "    \"other_forms\": [\n"
+         "        \"漢\",\n"
+         "        \"字\"\n"
+         "    ],\n"
          "    \"other_language\": true,\n"
+         "    \"same_forms\": [\n"
+         "    ],\n"
          "    \"style\": \"Regular\"\n"
          "}\n"},
         {"a choice of no face", Json(sample.locales[0].desktop[1]),
@@ -982,7 +966,11 @@ TEST(Wording, Json) {
          "    \"lines\": [\n"
          "        \"Japanese monospace: no installed face has its characters\"\n"
          "    ],\n"
+         "    \"other_forms\": [\n"
+         "    ],\n"
          "    \"other_language\": false,\n"
+         "    \"same_forms\": [\n"
+         "    ],\n"
          "    \"style\": null\n"
          "}\n"},
         {"runs with and without a locale", Json(sample.locales[0].runs[0]),

@@ -246,7 +246,7 @@ Plan MakePlan(const fonts::Sample& sample) {
     const QList<fonts::DesktopChoice> before = Choices(without.get(), sample);
     QList<qsizetype> flagged;  // the indexes of the flagged choices in `before`
     for (qsizetype i = 0; i < before.size(); ++i) {
-        if (!before[i].otherLanguage) continue;
+        if (!fonts::Flagged(before[i])) continue;
         flagged << i;
         Fix fix{before[i], fonts::FirstMadeForLanguage(without.get(), before[i], sample), before[i], {}, {}};
         fix.unwritable = Unwritable(fix.family);

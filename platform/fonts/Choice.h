@@ -53,8 +53,16 @@ struct DesktopChoice {
     bool otherLanguage = false;  // the face was made for another language than the one asked for
     QStringList installed;     // then: the installed families made for the language asked for
     std::optional<ChoiceCause> cause = std::nullopt;  // then, with faces made for it installed: what did it
+    // Then: the characters of the text written in the language (Sample::FormCharacters) that the
+    // face has, those that take another form there than in a face made for the language and
+    // those whose forms are the same (Forms.h), once each in the text's order.
+    QList<char32_t> otherForms = {}, sameForms = {};
 
     friend bool operator==(const DesktopChoice&, const DesktopChoice&) = default;
 };
+
+// Whether a choice is one the report flags: a face made for another language that draws some of
+// the language's characters in that language's forms.
+inline bool Flagged(const DesktopChoice& choice) { return choice.otherLanguage && !choice.otherForms.isEmpty(); }
 
 }  // namespace pf::fonts

@@ -11,6 +11,7 @@
 #include "fonts/Configuration.h"
 #include "fonts/FaceLanguage.h"
 #include "fonts/Faces.h"
+#include "fonts/Forms.h"
 
 namespace pf::fonts {
 namespace {
@@ -107,10 +108,36 @@ std::string FirstFamily(FcConfig* config, const std::string& language, const cha
     return font ? EnglishFamily(StringOf(font.get(), FC_FAMILY)) : std::string();
 }
 
+FaceFile FileOf(FcPattern* font) {
+    int index = 0;
+    FcPatternGetInteger(font, FC_INDEX, 0, &index);
+    return {StringOf(font, FC_FILE), index, LanguageOfFamily(EnglishFamily(StringOf(font, FC_FAMILY))).Kind()};
+}
+
+bool Has(FcPattern* font, char32_t c) {
+    FcCharSet* has = nullptr;
+    return FcPatternGetCharSet(font, FC_CHARSET, 0, &has) == FcResultMatch && FcCharSetHasChar(has, FcChar32(c));
+}
+
+// A choice of a face made for another language: which of the language's characters it has take
+// another form there than in the face its rules put first of those made for the language.
+void JudgeForms(FcConfig* config, DesktopChoice& choice, FcPattern* font, const std::vector<char32_t>& forms,
+                FcCharSet* characters, FormJudge& judge) {
+    const std::string language = choice.language.toStdString();
+    const Pattern own = FirstFace(config, language, choice.generic.toLatin1().constData(), characters, &choice.installed);
+    const FaceFile drawn = FileOf(font);
+    const QString wanted = LanguageKind({language});
+    for (const char32_t c : forms) {
+        if (!Has(font, c)) continue;
+        const std::optional<FaceFile> ownFace = own && Has(own.get(), c) ? std::optional(FileOf(own.get())) : std::nullopt;
+        (judge.Judge(c, drawn, ownFace, wanted).differs ? choice.otherForms : choice.sameForms).append(c);
+    }
+}
+
 // The choice for a language in a generic family, and the font file of its face when it is
 // flagged (empty when it is not).
 DesktopChoice Choose(FcConfig* config, const std::string& language, const char* generic, FcCharSet* characters,
-                     QString* flaggedFile) {
+                     const std::vector<char32_t>& forms, FormJudge& judge, QString* flaggedFile) {
     DesktopChoice choice;
     choice.language = QString::fromStdString(language);
     choice.generic = QLatin1String(generic);
@@ -126,7 +153,8 @@ DesktopChoice Choose(FcConfig* config, const std::string& language, const char* 
     if (choice.otherLanguage) {
         const MadeForLanguage made = MadeFor(config, language, characters);
         choice.installed = made.families;
-        if (made.drawing) *flaggedFile = QString::fromStdString(StringOf(font.get(), FC_FILE));
+        JudgeForms(config, choice, font.get(), forms, characters, judge);
+        if (made.drawing && Flagged(choice)) *flaggedFile = QString::fromStdString(StringOf(font.get(), FC_FILE));
     }
     return choice;
 }
@@ -139,13 +167,15 @@ AsUnderNoLocale::~AsUnderNoLocale() { --asUnderNoLocale; }
 QList<QList<DesktopChoice>> DesktopChoices(FcConfig* config, const std::vector<std::string>& languages, const Sample& sample,
                                            QList<FlaggedFace>* flagged) {
     QList<QList<DesktopChoice>> choices;
+    FormJudge judge(config);
     for (const std::string& language : languages) {
         QList<DesktopChoice>& these = choices.emplace_back();
         if (!config) continue;
         const CharSet characters = SampleCharacters(sample, language);
+        const std::vector<char32_t> forms = sample.FormCharacters(language);
         for (const char* generic : kGenerics) {
             QString file;
-            these.append(Choose(config, language, generic, characters.get(), &file));
+            these.append(Choose(config, language, generic, characters.get(), forms, judge, &file));
             if (flagged && !file.isEmpty()) flagged->append({choices.size() - 1, these.size() - 1, file});
         }
     }

@@ -160,16 +160,18 @@ std::optional<FormJudgement> FormJudge::ByRegionalFaces(char32_t c, const QStrin
     for (const QString& first : Kinds(a)) {
         for (const QString& second : Kinds(b)) {
             if (first == second) continue;
-            // The first collection, in the order of their files, with a face of each that has c.
+            // Each collection with a face of each that has c, the first such face of each: one
+            // design's forms may tell apart what another's draws alike.
+            std::string last;  // the file of the collection last asked
             for (auto f = faces.begin(); f != faces.end(); ++f) {
-                if (f->language != first || !fonts_->OutlineOf(c, *f, first)) continue;
+                if (f->file == last || f->language != first || !fonts_->OutlineOf(c, *f, first)) continue;
                 const auto other = std::find_if(faces.begin(), faces.end(), [&](const FaceFile& g) {
                     return g.file == f->file && g.language == second && fonts_->OutlineOf(c, g, second);
                 });
                 if (other == faces.end()) continue;
+                last = f->file;
                 const FormJudgement here{!SameOutline(c, *f, *other), FormJudgement::Basis::Regional, *other};
                 if (!judged || (here.differs && !judged->differs)) judged = here;
-                break;
             }
         }
     }

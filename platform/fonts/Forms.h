@@ -10,9 +10,10 @@
 //                is the one a text stack draws for text of the language wanted (HarfBuzz's
 //                shaping: a face's rules for a language, its `locl` substitutions, may give it
 //                that language's forms though it was made for another), or the one a layout drew;
-//   2. regional  otherwise, an installed collection that has a face made for each of the two
-//                languages tells, by its two faces' glyphs of the character, each shaped as text
-//                of its face's language;
+//   2. regional  otherwise, the installed collections that have a face made for each of the two
+//                languages tell, by their two faces' glyphs of the character, each shaped as text
+//                of its face's language: the forms differ where any of them draws two (one
+//                design may draw alike what another tells apart);
 //   3. script    with none installed: ideographs may differ, other characters do not.
 // Languages are the kinds FaceLanguage::Kind() names: "ja", "ko", "zh-Hans", "zh-Hant", "zh-HK",
 // and "zh" for a face made for Chinese of several kinds, which differs where either kind does.

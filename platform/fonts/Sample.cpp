@@ -45,4 +45,14 @@ std::vector<char32_t> Sample::Characters(const std::string& language) const {
     return letters;
 }
 
+std::vector<char32_t> Sample::FormCharacters(const std::string& language) const {
+    if (language == "ko") {
+        std::vector<char32_t> korean = hangul_;
+        korean.insert(korean.end(), ideographs_.begin(), ideographs_.end());
+        return korean;
+    }
+    if (language == "ja" || language.rfind("zh", 0) == 0) return Characters(language);
+    return {};
+}
+
 }  // namespace pf::fonts

@@ -21,6 +21,11 @@ public:
     // for "ru"); each once, in the text's order.
     std::vector<char32_t> Characters(const std::string& language) const;
 
+    // The characters whose forms a face made for another language may get wrong in a language's
+    // text: the ideographs and kana for Japanese, the Hangul and the ideographs (Hanja) for
+    // Korean, the ideographs for each kind of Chinese; none for any other language.
+    std::vector<char32_t> FormCharacters(const std::string& language) const;
+
 private:
     std::vector<char32_t> ideographs_, kana_, hangul_, latin_, other_;  // other_: of other scripts but Common
 };

@@ -107,7 +107,7 @@ void FixFontsMenu::Update() {
 }
 
 void FixFontsMenu::Update(const QList<fonts::DesktopChoice>& now) {
-    fix_->setVisible(std::any_of(now.begin(), now.end(), [](const fonts::DesktopChoice& c) { return c.otherLanguage; }));
+    fix_->setVisible(std::any_of(now.begin(), now.end(), [](const fonts::DesktopChoice& c) { return fonts::Flagged(c); }));
     checked_ = true;
     UpdateUndo();
 }

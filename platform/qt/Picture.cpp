@@ -184,9 +184,9 @@ void AddDesktop(Column& column, const report::LocaleReport& locale) {
             marked = marked || other;
             cells.push_back({run.text.trimmed(), face, report::NoFaceHas(run) ? report::NoFace(m) : run.family, other});
         }
-        column.Cells(std::move(cells), marked || choice->otherLanguage, 4);
+        column.Cells(std::move(cells), marked || fonts::Flagged(*choice), 4);
     } else if (!choice->family.isEmpty() && sample != locale.buttons.end()) {
-        column.Framed(sample->formCaption, Face(choice->family, choice->style), choice->otherLanguage, 4);
+        column.Framed(sample->formCaption, Face(choice->family, choice->style), fonts::Flagged(*choice), 4);
     }
     const report::ChoiceWording wording = report::Wording(*choice);
     column.Text(wording.headline, TextFont(12), kIndent);

@@ -364,8 +364,8 @@ QStringList LocaleLines(const LocaleDifferences& l, const Catalogue& m) {
         //: system's font rules chose for it in the earlier report; %4: the one they choose now.
         lines << m.Translate("Compare", "other programs, %1 %2: %3 → %4")
                      .arg(LanguageName(d.language, m), d.generic, Choice(d.before, m), Choice(d.after, m));
-        // A choice that turned to another language's face: what did it.
-        if (d.after && d.after->otherLanguage && !(d.before && d.before->otherLanguage))
+        // A choice that turned to another language's face and forms: what did it.
+        if (d.after && fonts::Flagged(*d.after) && !(d.before && d.before->otherLanguage))
             for (const QString& line : CauseLines(*d.after, m)) lines << QStringLiteral("    ") + line;
     }
     for (const RunMove& r : l.runsMoved) lines << RunMoveLine(r, m);

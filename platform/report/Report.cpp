@@ -160,7 +160,7 @@ ChoiceWording Wording(const DesktopChoice& d, const Catalogue& m) {
     //: system's font rules choose for it.
     const QString headline = m.Translate("Report", "%1 %2: %3").arg(language, d.generic, FaceName(d.family, d.style, d.faceLanguage, m));
     QStringList lines;
-    if (d.otherLanguage) {
+    if (fonts::Flagged(d)) {
         const QString faceLanguage = LanguageName(d.faceLanguage, m);
         if (d.installed.isEmpty()) {
             //: %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the family
@@ -175,6 +175,16 @@ ChoiceWording Wording(const DesktopChoice& d, const Catalogue& m) {
                          .arg(language, d.generic, d.family, faceLanguage,
                               //: Separates the names of a list: "IPAGothic, VL Gothic".
                               d.installed.join(m.Translate("Report", ", ")));
+        }
+        if (d.sameForms.isEmpty()) {
+            //: Of a language's text drawn in a face made for another language: %1, its characters
+            //: (separated by spaces) whose forms there are those of that language, %2.
+            lines << m.Translate("Report", "forms: %1 in %2 forms").arg(Characters(d.otherForms), faceLanguage);
+        } else {
+            //: As "forms: %1 in %2 forms"; %3: the characters whose forms are the same in both
+            //: languages.
+            lines << m.Translate("Report", "forms: %1 in %2 forms; %3 the same")
+                         .arg(Characters(d.otherForms), faceLanguage, Characters(d.sameForms));
         }
     }
     return {headline, lines + CauseLines(d, m)};

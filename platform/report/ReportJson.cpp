@@ -199,6 +199,17 @@ std::optional<ChoiceCause> ReadCause(const Field& c) {
     return cause;
 }
 
+// A list of characters, each a string of one.
+QList<char32_t> ReadCharacters(const Field& list) {
+    QList<char32_t> characters;
+    list.Each([&](const Field& c) {
+        const QList<uint> points = c.String().toUcs4();
+        if (points.size() != 1) Fail(QStringLiteral("%1: expected one character").arg(c.Path()));
+        characters << char32_t(points[0]);
+    });
+    return characters;
+}
+
 DesktopChoice ReadDesktop(const Field& d) {
     DesktopChoice choice{d["language"].String(),          d["generic"].String(),
                          d["family"].StringOrNull(),      d["style"].StringOrNull(),
@@ -207,6 +218,9 @@ DesktopChoice ReadDesktop(const Field& d) {
     choice.cause = ReadCause(d["cause"]);
     if (choice.cause && !choice.otherLanguage)
         Fail(QStringLiteral("%1: a cause of a face made for the language asked for").arg(d["cause"].Path()));
+    // Absent from a report of a version before forms were judged.
+    if (!d["other_forms"].Missing()) choice.otherForms = ReadCharacters(d["other_forms"]);
+    if (!d["same_forms"].Missing()) choice.sameForms = ReadCharacters(d["same_forms"]);
     return choice;
 }
 
@@ -224,17 +238,6 @@ QString ReadText(const Field& t) {
         Fail(t.Path() + QStringLiteral(": ") + QString::fromUtf8(e.what()));
     }
     return text;
-}
-
-// A list of characters, each a string of one.
-QList<char32_t> ReadCharacters(const Field& list) {
-    QList<char32_t> characters;
-    list.Each([&](const Field& c) {
-        const QList<uint> points = c.String().toUcs4();
-        if (points.size() != 1) Fail(QStringLiteral("%1: expected one character").arg(c.Path()));
-        characters << char32_t(points[0]);
-    });
-    return characters;
 }
 
 // The runs of a text, which follow one another along it from its start.
@@ -466,6 +469,8 @@ QJsonObject Json(const DesktopChoice& d) {
                        {"language_source", OrNull(d.languageSource)},
                        {"other_language", d.otherLanguage},
                        {"installed", Strings(d.installed)},
+                       {"other_forms", Characters(d.otherForms)},
+                       {"same_forms", Characters(d.sameForms)},
                        {"cause", d.cause ? QJsonValue(Json(*d.cause)) : QJsonValue()},
                        {"lines", Strings(Lines(d, l10n::Catalogue::English()))}};
 }

@@ -1092,6 +1092,16 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <extracomment>As &quot;%1 is %2 text drawn in %3, a %4 face: %5 in %4 forms&quot;; %6: the run&apos;s characters whose forms are the same in both languages.</extracomment>
         <translation>%1: %2 텍스트인데 %3 (%4용 서체)로 그려집니다: %5 은(는) %4 자형, %6 은(는) 같은 자형</translation>
     </message>
+    <message>
+        <source>forms: %1 in %2 forms</source>
+        <extracomment>Of a language&apos;s text drawn in a face made for another language: %1, its characters (separated by spaces) whose forms there are those of that language, %2.</extracomment>
+        <translation>자형: %1 은(는) %2 자형</translation>
+    </message>
+    <message>
+        <source>forms: %1 in %2 forms; %3 the same</source>
+        <extracomment>As &quot;forms: %1 in %2 forms&quot;; %3: the characters whose forms are the same in both languages.</extracomment>
+        <translation>자형: %1 은(는) %2 자형, %3 은(는) 같은 자형</translation>
+    </message>
 </context>
 <context>
     <name>Text</name>

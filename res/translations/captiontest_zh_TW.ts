@@ -1088,6 +1088,16 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <extracomment>As &quot;%1 is %2 text drawn in %3, a %4 face: %5 in %4 forms&quot;; %6: the run&apos;s characters whose forms are the same in both languages.</extracomment>
         <translation>%1是%2文字，卻以%4字型 %3 繪製：%5 為%4字形；%6 字形相同</translation>
     </message>
+    <message>
+        <source>forms: %1 in %2 forms</source>
+        <extracomment>Of a language&apos;s text drawn in a face made for another language: %1, its characters (separated by spaces) whose forms there are those of that language, %2.</extracomment>
+        <translation>字形：%1 為%2字形</translation>
+    </message>
+    <message>
+        <source>forms: %1 in %2 forms; %3 the same</source>
+        <extracomment>As &quot;forms: %1 in %2 forms&quot;; %3: the characters whose forms are the same in both languages.</extracomment>
+        <translation>字形：%1 為%2字形；%3 字形相同</translation>
+    </message>
 </context>
 <context>
     <name>Text</name>
