@@ -189,7 +189,7 @@ cat >"$mine" <<'MINE'
 </fontconfig>
 MINE
 LANG=ja_JP.UTF-8 run --report
-expect 0 "the user's rule and the package's: --report"
+expect 1 "the user's rule and the package's: --report"  # the ideographs in Chinese forms
 for generic in sans-serif serif monospace; do
   [ "$(LANG=ja_JP.UTF-8 match $generic ja)" = "WenQuanYi Zen Hei" ] ||
     fail "the user's rule and the package's: fc-match $generic:lang=ja answers $(LANG=ja_JP.UTF-8 match $generic ja)"
@@ -590,7 +590,7 @@ expect 2 "a fonts.conf 100,000 deep"
 [ "$(ours "a fonts.conf 100,000 deep")" = "captiontest: $user_conf/fonts.conf: its elements nest deeper than 256, more than is read of a font configuration file" ] ||
   fail "a fonts.conf 100,000 deep: $(ours deep)"
 status=0; env -u XDG_CONFIG_HOME "$program" --report >"$work/out" 2>"$work/err" || status=$?
-expect 0 "--report with a fonts.conf 100,000 deep"
+expect 1 "--report with a fonts.conf 100,000 deep"  # read as without it: the takeover's forms
 echo '<fontconfig><match' >"$user_conf/fonts.conf"
 laughs='<?xml version="1.0"?><!DOCTYPE fontconfig [<!ENTITY a "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa">'
 for e in b c d e f g h; do laughs+="<!ENTITY $e \"$(printf '&%s;' $(for _ in $(seq 10); do echo "${prev:-a}"; done))\">"; prev=$e; done

@@ -263,7 +263,9 @@ std::string EarlierReport(const std::string& setup) {
     static std::map<std::string, bool> made;
     if (!made[setup]) {
         const Output report = Program("LANG=C " + Fonts(setup.c_str()), "--report --json --locale ja_JP.UTF-8");
-        EXPECT_EQ(report.status, setup == "latin" ? 1 : 0);  // no font has the CJK characters there
+        // No font has the CJK characters on the Latin setup; on the Chinese one, other programs
+        // draw the Japanese text's ideographs in Chinese forms.
+        EXPECT_EQ(report.status, setup == "latin" || setup == "chinese" ? 1 : 0);
         FILE* out = std::fopen(file.c_str(), "w");
         if (out) {
             std::fwrite(report.out.data(), 1, report.out.size(), out);
@@ -297,7 +299,7 @@ TEST(Program, SpeaksTheLanguageOfItsLocale) {
                  {"plain", "--report"}, {"chinese", "--report --locale all"}, {"latin", "--report"}}) {
             SCOPED_TRACE(arguments + " on " + setup);
             const Output run = Program(lang + Fonts(setup.c_str()), arguments);
-            EXPECT_EQ(run.status, setup == "latin" ? 1 : 0);
+            EXPECT_EQ(run.status, setup == "plain" ? 0 : 1);  // characters with no font, or in Chinese forms
             ExpectSaid(language, Sentences(QString::fromStdString(run.out)));
         }
         for (const CompareCase& c : kComparisons) {
@@ -365,7 +367,7 @@ TEST(Program, TheJsonIsTheSameInEveryLanguage) {
     for (const char* arguments : {"--report --json --locale all", "--report --json --locale ja_JP.UTF-8"}) {
         SCOPED_TRACE(arguments);
         const Output english = Program("LANG=C " + Fonts("chinese"), arguments);
-        ASSERT_EQ(english.status, 0);
+        ASSERT_EQ(english.status, 1);  // the Japanese text's ideographs in Chinese forms
         ASSERT_NE(english.out.find("\"lines\""), std::string::npos);
         for (const char* environment : {"LANG=ja_JP.UTF-8", "LANG=ko_KR.UTF-8", "LANG=zh_CN.UTF-8",
                                               "LANG=zh_TW.UTF-8", "LANGUAGE=ko LANG=en_US.UTF-8"}) {

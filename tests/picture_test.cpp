@@ -232,7 +232,7 @@ TEST(Picture, TheSampleOfAFaceOfAnotherLanguageIsMarked) {
     for (const auto& [setup, locale, marked] : {std::tuple{"chinese", "ja_JP.UTF-8", true}, std::tuple{"takeover", "ja_JP.UTF-8", true},
                                                 std::tuple{"plain", "ja_JP.UTF-8", false}, std::tuple{"plain", "ko_KR.UTF-8", false}}) {
         const Made made = Picture({"--locale", locale}, setup);
-        ASSERT_EQ(made.status, 0) << setup << ": " << made.error.toStdString();
+        EXPECT_EQ(made.status, marked ? 1 : 0) << setup << ": " << made.error.toStdString();  // as --report exits
         EXPECT_EQ(Windows(made.picture).size(), 1) << setup;
         EXPECT_EQ(Has(made.picture, kMark), marked) << setup << ", " << locale;
     }

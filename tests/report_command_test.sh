@@ -35,6 +35,14 @@ report() {
     2>"$work/err" || status=$?
 }
 
+# gate SETUP: the exit status of a report under ja_JP on a setup: 1 where some character has no
+# font (latin) or where other programs draw the sample's ideographs in a Chinese face with no
+# face of both languages' forms installed to tell them apart by (chinese, other-cjk) or that
+# takes them over (takeover, family-styles), else 0.
+gate() {
+  case $1 in latin|chinese|other-cjk|takeover|takeover-user|family-styles) echo 1 ;; *) echo 0 ;; esac
+}
+
 # 1. The report equals the window's, on two font setups, under the same locale.
 for setup in plain chinese; do
   LANG=ja_JP.UTF-8 FONTCONFIG_FILE=$fonts/$setup.conf PF_PRINT_FONT_REPORTS=1 "$program" >"$work/window.txt" 2>/dev/null &
@@ -48,7 +56,7 @@ for setup in plain chinese; do
   wait "$pid" || fail "$setup: the window ended with $?"
   pid=
   report "$setup" --report --json --locale ja_JP.UTF-8
-  [ "$status" = 0 ] || fail "$setup: exit $status: $(cat "$work/err")"
+  [ "$status" = "$(gate "$setup")" ] || fail "$setup: exit $status: $(cat "$work/err")"
   python3 - "$work/window.txt" "$work/out" "$setup" <<'EOF' || exit 1
 import json, sys
 window = {}
@@ -122,6 +130,23 @@ grep -q '^    no installed font has 9 characters: 한 글 漢 字 あ ず ま �
 grep -q '^window system: none, scale 1$' "$work/out" || fail "no 'window system: none' line"
 echo "Latin-only fonts: exit 1"
 
+# 3a. The JSON's summary, which a CI job reads without walking the report: on the Latin setup the
+# nine characters with no font, on the take-over the ideographs other programs draw in Chinese
+# forms (the kana and Hangul look the same there), and on the plain one nothing; each with the
+# status the command exits with.
+for case in "latin|ja_JP.UTF-8|漢字あずまんが한글|" "takeover|ja_JP.UTF-8||漢字" "takeover|ko_KR.UTF-8||漢字" "plain|all||"; do
+  IFS='|' read -r setup locale missing other <<<"$case"
+  report "$setup" --report --json --locale "$locale"
+  python3 - "$work/out" "$status" "$missing" "$other" <<'EOF' || fail "$setup $locale: the summary"
+import json, sys
+summary = json.load(open(sys.argv[1]))["summary"]
+want = {"missing": list(sys.argv[3]), "other_forms": list(sys.argv[4]), "exit_status": int(sys.argv[2])}
+if summary != want or int(sys.argv[2]) != (1 if want["missing"] or want["other_forms"] else 0):
+    sys.exit(f"FAIL: summary {summary}, exit {sys.argv[2]}, expected {want}")
+EOF
+done
+echo "the JSON's summary"
+
 # 3b. What other programs draw each language in, under the system's rules alone: WenQuanYi Zen
 # Hei's rules put it first for Japanese and Korean, even where the window's own rules draw with
 # the Japanese faces installed (IPAPGothic); AR PL UMing's put its Simplified Chinese face first
@@ -133,7 +158,10 @@ echo "Latin-only fonts: exit 1"
 # the report says it, after the buttons.
 while IFS='|' read -r setup locale line; do
   report "$setup" --report --locale "$locale"
-  [ "$status" = 0 ] || fail "$setup $locale: exit $status: $(cat "$work/err")"
+  # Exit 1 exactly where the report flags a choice or a run in another language's forms.
+  flagged=0
+  grep -q '^    forms: \|^    “.*” is .* text drawn in .*, a .* face: ' "$work/out" && flagged=1
+  [ "$status" = "$flagged" ] || fail "$setup $locale: exit $status, flagged $flagged: $(cat "$work/err")"
   grep -qxF "    $line" "$work/out" || fail "$setup $locale: no line '$line':"$'\n'"$(cat "$work/out")"
 done <<'EOF'
 chinese|ja_JP.UTF-8|Japanese sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; no installed face is made for Japanese
@@ -171,7 +199,7 @@ dpkg-query -S "$debs/fonts-wqy-zenhei/usr/share/fonts" >/dev/null || fail "the t
 for locale in ja_JP.UTF-8 ko_KR.UTF-8; do
   name=$([ "${locale%%_*}" = ja ] && echo Japanese || echo Korean)
   report takeover --report --locale "$locale"
-  [ "$status" = 0 ] || fail "takeover $locale: exit $status: $(cat "$work/err")"
+  [ "$status" = 1 ] || fail "takeover $locale: exit $status, not 1 for the ideographs in Chinese forms: $(cat "$work/err")"
   for line in "WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei" \
               "$fonts/takeover.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei) and $fonts/takeover.d/65-nonlatin.conf (package fontconfig-config) together put WenQuanYi Zen Hei first" \
               "to give $name text its own faces in other programs, run: captiontest --fix-fonts"; do
@@ -225,8 +253,10 @@ cat >"$XDG_CONFIG_HOME/fontconfig/fonts.conf" <<'EOF'
   </match>
 </fontconfig>
 EOF
+status=0
 env -u DISPLAY -u WAYLAND_DISPLAY FONTCONFIG_FILE="$work/with-user.conf" LANG=zh_CN.UTF-8 "$program" --report \
-  >"$work/out" 2>"$work/err" || fail "a user's rule: exit $?: $(cat "$work/err")"
+  >"$work/out" 2>"$work/err" || status=$?
+[ "$status" = 1 ] || fail "a user's rule: exit $status, not 1 for the ideographs in Japanese forms: $(cat "$work/err")"
 for line in "Simplified Chinese sans-serif: IPAGothic Regular (Japanese)" \
             "$XDG_CONFIG_HOME/fontconfig/fonts.conf (your own rule) puts IPAGothic first" \
             "that is your own rule: change or remove it there; captiontest --fix-fonts leaves it as it is"; do

@@ -164,6 +164,7 @@ QMap<QString, QJsonObject> DefaultParts() {
 // fields of the report.
 const QStringList kNotFields = {"format_version",
                                 "missing_characters",
+                                "summary",
                                 "locales[].buttons[].lines",
                                 "locales[].buttons[].missing_by_script",
                                 "locales[].buttons[].language_notes[].text",
@@ -1125,6 +1126,18 @@ TEST(Wording, Json) {
          "    \"program\": \"captiontest\",\n"
          "    \"qt\": \"6.4.2\",\n"
          "    \"scale\": 1.5,\n"
+         "    \"summary\": {\n"
+         "        \"exit_status\": 1,\n"
+         "        \"missing\": [\n"
+         "            \"𓀀\"\n"
+         "        ],\n"
+         "        \"other_forms\": [\n"
+         "            \"漢\",\n"
+         "            \"字\",\n"
+         "            \"あ\",\n"
+         "            \"ず\"\n"
+         "        ]\n"
+         "    },\n"
          "    \"version\": \"1.0.0\",\n"
          "    \"window_system\": \"X11\"\n"
          "}\n");

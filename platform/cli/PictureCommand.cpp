@@ -166,7 +166,7 @@ int RunPicture(const PictureOptions& command, const std::string& program, const 
         Complain(program, error);
         return 2;
     }
-    return report.Missing() ? 1 : 0;
+    return report.Problems() ? 1 : 0;
 }
 
 }  // namespace pf::cli

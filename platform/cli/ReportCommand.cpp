@@ -127,8 +127,10 @@ const Job& ReportJob() {
                   QT_TRANSLATE_NOOP("Command", "--report [--json] --compare FILE")},
         //: The help's paragraph on the exit statuses of --report; the numbers and the option stay.
         .status = {QT_TRANSLATE_NOOP("Command", "Exit status of --report:\n"
-                                                "  0  every character of every caption has an installed font,\n"
-                                                "  1  some character has none,\n"
+                                                "  0  every character of every caption has an installed font, and other\n"
+                                                "     programs draw none in another language's forms,\n"
+                                                "  1  some character has no font, or other programs draw some in another\n"
+                                                "     language's forms,\n"
                                                 "  2  usage error, or the report could not be made."),
                    //: The help, after the exit statuses of --report: those of --report --compare. FILE
                    //: is the file of --compare FILE in the usage lines.
@@ -155,7 +157,7 @@ int RunReport(const ReportOptions& command, const std::string& program, const Pr
         Print(QJsonDocument(Json(*report)).toJson(QJsonDocument::Indented));
     else
         PrintText(Text(*report));
-    return report->Missing() ? 1 : 0;
+    return report->Problems() ? 1 : 0;
 }
 
 }  // namespace pf::cli

@@ -110,6 +110,21 @@ bool Report::Missing() const {
     return false;
 }
 
+QList<char32_t> Report::InOtherForms() const {
+    QList<char32_t> characters;
+    const auto add = [&](const QList<char32_t>& these) {
+        for (const char32_t c : these)
+            if (!characters.contains(c)) characters << c;
+    };
+    for (const LocaleReport& locale : locales) {
+        for (const DesktopChoice& choice : locale.desktop)
+            if (fonts::Flagged(choice)) add(choice.otherForms);
+        for (const ProgramRuns& runs : locale.runs)
+            for (const TextRun& run : runs.runs) add(run.otherForms);
+    }
+    return characters;
+}
+
 QStringList Lines(const ButtonReport& b, const Catalogue& m, Naming naming) {
     QStringList lines;
     if (b.installed) {

@@ -125,6 +125,11 @@ struct Report {
 
     // Whether some character of some caption has no installed font.
     bool Missing() const;
+    // The characters other programs draw in another language's forms, under any locale of the
+    // report (a flagged run or desktop choice: fonts::Flagged, OtherForms below), once each.
+    QList<char32_t> InOtherForms() const;
+    // What a job's exit status tells: a character with no font, or one in another language's forms.
+    bool Problems() const { return Missing() || !InOtherForms().isEmpty(); }
     friend bool operator==(const Report&, const Report&) = default;
 };
 

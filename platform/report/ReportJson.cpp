@@ -475,6 +475,22 @@ QJsonObject Json(const DesktopChoice& d) {
                        {"lines", Strings(Lines(d, l10n::Catalogue::English()))}};
 }
 
+// What a CI job gates on, without walking the report: the characters no installed font has for
+// the captions and those other programs draw in another language's forms, each once, and the
+// exit status they give.
+namespace {
+QJsonObject Summary(const Report& report) {
+    QStringList missing;
+    for (const LocaleReport& l : report.locales)
+        for (const ButtonReport& b : l.buttons)
+            for (const QString& c : b.missing)
+                if (!missing.contains(c)) missing << c;
+    return QJsonObject{{"missing", Strings(missing)},
+                       {"other_forms", Characters(report.InOtherForms())},
+                       {"exit_status", report.Problems() ? 1 : 0}};
+}
+}  // namespace
+
 QJsonObject Json(const ChoiceCause& c) {
     QJsonArray files;
     for (const RulesFile& f : c.files)
@@ -535,7 +551,7 @@ QJsonObject Json(const Report& report) {
                      {"qt", e.qt},                 {"fontconfig", e.fontconfig},
                      {"freetype", e.freetype},     {"window_system", e.windowSystem},
                      {"scale", e.scale},           {"missing_characters", report.Missing()},
-                     {"locales", locales}};
+                     {"summary", Summary(report)},  {"locales", locales}};
     // None for the sample, as a report made before texts could be given has none.
     if (report.text) json.insert("text", *report.text);
     return json;

@@ -17,17 +17,6 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <translation>オプションを指定しなければウィンドウを開きます。それ以外の引数は無視します。</translation>
     </message>
     <message>
-        <source>Exit status of --report:
-  0  every character of every caption has an installed font,
-  1  some character has none,
-  2  usage error, or the report could not be made.</source>
-        <extracomment>The help&apos;s paragraph on the exit statuses of --report; the numbers and the option stay.</extracomment>
-        <translation>--report の終了ステータス:
-  0  キャプションの文字はすべて、インストール済みのフォントにある
-  1  どのフォントにもない文字がある
-  2  使い方の誤り、またはレポートを作成できなかった</translation>
-    </message>
-    <message>
         <source>See %1(1) for the report&apos;s fields.</source>
         <extracomment>%1: the program&apos;s name; %1(1) is its manual page.</extracomment>
         <translation>レポートの各項目については %1(1) を参照してください。</translation>
@@ -343,6 +332,21 @@ one line, at most 256 characters</source>
         <source>--report [--json] --compare FILE</source>
         <extracomment>A usage line of the help, after the program&apos;s name. The options stay as they are; the names of their values are those of the help&apos;s options.</extracomment>
         <translation>--report [--json] --compare FILE</translation>
+    </message>
+    <message>
+        <source>Exit status of --report:
+  0  every character of every caption has an installed font, and other
+     programs draw none in another language&apos;s forms,
+  1  some character has no font, or other programs draw some in another
+     language&apos;s forms,
+  2  usage error, or the report could not be made.</source>
+        <extracomment>The help&apos;s paragraph on the exit statuses of --report; the numbers and the option stay.</extracomment>
+        <translation>--report の終了ステータス:
+  0  キャプションの文字はすべて、インストール済みのフォントにあり、
+     ほかのプログラムも別の言語の字形で描画する文字がない
+  1  どのフォントにもない文字がある、またはほかのプログラムが
+     別の言語の字形で描画する文字がある
+  2  使い方の誤り、またはレポートを作成できなかった</translation>
     </message>
 </context>
 <context>

@@ -16,17 +16,6 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <translation>옵션 없이 실행하면 창을 열며, 다른 인수는 무시합니다.</translation>
     </message>
     <message>
-        <source>Exit status of --report:
-  0  every character of every caption has an installed font,
-  1  some character has none,
-  2  usage error, or the report could not be made.</source>
-        <extracomment>The help&apos;s paragraph on the exit statuses of --report; the numbers and the option stay.</extracomment>
-        <translation>--report의 종료 상태:
-  0  모든 캡션의 모든 문자가 설치된 글꼴에 있음
-  1  어떤 글꼴에도 없는 문자가 있음
-  2  사용법 오류, 또는 보고서를 만들지 못함</translation>
-    </message>
-    <message>
         <source>See %1(1) for the report&apos;s fields.</source>
         <extracomment>%1: the program&apos;s name; %1(1) is its manual page.</extracomment>
         <translation>보고서 각 항목의 설명은 %1(1) 매뉴얼 페이지를 참고하십시오.</translation>
@@ -342,6 +331,21 @@ one line, at most 256 characters</source>
         <source>--report [--json] --compare FILE</source>
         <extracomment>A usage line of the help, after the program&apos;s name. The options stay as they are; the names of their values are those of the help&apos;s options.</extracomment>
         <translation>--report [--json] --compare FILE</translation>
+    </message>
+    <message>
+        <source>Exit status of --report:
+  0  every character of every caption has an installed font, and other
+     programs draw none in another language&apos;s forms,
+  1  some character has no font, or other programs draw some in another
+     language&apos;s forms,
+  2  usage error, or the report could not be made.</source>
+        <extracomment>The help&apos;s paragraph on the exit statuses of --report; the numbers and the option stay.</extracomment>
+        <translation>--report의 종료 상태:
+  0  모든 캡션의 모든 문자가 설치된 글꼴에 있고, 다른 프로그램도
+     다른 언어의 자형으로 그리는 문자가 없음
+  1  어떤 글꼴에도 없는 문자가 있거나, 다른 프로그램이 다른 언어의
+     자형으로 그리는 문자가 있음
+  2  사용법 오류, 또는 보고서를 만들지 못함</translation>
     </message>
 </context>
 <context>

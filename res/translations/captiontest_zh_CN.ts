@@ -16,17 +16,6 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <translation>不带选项时打开窗口，其他参数一律忽略。</translation>
     </message>
     <message>
-        <source>Exit status of --report:
-  0  every character of every caption has an installed font,
-  1  some character has none,
-  2  usage error, or the report could not be made.</source>
-        <extracomment>The help&apos;s paragraph on the exit statuses of --report; the numbers and the option stay.</extracomment>
-        <translation>--report 的退出状态：
-  0  所有标题的所有字符都有已安装的字体支持；
-  1  有字符没有任何已安装的字体支持；
-  2  用法错误，或无法生成报告。</translation>
-    </message>
-    <message>
         <source>See %1(1) for the report&apos;s fields.</source>
         <extracomment>%1: the program&apos;s name; %1(1) is its manual page.</extracomment>
         <translation>报告中各字段的说明请参阅 %1(1)。</translation>
@@ -337,6 +326,21 @@ one line, at most 256 characters</source>
         <source>--report [--json] --compare FILE</source>
         <extracomment>A usage line of the help, after the program&apos;s name. The options stay as they are; the names of their values are those of the help&apos;s options.</extracomment>
         <translation>--report [--json] --compare 文件</translation>
+    </message>
+    <message>
+        <source>Exit status of --report:
+  0  every character of every caption has an installed font, and other
+     programs draw none in another language&apos;s forms,
+  1  some character has no font, or other programs draw some in another
+     language&apos;s forms,
+  2  usage error, or the report could not be made.</source>
+        <extracomment>The help&apos;s paragraph on the exit statuses of --report; the numbers and the option stay.</extracomment>
+        <translation>--report 的退出状态：
+  0  所有标题的所有字符都有已安装的字体支持，且其他程序
+     没有以其他语言的字形绘制任何字符；
+  1  有字符没有任何已安装的字体支持，或其他程序以其他
+     语言的字形绘制了某些字符；
+  2  用法错误，或无法生成报告。</translation>
     </message>
 </context>
 <context>

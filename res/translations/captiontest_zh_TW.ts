@@ -16,17 +16,6 @@ button&apos;s class and font; or, with --report, print what draws each caption.<
         <translation>未指定選項時會開啟視窗，其他引數不會有任何作用。</translation>
     </message>
     <message>
-        <source>Exit status of --report:
-  0  every character of every caption has an installed font,
-  1  some character has none,
-  2  usage error, or the report could not be made.</source>
-        <extracomment>The help&apos;s paragraph on the exit statuses of --report; the numbers and the option stay.</extracomment>
-        <translation>--report 的結束狀態：
-  0  每個標題的所有字元都有已安裝的字型；
-  1  有字元沒有任何已安裝的字型；
-  2  用法錯誤，或無法產生報告。</translation>
-    </message>
-    <message>
         <source>See %1(1) for the report&apos;s fields.</source>
         <extracomment>%1: the program&apos;s name; %1(1) is its manual page.</extracomment>
         <translation>報告各欄位的意義請參閱 %1(1)。</translation>
@@ -338,6 +327,21 @@ one line, at most 256 characters</source>
         <source>--report [--json] --compare FILE</source>
         <extracomment>A usage line of the help, after the program&apos;s name. The options stay as they are; the names of their values are those of the help&apos;s options.</extracomment>
         <translation>--report [--json] --compare FILE</translation>
+    </message>
+    <message>
+        <source>Exit status of --report:
+  0  every character of every caption has an installed font, and other
+     programs draw none in another language&apos;s forms,
+  1  some character has no font, or other programs draw some in another
+     language&apos;s forms,
+  2  usage error, or the report could not be made.</source>
+        <extracomment>The help&apos;s paragraph on the exit statuses of --report; the numbers and the option stay.</extracomment>
+        <translation>--report 的結束狀態：
+  0  每個標題的所有字元都有已安裝的字型，且其他程式
+     沒有以其他語言的字形繪製任何字元；
+  1  有字元沒有任何已安裝的字型，或其他程式以其他
+     語言的字形繪製了某些字元；
+  2  用法錯誤，或無法產生報告。</translation>
     </message>
 </context>
 <context>
