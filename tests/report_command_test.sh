@@ -294,6 +294,15 @@ report plain --help
 [ "$status" = 0 ] && head -1 "$work/out" | grep -q '^Usage: captiontest' || fail "--help"
 report plain --version
 [ "$status" = 0 ] && head -1 "$work/out" | grep -qE '^captiontest [0-9]+\.[0-9]+\.[0-9]+$' || fail "--version"
+# Output that cannot be written (a full disk) is a failure with one line saying so, as GNU
+# programs have it, for every job that prints.
+for arguments in "--report" "--report --json" "--report --compare $(dirname "${BASH_SOURCE[0]}")/data/report-format1.json" "--help" "--version"; do
+  status=0
+  # shellcheck disable=SC2086  # the arguments are words
+  env -u DISPLAY -u WAYLAND_DISPLAY FONTCONFIG_FILE="$fonts/plain.conf" "$program" $arguments >/dev/full 2>"$work/err" || status=$?
+  [ "$status" = 2 ] && [ "$(cat "$work/err")" = "captiontest: write error on standard output: No space left on device" ] ||
+    fail "$arguments >/dev/full: exit $status: $(cat "$work/err")"
+done
 echo "--help and --version"
 
 # 7. Before and after a font package: a report made on the plain setup, compared on the

@@ -6,6 +6,7 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <optional>
 #include <regex>
@@ -294,8 +295,10 @@ CommandLine CommandLine::Parse(int argc, char** argv, const std::vector<const Jo
     return command;
 }
 
-int RunCommand(const CommandLine& command, const std::string& program, const ProgramRunner& runProgram,
-               const std::vector<const Job*>& jobs) {
+namespace {
+
+int Run(const CommandLine& command, const std::string& program, const ProgramRunner& runProgram,
+        const std::vector<const Job*>& jobs) {
     switch (command.kind) {
         case CommandLine::Kind::Help: Put(stdout, Help(jobs, program)); return 0;
         case CommandLine::Kind::Version: PrintVersion(program); return 0;
@@ -317,6 +320,22 @@ int RunCommand(const CommandLine& command, const std::string& program, const Pro
         case CommandLine::Kind::Window: break;
     }
     return 2;
+}
+
+}  // namespace
+
+int RunCommand(const CommandLine& command, const std::string& program, const ProgramRunner& runProgram,
+               const std::vector<const Job*>& jobs) {
+    const int status = Run(command, program, runProgram, jobs);
+    // As GNU programs do at exit: output that could not all be written (a full disk, a closed
+    // pipe) is a failure, whatever the job made of it.
+    if (const int error = OutputError()) {
+        //: %1: the system's reason, "No space left on device".
+        Complain(program, l10n::Messages().Translate("Command", "write error on standard output: %1")
+                              .arg(QString::fromLocal8Bit(std::strerror(error))));
+        return 2;
+    }
+    return status;
 }
 
 }  // namespace pf::cli

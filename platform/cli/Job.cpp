@@ -1,6 +1,7 @@
 #include "cli/Job.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "report/Report.h"
 
@@ -22,14 +23,26 @@ std::string Given::Last(const std::string& option) const {
     return values.empty() ? std::string() : values.back();
 }
 
-void Put(std::FILE* stream, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+namespace {
+
+int outputError = 0;  // errno of the first write to standard output that failed
+
+void Write(std::FILE* stream, const QByteArray& bytes, bool flush) {
+    const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream) == std::size_t(bytes.size()) &&
+                         (!flush || std::fflush(stream) == 0);
+    if (!written && stream == stdout && outputError == 0) outputError = errno ? errno : EIO;
 }
 
-void Print(const QByteArray& out) {
-    std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout);
-    std::fflush(stdout);
+}  // namespace
+
+void Put(std::FILE* stream, const QString& text) { Write(stream, text.toUtf8(), false); }
+
+void Print(const QByteArray& out) { Write(stdout, out, true); }
+
+int OutputError() {
+    if (std::fflush(stdout) != 0 && outputError == 0) outputError = errno ? errno : EIO;
+    if (std::ferror(stdout) && outputError == 0) outputError = EIO;
+    return outputError;
 }
 
 void PrintText(const QString& text) { Print(report::Printable(text).toUtf8()); }

@@ -88,5 +88,8 @@ void Put(std::FILE* stream, const QString& text);
 void Print(const QByteArray& out);
 void PrintText(const QString& text);
 void Complain(const std::string& program, const QString& message);
+// Flushes standard output, and gives the system's reason (errno) when something written to it
+// could not be, 0 when all of it was.
+int OutputError();
 
 }  // namespace pf::cli

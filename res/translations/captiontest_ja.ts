@@ -348,6 +348,11 @@ one line, at most 256 characters</source>
      別の言語の字形で描画する文字がある
   2  使い方の誤り、またはレポートを作成できなかった</translation>
     </message>
+    <message>
+        <source>write error on standard output: %1</source>
+        <extracomment>%1: the system&apos;s reason, &quot;No space left on device&quot;.</extracomment>
+        <translation>標準出力に書き込めません: %1</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>

@@ -347,6 +347,11 @@ one line, at most 256 characters</source>
      자형으로 그리는 문자가 있음
   2  사용법 오류, 또는 보고서를 만들지 못함</translation>
     </message>
+    <message>
+        <source>write error on standard output: %1</source>
+        <extracomment>%1: the system&apos;s reason, &quot;No space left on device&quot;.</extracomment>
+        <translation>표준 출력에 쓸 수 없음: %1</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>

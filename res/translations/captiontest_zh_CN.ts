@@ -342,6 +342,11 @@ one line, at most 256 characters</source>
      语言的字形绘制了某些字符；
   2  用法错误，或无法生成报告。</translation>
     </message>
+    <message>
+        <source>write error on standard output: %1</source>
+        <extracomment>%1: the system&apos;s reason, &quot;No space left on device&quot;.</extracomment>
+        <translation>无法写入标准输出：%1</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>

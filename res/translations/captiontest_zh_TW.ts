@@ -343,6 +343,11 @@ one line, at most 256 characters</source>
      語言的字形繪製了某些字元；
   2  用法錯誤，或無法產生報告。</translation>
     </message>
+    <message>
+        <source>write error on standard output: %1</source>
+        <extracomment>%1: the system&apos;s reason, &quot;No space left on device&quot;.</extracomment>
+        <translation>無法寫入標準輸出：%1</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
