@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -104,6 +105,51 @@ TEST(ChildProcesses, LeavesNoChildBehindWhenItEndsUnread) {
         children.Start([] { return 0; });
     }
     EXPECT_TRUE(NoChildLeft());
+}
+
+// A pool's children end with the process that owns it, however it ends: killed outright, it
+// waits for nothing, and a child that never ends would be left to run on. The owner here is a
+// process of the test's own, which sends its child's pid and is then killed.
+TEST(ChildProcesses, EndWithTheirOwnerKilled) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t owner = fork();
+    ASSERT_GE(owner, 0);
+    if (owner == 0) {
+        close(fds[0]);
+        ChildProcesses children;
+        children.Start([fds] {
+            const pid_t self = getpid();
+            (void)!write(fds[1], &self, sizeof self);
+            for (;;) pause();
+            return 0;
+        });
+        for (;;) pause();
+    }
+    close(fds[1]);
+    pid_t child = 0;
+    ASSERT_EQ(read(fds[0], &child, sizeof child), ssize_t(sizeof child));
+    close(fds[0]);
+    ASSERT_EQ(kill(owner, SIGKILL), 0);
+    ASSERT_EQ(waitpid(owner, nullptr, 0), owner);
+    // Dead or a zombie its new parent has still to reap: either way, no longer running.
+    const auto ended = [child] {
+        std::FILE* status = std::fopen(("/proc/" + std::to_string(child) + "/status").c_str(), "r");
+        if (!status) return true;
+        char line[256];
+        bool zombie = false;
+        while (std::fgets(line, sizeof line, status))
+            if (std::string(line).rfind("State:", 0) == 0) zombie = std::string(line).find('Z') != std::string::npos;
+        std::fclose(status);
+        return zombie;
+    };
+    bool gone = false;
+    for (int i = 0; i < 600 && !gone; ++i) {  // up to a minute, for the kernel to deliver it
+        gone = ended();
+        if (!gone) usleep(100000);
+    }
+    EXPECT_TRUE(gone) << "the child " << child << " runs on";
+    if (!gone) kill(child, SIGKILL);
 }
 
 }  // namespace

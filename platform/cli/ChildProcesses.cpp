@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,8 +52,12 @@ std::size_t ChildProcesses::Start(const std::function<int()>& work, std::optiona
     // What this process has buffered is written once, not again by each child.
     std::fflush(stdout);
     std::fflush(stderr);
+    const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid == 0) {
+        // A child ends with its parent, however the parent ends (a signal to it alone included),
+        // even when the parent ended before this line.
+        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(2);
         // The other children's pipes are theirs and this process's: a child holding one open
         // would keep its writer from learning that no one reads it any more.
         for (Running& other : children_) Close(other.output);
