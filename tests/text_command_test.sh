@@ -255,23 +255,45 @@ FONTCONFIG_FILE="$fonts/plain.conf" "$work/copy/bin/$(basename "$program")" --re
   fail "a reason of every locale: exit $status, standard error: $(cat "$work/err")"
 echo "a reason every locale gives: said once"
 
-# 9. Text from outside reaches the terminal escaped: a baseline whose face and caption hold an
-# escape sequence, a bell, NUL and a bidi override is compared; what differs names them as \xNN
-# and \uNNNN, and no such byte is printed.
+# 9. Text from outside reaches the terminal escaped, or not at all: a baseline whose face and
+# caption hold an escape sequence, a bell, NUL or a line break is refused in one line naming
+# where, without them (no name of a report holds one); one whose names hold bidi overrides and
+# isolates is compared, and what differs names them as \uNNNN.
 report plain --report --json --locale ja_JP.UTF-8 --text "漢字"
-python3 - "$work/out" "$work/hostile.json" <<'EOF'
+cp "$work/out" "$work/clean.json"
+for hostile in 'family|Evil\x1b[2J\x07|U+001B' 'caption|a\x00b|U+0000' 'caption|a\nlocale zz:|U+000A'; do
+  IFS='|' read -r field value code <<<"$hostile"
+  python3 - "$work/clean.json" "$work/hostile.json" "$field" "$value" <<'EOF'
 import json, sys
 report = json.load(open(sys.argv[1], encoding="utf-8"))
 button = report["locales"][0]["buttons"][1]
-button["faces"][0]["family"] = "Evil\x1b[2J\x07"
-button["caption"] = "a\x00b\u202ec"
+value = sys.argv[4].encode().decode("unicode_escape")
+if sys.argv[3] == "family": button["faces"][0]["family"] = value
+else: button["caption"] = value
+json.dump(report, open(sys.argv[2], "w", encoding="utf-8"))
+EOF
+  report plain --report --compare "$work/hostile.json"
+  where=$([ "$field" = family ] && echo 'locales\[0\]\.buttons\[1\]\.faces\[0\]\.family' || echo 'locales\[0\]\.buttons\[1\]\.caption')
+  [ "$status" = 2 ] && [ "$(wc -l <"$work/err")" = 1 ] && grep -q ": $where: a control character, $code\$" "$work/err" ||
+    fail "a hostile baseline ($field $value): exit $status: $(cat "$work/err")"
+  if LC_ALL=C grep -qaP '[\x00-\x09\x0b-\x1f\x7f]' "$work/out" "$work/err"; then fail "a hostile baseline: control bytes reach the terminal"; fi
+done
+python3 - "$work/clean.json" "$work/hostile.json" <<'EOF'
+import json, sys
+report = json.load(open(sys.argv[1], encoding="utf-8"))
+button = report["locales"][0]["buttons"][1]
+button["faces"][0]["family"] = "Evil\u2066x"
+button["caption"] = "a\u202ec"
 json.dump(report, open(sys.argv[2], "w", encoding="utf-8"))
 EOF
 report plain --report --compare "$work/hostile.json"
 [ "$status" = 1 ] || fail "a hostile baseline: exit $status: $(cat "$work/err")"
-if LC_ALL=C grep -qaP '[\x00-\x09\x0b-\x1f\x7f]|\xe2\x80\xae' "$work/out"; then fail "a hostile baseline: control bytes reach the terminal"; fi
-grep -qF 'Evil\x1b[2J\x07' "$work/out" && grep -qF 'a\x00b\u202ec' "$work/out" || fail "a hostile baseline: not named escaped: $(cat "$work/out")"
-echo "what came from outside: escaped on the terminal"
+if LC_ALL=C grep -qaP '\xe2\x80\xae|\xe2\x81\xa6' "$work/out"; then fail "a hostile baseline: bidi controls reach the terminal"; fi
+grep -qF 'Evil\u2066x' "$work/out" && grep -qF 'a\u202ec' "$work/out" || fail "a hostile baseline: not named escaped: $(cat "$work/out")"
+report plain --report --compare "$work/evil"$'\e[31m\n'"none.json"
+[ "$status" = 2 ] && [ "$(wc -l <"$work/err")" = 1 ] && grep -qF 'evil\x1b[31m\x0anone.json: cannot open' "$work/err" ||
+  fail "a file name with an escape and a line break: exit $status: $(cat "$work/err")"
+echo "what came from outside: refused, or escaped on the terminal"
 
 # 10. Files named by bytes that are not UTF-8: --compare reads that file, --picture writes it under
 # those bytes, never under U+FFFD.

@@ -48,7 +48,9 @@ int OutputError() {
 void PrintText(const QString& text) { Print(report::Printable(text).toUtf8()); }
 
 void Complain(const std::string& program, const QString& message) {
-    Put(stderr, QString::fromStdString(program) + QStringLiteral(": ") + report::Printable(message) + QLatin1Char('\n'));
+    // One line, whatever the message quotes: a line break in a file's name too is escaped.
+    const QString line = report::Printable(message).replace(QLatin1Char('\n'), QStringLiteral("\\x0a"));
+    Put(stderr, QString::fromStdString(program) + QStringLiteral(": ") + line + QLatin1Char('\n'));
 }
 
 }  // namespace pf::cli

@@ -83,7 +83,7 @@ struct Job {
 
 // What the jobs print: text as UTF-8 whatever the locale; bytes to standard output, flushed
 // (PrintText: text for people, as report::Printable shows what came from outside); a failure as
-// one line on standard error, after the program's name, as printable.
+// one line on standard error, after the program's name, as printable, its line breaks escaped too.
 void Put(std::FILE* stream, const QString& text);
 void Print(const QByteArray& out);
 void PrintText(const QString& text);

@@ -57,19 +57,36 @@ public:
         return value_.toArray().size();
     }
 
-    QString String() const {
+    QString String() const { return Checked(Text()); }
+    // A string as it is, for a reader that checks it by rules of its own (the user's text).
+    QString Text() const {
         if (!value_.isString()) Wrong("%1: expected a string");
         return value_.toString();
     }
     // Empty for null, as the report writes an empty name.
     QString StringOrNull() const {
         if (!value_.isString() && !value_.isNull()) Wrong("%1: expected a string or null");
-        return value_.toString();
+        return Checked(value_.toString());
     }
     QStringList Strings() const {
         QStringList list;
         Each([&](const Field& item) { list << item.String(); });
         return list;
+    }
+    // A string of a report holds no control character (a line break neither: every name, path
+    // and character is said within a line) and no lone surrogate, which nothing writes.
+    QString Checked(const QString& text) const {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t u = text[i].unicode();
+            if (u < 0x20 || (u >= 0x7F && u < 0xA0))
+                Fail(QStringLiteral("%1: a control character, U+%2").arg(path_, QString::number(unsigned(u), 16).toUpper().rightJustified(4, QLatin1Char('0'))));
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                ++i;
+            } else if (text[i].isSurrogate()) {
+                Fail(QStringLiteral("%1: a lone surrogate").arg(path_));
+            }
+        }
+        return text;
     }
     void Null() const {
         if (!value_.isNull()) Wrong("%1: expected null");
@@ -227,7 +244,7 @@ DesktopChoice ReadDesktop(const Field& d) {
 // The user's text, to the rules it was given by: a report holds no text the command line refuses.
 // A JSON string may spell a lone surrogate, which no UTF-8 holds.
 QString ReadText(const Field& t) {
-    const QString text = t.String();
+    const QString text = t.Text();
     QStringEncoder utf8(QStringEncoder::Utf8);
     const QByteArray bytes = utf8(text);
     if (utf8.hasError()) Fail(QStringLiteral("%1: not Unicode text: it holds a lone surrogate").arg(t.Path()));
@@ -263,6 +280,10 @@ QList<TextRun> ReadRuns(const Field& list) {
         // Absent from a report of a version before forms were judged.
         if (!r["other_forms"].Missing()) run.otherForms = ReadCharacters(r["other_forms"]);
         if (!r["same_forms"].Missing()) run.sameForms = ReadCharacters(r["same_forms"]);
+        const QList<uint> own = run.text.toUcs4();
+        for (const char32_t c : run.otherForms + run.sameForms)
+            if (!own.contains(uint(c)))
+                Fail(QStringLiteral("%1: %2 is not a character of the run").arg(r.Path(), CodePoint(c)));
         if (!r["index"].Missing()) run.index = r["index"].Integer(0, INT_MAX);
         runs << run;
     });
