@@ -37,7 +37,8 @@ TEST(ChildProcesses, ReadsEveryOutputWholeAndTellsHowEachEnded) {
         int status;
         bool throws;
         bool succeeded;
-    } cases[] = {{0, false, true}, {3, false, false}, {0, true, false}, {0, false, true}};
+        int signal = 0;  // one it raises, which ends it
+    } cases[] = {{0, false, true}, {3, false, false}, {0, true, false}, {0, false, true}, {0, false, false, SIGABRT}};
     for (std::size_t n = 0; n < std::size(cases); ++n) {
         const auto& c = cases[n];
         EXPECT_EQ(children.Start(
@@ -45,6 +46,11 @@ TEST(ChildProcesses, ReadsEveryOutputWholeAndTellsHowEachEnded) {
                           const std::string bytes = Pattern(n);
                           std::fwrite(bytes.data(), 1, bytes.size(), stdout);
                           if (c.throws) throw std::runtime_error("thrown in the child");
+                          std::fflush(stdout);
+                          if (c.signal) {
+                              std::signal(c.signal, SIG_DFL);
+                              std::raise(c.signal);
+                          }
                           return c.status;
                       },
                       n),
@@ -56,6 +62,7 @@ TEST(ChildProcesses, ReadsEveryOutputWholeAndTellsHowEachEnded) {
         SCOPED_TRACE(n);
         EXPECT_TRUE(children[n].Started());
         EXPECT_EQ(children[n].succeeded, cases[n].succeeded);
+        EXPECT_EQ(children[n].signal, cases[n].signal);
         EXPECT_EQ(children[n].output.toStdString(), Pattern(n));  // what it wrote before it threw too
     }
     EXPECT_TRUE(NoChildLeft());

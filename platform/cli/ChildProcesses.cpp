@@ -124,6 +124,8 @@ void ChildProcesses::Wait(Running& running, bool kill) {
     while ((waited = waitpid(running.pid, &status, 0)) < 0 && errno == EINTR) {
     }
     running.child.succeeded = waited == running.pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    // Not the SIGKILL this process sent itself.
+    if (waited == running.pid && WIFSIGNALED(status) && !kill) running.child.signal = WTERMSIG(status);
     running.pid = -1;
 }
 

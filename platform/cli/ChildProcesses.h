@@ -25,6 +25,7 @@ public:
         int startError = 0;      // errno's reason when it could not be started (then it sent nothing)
         QByteArray output;       // all it wrote on its standard output
         bool succeeded = false;  // it exited, with status 0
+        int signal = 0;          // the signal that ended it, when one did (and not this process's own kill)
         bool Started() const { return startError == 0; }
     };
 

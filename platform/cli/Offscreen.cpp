@@ -168,7 +168,15 @@ auto Collect(const ChildProcesses::Child& child, const std::optional<std::string
         if (reason.isEmpty() || said.insert(reason).second) Complain(program, NotMade(locale, reason));
     };
     if (!child.succeeded) {
-        complain(saysWhy && child.Started() ? QString::fromUtf8(child.output).trimmed() : QString());
+        if (child.signal != 0) {
+            //: Why a process making the report under a locale ended: %1, the signal's number;
+            //: %2, the system's name for it ("Segmentation fault").
+            complain(l10n::Messages().Translate("Command", "killed by signal %1 (%2)")
+                         .arg(child.signal)
+                         .arg(QString::fromLocal8Bit(strsignal(child.signal))));
+        } else {
+            complain(saysWhy && child.Started() ? QString::fromUtf8(child.output).trimmed() : QString());
+        }
         return std::nullopt;
     }
     try {
@@ -233,8 +241,13 @@ std::optional<std::vector<OffscreenWindow>> MakeOffscreen(const std::vector<Offs
     std::set<QString> said;
     bool complete = true;
     for (std::size_t i = 0; i < plan.runs.size(); ++i) {
+        // The runs under no language are named as made with no locale set, not by the locale
+        // that stands for none.
+        const bool plain = std::any_of(plan.windows.begin(), plan.windows.end(),
+                                       [&](const OffscreenPlan::Window& w) { return w.plainRuns == i; });
         std::optional<QList<report::ProgramRuns>> collected =
-            Collect(children[i], plan.runs[i].locale, program, report::ReadProgramRuns, true, said);
+            Collect(children[i], plain ? std::optional<std::string>("") : plan.runs[i].locale, program,
+                    report::ReadProgramRuns, true, said);
         complete = complete && collected;
         runs.push_back(collected.value_or(QList<report::ProgramRuns>()));
     }

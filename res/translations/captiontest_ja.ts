@@ -353,6 +353,11 @@ one line, at most 256 characters</source>
         <extracomment>%1: the system&apos;s reason, &quot;No space left on device&quot;.</extracomment>
         <translation>標準出力に書き込めません: %1</translation>
     </message>
+    <message>
+        <source>killed by signal %1 (%2)</source>
+        <extracomment>Why a process making the report under a locale ended: %1, the signal&apos;s number; %2, the system&apos;s name for it (&quot;Segmentation fault&quot;).</extracomment>
+        <translation>シグナル %1（%2）で強制終了されました</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>

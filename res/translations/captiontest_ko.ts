@@ -352,6 +352,11 @@ one line, at most 256 characters</source>
         <extracomment>%1: the system&apos;s reason, &quot;No space left on device&quot;.</extracomment>
         <translation>표준 출력에 쓸 수 없음: %1</translation>
     </message>
+    <message>
+        <source>killed by signal %1 (%2)</source>
+        <extracomment>Why a process making the report under a locale ended: %1, the signal&apos;s number; %2, the system&apos;s name for it (&quot;Segmentation fault&quot;).</extracomment>
+        <translation>시그널 %1(%2)로 종료됨</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>

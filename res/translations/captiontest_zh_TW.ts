@@ -348,6 +348,11 @@ one line, at most 256 characters</source>
         <extracomment>%1: the system&apos;s reason, &quot;No space left on device&quot;.</extracomment>
         <translation>無法寫入標準輸出：%1</translation>
     </message>
+    <message>
+        <source>killed by signal %1 (%2)</source>
+        <extracomment>Why a process making the report under a locale ended: %1, the signal&apos;s number; %2, the system&apos;s name for it (&quot;Segmentation fault&quot;).</extracomment>
+        <translation>被訊號 %1（%2）終止</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
