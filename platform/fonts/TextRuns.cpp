@@ -137,8 +137,9 @@ QList<TextRun> TextRuns::Of(const QString& text, const QString& language, const 
         out.script = ScriptName(run.script);
         out.language = std::move(run.language);
         out.file = std::move(run.file);
+        // A space is drawn as space by whatever face draws its neighbours, never as a box.
         for (char32_t c : run.missing)
-            if (!DrawnAsNothing(c)) out.missing.append(c);
+            if (!DrawnAsNothing(c) && !QChar::isSpace(c)) out.missing.append(c);
         if (run.family.isEmpty()) continue;
         const std::string english = EnglishFamily(run.family.toStdString());
         out.family = QString::fromStdString(english);
