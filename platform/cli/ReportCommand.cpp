@@ -2,11 +2,17 @@
 
 #include <QJsonDocument>
 
+#include <fontconfig/fontconfig.h>
+#include <unicode/uloc.h>
+
+#include <cstring>
+
 #include "l10n/Translations.h"
 #include "cli/Reporting.h"
 #include "report/Compare.h"
 #include "report/ReportJson.h"
 #include "system/Exception.h"
+#include "system/LocaleName.h"
 
 namespace pf::cli {
 
@@ -41,10 +47,56 @@ int CompareWith(const ReportOptions& command, const std::string& program,
     return differences.Differ() ? 1 : 0;
 }
 
+// Whether fontconfig (its orthographies: "ja", "zh-cn") or ISO 639 (as ICU lists it) knows a
+// language code.
+bool KnownLanguage(const std::string& language) {
+    for (const char* const* code = uloc_getISOLanguages(); *code; ++code)
+        if (language == *code) return true;
+    const FcStrSet* langs = FcGetLangs();
+    FcStrList* list = FcStrListCreate(const_cast<FcStrSet*>(langs));
+    bool known = false;
+    while (const FcChar8* lang = FcStrListNext(list)) {
+        const char* name = reinterpret_cast<const char*>(lang);
+        const std::size_t length = std::strcspn(name, "-");
+        known = known || language == std::string(name, length);
+    }
+    FcStrListDone(list);
+    FcStrSetDestroy(const_cast<FcStrSet*>(langs));
+    return known;
+}
+
+// The locale a typo of a language probably meant: the language of the territory named, in the
+// name given ("jp_JP.UTF-8" is "ja_JP.UTF-8"); empty when there is no territory to go by.
+QString Meant(const std::string& value, const LocaleName& name) {
+    if (name.territory.empty()) return {};
+    char likely[ULOC_FULLNAME_CAPACITY] = {};
+    UErrorCode error = U_ZERO_ERROR;
+    uloc_addLikelySubtags(("und_" + name.territory).c_str(), likely, sizeof likely, &error);
+    char language[ULOC_LANG_CAPACITY] = {}, country[ULOC_COUNTRY_CAPACITY] = {};
+    uloc_getLanguage(likely, language, sizeof language, &error);
+    uloc_getCountry(likely, country, sizeof country, &error);  // not there for a territory ICU does not know
+    if (U_FAILURE(error) || !*language || std::strcmp(language, "und") == 0 || name.territory != country) return {};
+    const std::size_t separator = value.find_first_of("_-");
+    return QString::fromLatin1(language) + QString::fromLocal8Bit(value.substr(separator).c_str());
+}
+
 QString CheckLocale(const std::string& value) {
-    if (value == "all" || report::IsLocaleName(QString::fromLocal8Bit(value.c_str()))) return {};
-    //: %1: what was given as a locale name.
-    return l10n::Messages().Translate("Command", "'%1' is not a locale name (such as ja_JP.UTF-8, or all)").arg(QString::fromLocal8Bit(value.c_str()));
+    const QString given = QString::fromLocal8Bit(value.c_str());
+    if (value != "all" && !report::IsLocaleName(given)) {
+        //: %1: what was given as a locale name.
+        return l10n::Messages().Translate("Command", "'%1' is not a locale name (such as ja_JP.UTF-8, or all)").arg(given);
+    }
+    const LocaleName name = ParseLocaleName(value);
+    if (value == "all" || name.IsC() || KnownLanguage(name.language)) return {};
+    if (const QString meant = Meant(value, name); !meant.isEmpty()) {
+        //: %1: what was given as a locale name, whose language code no one knows; %2: the locale
+        //: it probably meant, with the language of its territory ("ja_JP.UTF-8" for "jp_JP.UTF-8").
+        return l10n::Messages()
+            .Translate("Command", "'%1' is a locale of no language fontconfig or ISO 639 knows (did you mean %2?)")
+            .arg(given, meant);
+    }
+    //: %1: what was given as a locale name, whose language code no one knows.
+    return l10n::Messages().Translate("Command", "'%1' is a locale of no language fontconfig or ISO 639 knows").arg(given);
 }
 
 QString Check(const Given& given) {

@@ -357,6 +357,16 @@ one line, at most 256 characters</source>
         <extracomment>Why a process making the report under a locale ended: %1, the signal&apos;s number; %2, the system&apos;s name for it (&quot;Segmentation fault&quot;).</extracomment>
         <translation>시그널 %1(%2)로 종료됨</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is a locale of no language fontconfig or ISO 639 knows (did you mean %2?)</source>
+        <extracomment>%1: what was given as a locale name, whose language code no one knows; %2: the locale it probably meant, with the language of its territory (&quot;ja_JP.UTF-8&quot; for &quot;jp_JP.UTF-8&quot;).</extracomment>
+        <translation>'%1'은(는) fontconfig와 ISO 639 모두 모르는 언어의 로캘입니다(%2을(를) 뜻했나요?)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a locale of no language fontconfig or ISO 639 knows</source>
+        <extracomment>%1: what was given as a locale name, whose language code no one knows.</extracomment>
+        <translation>'%1'은(는) fontconfig와 ISO 639 모두 모르는 언어의 로캘입니다</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>

@@ -352,6 +352,16 @@ one line, at most 256 characters</source>
         <extracomment>Why a process making the report under a locale ended: %1, the signal&apos;s number; %2, the system&apos;s name for it (&quot;Segmentation fault&quot;).</extracomment>
         <translation>被信号 %1（%2）终止</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is a locale of no language fontconfig or ISO 639 knows (did you mean %2?)</source>
+        <extracomment>%1: what was given as a locale name, whose language code no one knows; %2: the locale it probably meant, with the language of its territory (&quot;ja_JP.UTF-8&quot; for &quot;jp_JP.UTF-8&quot;).</extracomment>
+        <translation>“%1”是 fontconfig 和 ISO 639 都不认识的语言的区域设置（您是指 %2 吗？）</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a locale of no language fontconfig or ISO 639 knows</source>
+        <extracomment>%1: what was given as a locale name, whose language code no one knows.</extracomment>
+        <translation>“%1”是 fontconfig 和 ISO 639 都不认识的语言的区域设置</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
