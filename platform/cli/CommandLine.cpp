@@ -1,5 +1,7 @@
 #include "cli/CommandLine.h"
 
+#include <QRegularExpression>
+
 #include <QStringList>
 
 #include <getopt.h>
@@ -9,7 +11,6 @@
 #include <cstring>
 #include <cstdio>
 #include <optional>
-#include <regex>
 #include <set>
 
 #include "fonts/RulesFiles.h"
@@ -87,10 +88,10 @@ struct Merged {
                 if (TakenBy(o.name).isEmpty())
                     throw Exception(AnsiString("option '--" + std::string(o.name) + "' is taken by no action"));
             for (const std::string form : job->usage) {
-                const std::regex option("--([a-z0-9-]+)");
-                for (auto m = std::sregex_iterator(form.begin(), form.end(), option); m != std::sregex_iterator(); ++m)
-                    if (!names.count((*m)[1]))
-                        throw Exception(AnsiString("the usage line '" + form + "' names '" + m->str() +
+                static const QRegularExpression option(QStringLiteral("--([a-z0-9-]+)"));
+                for (const QRegularExpressionMatch& m : option.globalMatch(QString::fromStdString(form)))
+                    if (!names.count(m.captured(1).toStdString()))
+                        throw Exception(AnsiString("the usage line '" + form + "' names '" + m.captured(0).toStdString() +
                                                    "', which no job declares"));
             }
         }
