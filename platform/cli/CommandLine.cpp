@@ -1,7 +1,5 @@
 #include "cli/CommandLine.h"
 
-#include <QRegularExpression>
-
 #include <QStringList>
 
 #include <getopt.h>
@@ -88,11 +86,14 @@ struct Merged {
                 if (TakenBy(o.name).isEmpty())
                     throw Exception(AnsiString("option '--" + std::string(o.name) + "' is taken by no action"));
             for (const std::string form : job->usage) {
-                static const QRegularExpression option(QStringLiteral("--([a-z0-9-]+)"));
-                for (const QRegularExpressionMatch& m : option.globalMatch(QString::fromStdString(form)))
-                    if (!names.count(m.captured(1).toStdString()))
-                        throw Exception(AnsiString("the usage line '" + form + "' names '" + m.captured(0).toStdString() +
-                                                   "', which no job declares"));
+                // Each "--name" of the line, its name of lower-case letters, digits and '-'.
+                for (std::size_t at = form.find("--"); at != std::string::npos; at = form.find("--", at)) {
+                    const std::size_t end = form.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-", at + 2);
+                    const std::string name = form.substr(at + 2, end == std::string::npos ? std::string::npos : end - at - 2);
+                    if (!name.empty() && !names.count(name))
+                        throw Exception(AnsiString("the usage line '" + form + "' names '--" + name + "', which no job declares"));
+                    at = end == std::string::npos ? form.size() : end;
+                }
             }
         }
         for (std::size_t i = 0; i < entries.size(); ++i)
