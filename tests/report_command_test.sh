@@ -134,7 +134,10 @@ echo "Latin-only fonts: exit 1"
 # nine characters with no font, on the take-over the ideographs other programs draw in Chinese
 # forms (the kana and Hangul look the same there), and on the plain one nothing; each with the
 # status the command exits with.
-for case in "latin|ja_JP.UTF-8|漢字あずまんが한글|" "takeover|ja_JP.UTF-8||漢字" "takeover|ko_KR.UTF-8||漢字" "plain|all||"; do
+# Under zh_MO the take-over leaves Noto Sans CJK JP for the ideographs, whose own rules give Macau
+# Chinese text Hong Kong's forms, as Pango draws them: nothing in other forms.
+for case in "latin|ja_JP.UTF-8|漢字あずまんが한글|" "takeover|ja_JP.UTF-8||漢字" "takeover|ko_KR.UTF-8||漢字" \
+            "takeover|zh_MO.UTF-8||" "plain|all||"; do
   IFS='|' read -r setup locale missing other <<<"$case"
   report "$setup" --report --json --locale "$locale"
   python3 - "$work/out" "$status" "$missing" "$other" <<'EOF' || fail "$setup $locale: the summary"
@@ -303,6 +306,10 @@ for arguments in "--report" "--report --json" "--report --compare $(dirname "${B
   [ "$status" = 2 ] && [ "$(cat "$work/err")" = "captiontest: write error on standard output: No space left on device" ] ||
     fail "$arguments >/dev/full: exit $status: $(cat "$work/err")"
 done
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY FONTCONFIG_FILE="$fonts/plain.conf" "$program" --picture - >/dev/full 2>"$work/err" || status=$?
+[ "$status" = 2 ] && [ "$(cat "$work/err")" = "captiontest: cannot write the picture to standard output: No space left on device" ] ||
+  fail "--picture - >/dev/full: exit $status: $(cat "$work/err")"
 echo "--help and --version"
 
 # 7. Before and after a font package: a report made on the plain setup, compared on the

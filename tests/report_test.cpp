@@ -9,6 +9,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+
+#include <fstream>
 #include <QMap>
 #include <QRegularExpression>
 
@@ -1308,6 +1310,10 @@ std::vector<Damage> Damages() {
          "locales[0].buttons[0].faces[1].characters[0]: a lone surrogate"},
         {"a run's other forms of a character not its", SampleWith("locales[0].runs[0].runs[0].other_forms[0]", "Z"),
          "locales[0].runs[0].runs[0]: U+005A is not a character of the run"},
+        {"a character of other forms and of the same", SampleWith("locales[0].runs[0].runs[0].same_forms", QJsonArray{"あ"}),
+         "locales[0].runs[0].runs[0]: U+3042 in both other_forms and same_forms"},
+        {"a choice's space among its forms", SampleWith("locales[0].desktop[0].same_forms", QJsonArray{" "}),
+         "locales[0].desktop[0]: U+0020, a space, among the forms"},
         {"an origin without its kind", SampleWith("locales[0].origin.kind", none), "locales[0].origin.kind: missing"},
         {"an origin of no kind the report has", SampleWith("locales[1].origin.kind", "unset"),
          "locales[1].origin.kind: expected \"variable\", \"none\" or \"program\""},
@@ -1660,6 +1666,22 @@ TEST(CommandLine, ReadsTheReportsOptionsAndNothingElse) {
             EXPECT_EQ(picture.themes, c.themes);
         }
     }
+}
+
+// Every locale the C library can make is one the report takes, whatever its language's code
+// (ISO 639-1, -2 or -3): only a language no one knows is refused as a typo.
+TEST(CommandLine, TakesEveryLocaleTheCLibrarySupports) {
+    std::ifstream supported("/usr/share/i18n/SUPPORTED");
+    if (!supported) GTEST_SKIP() << "no /usr/share/i18n/SUPPORTED (the locales package) to read";
+    int read = 0;
+    for (std::string line; std::getline(supported, line);) {
+        const std::string locale = line.substr(0, line.find(' '));
+        if (locale.empty()) continue;
+        ++read;
+        const CommandLine command = Parsed({"--report", "--locale", locale.c_str()});
+        EXPECT_EQ(command.error, "") << locale;
+    }
+    EXPECT_GT(read, 100);
 }
 
 }  // namespace

@@ -330,8 +330,8 @@ int RunCommand(const CommandLine& command, const std::string& program, const Pro
                const std::vector<const Job*>& jobs) {
     const int status = Run(command, program, runProgram, jobs);
     // As GNU programs do at exit: output that could not all be written (a full disk, a closed
-    // pipe) is a failure, whatever the job made of it.
-    if (const int error = OutputError()) {
+    // pipe) is a failure, whatever the job made of it; one that failed has said why already.
+    if (const int error = OutputError(); error != 0 && status != 2) {
         //: %1: the system's reason, "No space left on device".
         Complain(program, l10n::Messages().Translate("Command", "write error on standard output: %1")
                               .arg(QString::fromLocal8Bit(std::strerror(error))));

@@ -47,9 +47,14 @@ int CompareWith(const ReportOptions& command, const std::string& program,
     return differences.Differ() ? 1 : 0;
 }
 
-// Whether fontconfig (its orthographies: "ja", "zh-cn") or ISO 639 (as ICU lists it) knows a
-// language code.
+// Whether fontconfig (its orthographies: "ja", "zh-cn") or ISO 639 knows a language code. ICU
+// lists ISO 639-1's two-letter codes (and a few of 639-2's), not the thousands of ISO 639-3
+// that locales use too (cmn, yuw): a code of three letters is taken as one of those. So are the
+// two-letter codes ISO 639-1 has withdrawn that locale names still use (iw, in, ji, jw).
 bool KnownLanguage(const std::string& language) {
+    if (language.size() == 3) return true;
+    for (const char* withdrawn : {"iw", "in", "ji", "jw"})
+        if (language == withdrawn) return true;
     for (const char* const* code = uloc_getISOLanguages(); *code; ++code)
         if (language == *code) return true;
     const FcStrSet* langs = FcGetLangs();

@@ -183,10 +183,12 @@ FormJudgement FormJudge::Judge(char32_t c, const FaceFile& drawn, const std::opt
     if (!drawn.language.isEmpty() && drawn.language == wanted) return {false, FormJudgement::Basis::Glyphs, drawn};
     // A face whose own rules give the language wanted another glyph than its character map has
     // that language's forms (Noto CJK's faces each have every region's).
-    if (!glyph && !wanted.isEmpty()) {
+    // Drawn so (the glyph a layout drew is that one), the forms are the language's own.
+    if (!wanted.isEmpty()) {
         const Fonts::Open& open = fonts_->Face(drawn);
         const FT_UInt mapped = open.face ? FT_Get_Char_Index(open.face, FT_ULong(c)) : 0;
-        if (mapped != 0 && fonts_->Shaped(open, c, wanted) != mapped) return {false, FormJudgement::Basis::Glyphs, drawn};
+        const FT_UInt own = mapped != 0 ? fonts_->Shaped(open, c, wanted) : 0;
+        if (own != 0 && own != mapped && (!glyph || *glyph == own)) return {false, FormJudgement::Basis::Glyphs, drawn};
     }
     if (own && own->file == drawn.file) {
         const std::optional<Outline> ownForm = fonts_->OutlineOf(c, *own, wanted);

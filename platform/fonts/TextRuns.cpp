@@ -64,8 +64,10 @@ Owned<FcFontSet> Sorted(FcConfig* config, const QString& family, const std::stri
     return Owned<FcFontSet>(FcFontSort(config, pattern.get(), FcFalse, nullptr, &result));
 }
 
-// The first of them made for the language with c in it.
-std::optional<FaceFile> OwnFace(const FcFontSet* sorted, const std::string& language, char32_t c) {
+// The first of them made for the language with c in it, one of the collection `within` before
+// any other: its glyphs tell best what the face drawn draws differently.
+std::optional<FaceFile> OwnFace(const FcFontSet* sorted, const std::string& language, char32_t c, const std::string& within) {
+    std::optional<FaceFile> first;
     for (int i = 0; sorted && i < sorted->nfont; ++i) {
         FcPattern* face = sorted->fonts[i];
         FcCharSet* charset = nullptr;
@@ -78,9 +80,11 @@ std::optional<FaceFile> OwnFace(const FcFontSet* sorted, const std::string& lang
         const FaceLanguage& made = LanguageOfFamily(reinterpret_cast<const char*>(family));
         if (!made.MadeFor(language)) continue;
         FcPatternGetInteger(face, FC_INDEX, 0, &index);
-        return FaceFile{reinterpret_cast<const char*>(file), index, made.Kind()};
+        const FaceFile found{reinterpret_cast<const char*>(file), index, made.Kind()};
+        if (found.file == within) return found;
+        if (!first) first = found;
     }
-    return std::nullopt;
+    return first;
 }
 
 }  // namespace
@@ -161,11 +165,16 @@ void TextRuns::JudgeForms(TextRun& run, const PangoRun& drawn, const QString& fa
     const FaceFile face{run.file.toStdString(), run.index, run.faceLanguage};
     for (const uint u : run.text.toUcs4()) {
         const char32_t c = char32_t(u);
-        if (QChar::isSpace(c) || run.missing.contains(c) || run.otherForms.contains(c) || run.sameForms.contains(c)) continue;
+        // Punctuation and marks of the run (script Common or Inherited) are not judged: which
+        // region's forms they take the report does not say, for the desktop's choices neither.
+        const QChar::Script script = QChar::script(c);
+        if (script == QChar::Script_Common || script == QChar::Script_Inherited || run.missing.contains(c) ||
+            run.otherForms.contains(c) || run.sameForms.contains(c))
+            continue;
         std::optional<unsigned> glyph;
         for (const auto& [character, id] : drawn.glyphs)
             if (character == c) glyph = id;
-        const bool differs = forms_->Judge(c, face, OwnFace(sorted.get(), language, c), wanted, glyph).differs;
+        const bool differs = forms_->Judge(c, face, OwnFace(sorted.get(), language, c, face.file), wanted, glyph).differs;
         (differs ? run.otherForms : run.sameForms).append(c);
     }
 }

@@ -216,6 +216,15 @@ std::optional<ChoiceCause> ReadCause(const Field& c) {
     return cause;
 }
 
+// A character is of other forms or of the same, not both, and a space has no forms to judge.
+void CheckForms(const Field& at, const QList<char32_t>& other, const QList<char32_t>& same) {
+    for (const char32_t c : other + same) {
+        if (QChar::isSpace(c)) Fail(QStringLiteral("%1: %2, a space, among the forms").arg(at.Path(), CodePoint(c)));
+        if (other.contains(c) && same.contains(c))
+            Fail(QStringLiteral("%1: %2 in both other_forms and same_forms").arg(at.Path(), CodePoint(c)));
+    }
+}
+
 // A list of characters, each a string of one.
 QList<char32_t> ReadCharacters(const Field& list) {
     QList<char32_t> characters;
@@ -238,6 +247,7 @@ DesktopChoice ReadDesktop(const Field& d) {
     // Absent from a report of a version before forms were judged.
     if (!d["other_forms"].Missing()) choice.otherForms = ReadCharacters(d["other_forms"]);
     if (!d["same_forms"].Missing()) choice.sameForms = ReadCharacters(d["same_forms"]);
+    CheckForms(d, choice.otherForms, choice.sameForms);
     return choice;
 }
 
@@ -284,6 +294,7 @@ QList<TextRun> ReadRuns(const Field& list) {
         for (const char32_t c : run.otherForms + run.sameForms)
             if (!own.contains(uint(c)))
                 Fail(QStringLiteral("%1: %2 is not a character of the run").arg(r.Path(), CodePoint(c)));
+        CheckForms(r, run.otherForms, run.sameForms);
         if (!r["index"].Missing()) run.index = r["index"].Integer(0, INT_MAX);
         runs << run;
     });
