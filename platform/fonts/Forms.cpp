@@ -170,7 +170,7 @@ std::optional<FormJudgement> FormJudge::ByRegionalFaces(char32_t c, const QStrin
                 });
                 if (other == faces.end()) continue;
                 last = f->file;
-                const FormJudgement here{!SameOutline(c, *f, *other), FormJudgement::Basis::Regional, *other};
+                const FormJudgement here{!SameOutline(c, *f, *other), FormJudgement::Basis::Regional};
                 if (!judged || (here.differs && !judged->differs)) judged = here;
             }
         }
@@ -180,7 +180,7 @@ std::optional<FormJudgement> FormJudge::ByRegionalFaces(char32_t c, const QStrin
 
 FormJudgement FormJudge::Judge(char32_t c, const FaceFile& drawn, const std::optional<FaceFile>& own, const QString& wanted,
                                std::optional<unsigned> glyph) {
-    if (!drawn.language.isEmpty() && drawn.language == wanted) return {false, FormJudgement::Basis::Glyphs, drawn};
+    if (!drawn.language.isEmpty() && drawn.language == wanted) return {false, FormJudgement::Basis::Glyphs};
     // A face whose own rules give the language wanted another glyph than its character map has
     // that language's forms (Noto CJK's faces each have every region's).
     // Drawn so (the glyph a layout drew is that one), the forms are the language's own.
@@ -188,17 +188,17 @@ FormJudgement FormJudge::Judge(char32_t c, const FaceFile& drawn, const std::opt
         const Fonts::Open& open = fonts_->Face(drawn);
         const FT_UInt mapped = open.face ? FT_Get_Char_Index(open.face, FT_ULong(c)) : 0;
         const FT_UInt own = mapped != 0 ? fonts_->Shaped(open, c, wanted) : 0;
-        if (own != 0 && own != mapped && (!glyph || *glyph == own)) return {false, FormJudgement::Basis::Glyphs, drawn};
+        if (own != 0 && own != mapped && (!glyph || *glyph == own)) return {false, FormJudgement::Basis::Glyphs};
     }
     if (own && own->file == drawn.file) {
         const std::optional<Outline> ownForm = fonts_->OutlineOf(c, *own, wanted);
         const std::optional<Outline> drawnForm = ownForm ? fonts_->OutlineOf(c, drawn, wanted, glyph) : std::nullopt;
-        if (ownForm && drawnForm) return {!(*ownForm == *drawnForm), FormJudgement::Basis::Glyphs, *own};
+        if (ownForm && drawnForm) return {!(*ownForm == *drawnForm), FormJudgement::Basis::Glyphs};
     }
     if (!drawn.language.isEmpty() && !wanted.isEmpty())
         if (std::optional<FormJudgement> judged = ByRegionalFaces(c, drawn.language, wanted)) return *judged;
     UErrorCode error = U_ZERO_ERROR;
-    return {uscript_getScript(UChar32(c), &error) == USCRIPT_HAN, FormJudgement::Basis::Script, {}};
+    return {uscript_getScript(UChar32(c), &error) == USCRIPT_HAN, FormJudgement::Basis::Script};
 }
 
 }  // namespace pf::fonts

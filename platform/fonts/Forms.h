@@ -43,7 +43,6 @@ struct FormJudgement {
     enum class Basis { Glyphs, Regional, Script };
     bool differs = false;
     Basis basis = Basis::Script;
-    FaceFile reference;  // for Regional: the collection's face made for the other language
 
     friend bool operator==(const FormJudgement&, const FormJudgement&) = default;
 };
