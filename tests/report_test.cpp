@@ -1474,6 +1474,10 @@ TEST(ReportJson, ACodePagesOriginOfEachKindComesBackAsItWent) {
          "LC_CTYPE=ko_KR.UTF-8"},
         {{Kind::Variable, "LC_ALL", "x=y"}, {{"kind", "variable"}, {"variable", "LC_ALL"}, {"value", "x=y"}},
          "LC_ALL=x=y"},  // in words, the first '=' ends the name
+        // a value that begins with a byte-order mark keeps it: nothing may strip what it holds
+        {{Kind::Variable, "LANG", "\xef\xbb\xbfja_JP.UTF-8"},
+         {{"kind", "variable"}, {"variable", "LANG"}, {"value", QChar(0xfeff) + QStringLiteral("ja_JP.UTF-8")}},
+         "LANG=\xef\xbb\xbfja_JP.UTF-8"},
         {{Kind::NoneSet, {}, {}}, {{"kind", "none"}, {"variable", QJsonValue()}, {"value", QJsonValue()}}, "no locale set"},
         {{Kind::Program, {}, {}}, {{"kind", "program"}, {"variable", QJsonValue()}, {"value", QJsonValue()}},
          "the program's own choice"},

@@ -61,7 +61,7 @@ QList<ProgramRuns> ProgramRunsOf(const QString& text, const QString& locale) {
 
 QString ProcessLocale() {
     const CodePageOrigin origin = AnsiCodePageOrigin();
-    return origin.kind == CodePageOrigin::Kind::Variable ? QString::fromStdString(origin.value) : QString();
+    return origin.kind == CodePageOrigin::Kind::Variable ? FromUtf8(origin.value) : QString();
 }
 
 Report WindowReport(QWidget* window, bool desktop, const QString* text) {

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonValue>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <vector>
@@ -42,7 +43,7 @@ QList<ScriptCharacters> ByScript(const QStringList& characters) {
 
 QString Origin(const CodePageOrigin& origin, const Catalogue& m) {
     switch (origin.kind) {
-        case CodePageOrigin::Kind::Variable: return QString::fromStdString(origin.variable + '=' + origin.value);
+        case CodePageOrigin::Kind::Variable: return FromUtf8(origin.variable + '=' + origin.value);
         case CodePageOrigin::Kind::NoneSet:
             //: Where a code page came from when no locale variable is set: fills "from %2" of the
             //: code page lines ("code page 1252, from no locale set").
@@ -316,6 +317,10 @@ RunAt RunsAt(const QList<TextRun>& runs) {
 // A language of a run, as Pango gives it ("ja-jp", "zh-cn", "ko"), as fontconfig names it.
 
 }  // namespace
+
+QString FromUtf8(const std::string& bytes) {
+    return QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom)(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+}
 
 QString Printable(const QString& text) {
     QString out;

@@ -211,6 +211,10 @@ bool OtherForms(const TextRun& run);
 // direction marks and variation selectors, which texts need, stay.
 QString Printable(const QString& text);
 
+// UTF-8 bytes from outside (a locale variable's value) as text, all of them: unlike
+// QString::fromStdString, a byte-order mark they begin with is kept as the character it is.
+QString FromUtf8(const std::string& bytes);
+
 // A stretch of a text in quotes, as the report quotes runs: without the spaces around it, "“漢字”".
 QString Quoted(const QString& text, const l10n::Catalogue& messages = l10n::Messages());
 

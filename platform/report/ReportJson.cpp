@@ -332,6 +332,27 @@ LocaleReport ReadLocale(const Field& l, int format) {
 
 }  // namespace
 
+namespace {
+
+// A JSON document as it was written. Qt's parser drops a byte-order mark that begins a string
+// (as QString::fromUtf8 does), so a value that begins with one, as a locale variable's may,
+// would come back without it; escaped, it comes back whole. Outside strings JSON allows the
+// mark only before the document, where it is left for the parser to skip.
+QJsonDocument Parsed(const QByteArray& json) {
+    static const QByteArray mark("\xef\xbb\xbf");
+    QByteArray escaped = json;
+    for (qsizetype at = escaped.indexOf(mark, 1); at >= 0; at = escaped.indexOf(mark, at + 6)) escaped.replace(at, 3, "\\ufeff");
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(escaped, &error);
+    if (error.error != QJsonParseError::NoError) {
+        (void)QJsonDocument::fromJson(json, &error);  // for the offset in the bytes as they are
+        Fail(QStringLiteral("not JSON: %1 at byte %2").arg(error.errorString()).arg(error.offset));
+    }
+    return document;
+}
+
+}  // namespace
+
 bool IsLocaleName(const QString& name) {
     static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
         "(C|POSIX)(\\.[A-Za-z0-9_-]+)?|[A-Za-z]{2,3}(_([A-Za-z]{2}|[0-9]{3}))?(\\.[A-Za-z0-9_-]+)?(@[A-Za-z0-9_]+)?"));
@@ -341,10 +362,7 @@ bool IsLocaleName(const QString& name) {
 Report ReadReport(const QByteArray& json) {
     if (json.size() > kMaxReportBytes) TooLarge();
     if (json.trimmed().isEmpty()) Fail(QStringLiteral("empty, not a report"));
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError)
-        Fail(QStringLiteral("not JSON: %1 at byte %2").arg(error.errorString()).arg(error.offset));
+    const QJsonDocument document = Parsed(json);
     if (!document.isObject()) Fail(QStringLiteral("not a report: the JSON is not an object"));
 
     const Field root(document.object(), QString());
@@ -374,10 +392,7 @@ Report ReadReport(const QByteArray& json) {
 
 QList<ProgramRuns> ReadProgramRuns(const QByteArray& json) {
     if (json.size() > kMaxReportBytes) TooLarge();
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError)
-        Fail(QStringLiteral("not JSON: %1 at byte %2").arg(error.errorString()).arg(error.offset));
+    const QJsonDocument document = Parsed(json);
     if (!document.isArray()) Fail(QStringLiteral("runs: expected an array"));
     return ReadAllRuns(Field(document.array(), QStringLiteral("runs")));
 }
@@ -464,8 +479,8 @@ QJsonObject Json(const LanguageNote& n) {
 QJsonObject Json(const CodePageOrigin& o) {
     const auto kind = std::find_if(std::begin(kOriginKinds), std::end(kOriginKinds), [&](const auto& k) { return k.kind == o.kind; });
     return QJsonObject{{"kind", kind->name},
-                       {"variable", OrNull(QString::fromStdString(o.variable))},
-                       {"value", OrNull(QString::fromStdString(o.value))}};
+                       {"variable", OrNull(FromUtf8(o.variable))},
+                       {"value", OrNull(FromUtf8(o.value))}};
 }
 
 QJsonObject Json(const CodePageUse& c) {
