@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Pictures the window under en_US, ja_JP, ko_KR, zh_CN and zh_TW in one PNG, in the desktop's
-# light colours and again in a dark theme's, each with what draws each line and how other
-# programs draw the sample, in English under every locale so they read side by side: the
-# program's own `--picture`, drawn with no display. Installs what is missing and builds, as
-# run.sh does. The machine's own fonts are pictured, or a font setup of the tests' own
-# (tests/CMakeLists.txt: plain, latin, other-cjk, local-names, chinese, takeover, real-names),
-# whose packages are downloaded into the build tree, never installed; the README's picture is
-# the plain one. FONTCONFIG_FILE and the other usual variables pass through, so any other font
-# set can be pictured too.
+# Pictures the window under en_US and every CJK locale (ja_JP, ko_KR, zh_CN, zh_SG, zh_TW, zh_HK,
+# zh_MO) in one PNG, in the desktop's light colours and again in a dark theme's, each with what
+# draws each line and how other programs draw the sample, in English under every locale so they read
+# side by side: the program's own `--picture`, drawn with no display. Installs what is missing and
+# builds, as run.sh does. The machine's own fonts are pictured, or a font setup of the tests' own
+# (tests/CMakeLists.txt: plain, latin, other-cjk, local-names, chinese, takeover, real-names), whose
+# packages are downloaded into the build tree, never installed; the README's picture is the plain
+# one. FONTCONFIG_FILE and the other usual variables pass through, so any other font set can be
+# pictured too.
 #
 #   bash scripts/locales.sh [--fonts SETUP] [OUT.png]   default: ./locales.png; prints its path
 #

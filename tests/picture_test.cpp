@@ -206,12 +206,13 @@ TEST(Picture, EveryLocaleInBothThemes) {
     ASSERT_EQ(made.status, 0) << made.error.toStdString();
     EXPECT_EQ(made.error, "");
     const QList<QPoint> windows = Windows(made.picture);
-    ASSERT_EQ(windows.size(), 10) << "five tiles of two windows each";
-    // Three tiles to a row: the first row holds six windows, light above dark in each tile.
+    ASSERT_EQ(windows.size(), 16) << "eight tiles of two windows each";
+    // Three tiles to a row, the last row two: light above dark in each tile.
     for (qsizetype i = 0; i < windows.size(); ++i) {
         const QColor inside = made.picture.pixelColor(windows[i] + QPoint(3, 3));  // the menu bar
         const bool dark = inside.lightness() < 96;
-        const bool second = i < 6 ? i >= 3 : i >= 8;
+        const qsizetype row = i / 6, across = row < 2 ? 3 : 2;
+        const bool second = i - row * 6 >= across;
         EXPECT_EQ(dark, second) << "window " << i << " at " << windows[i].x() << "," << windows[i].y() << ": "
                                 << inside.name().toStdString();
     }

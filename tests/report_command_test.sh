@@ -82,14 +82,15 @@ python3 - "$work/out" <<'EOF' || exit 1
 import json, sys
 d = json.load(open(sys.argv[1], encoding="utf-8"))
 pages = [(l["locale"], l["code_page"]) for l in d["locales"]]
-expected = [("en_US.UTF-8", 1252), ("ja_JP.UTF-8", 932), ("ko_KR.UTF-8", 949), ("zh_CN.UTF-8", 936), ("zh_TW.UTF-8", 950)]
+expected = [("en_US.UTF-8", 1252), ("ja_JP.UTF-8", 932), ("ko_KR.UTF-8", 949), ("zh_CN.UTF-8", 936),
+            ("zh_SG.UTF-8", 936), ("zh_TW.UTF-8", 950), ("zh_HK.UTF-8", 950), ("zh_MO.UTF-8", 950)]
 if pages != expected: sys.exit(f"FAIL: code pages {pages}")
 if d["program"] != "captiontest" or d["window_system"] != "none" or d["missing_characters"]:
     sys.exit(f"FAIL: {d['program']} {d['window_system']} {d['missing_characters']}")
 if any(len(l["buttons"]) != 6 or any(b["missing"] for b in l["buttons"]) for l in d["locales"]):
     sys.exit("FAIL: not six complete buttons per locale")
 EOF
-echo "--locale all: five code pages"
+echo "--locale all: eight locales, each with its code page"
 
 # 2b. On every font setup, each locale's part of --locale all is that locale's report made by a
 # process started under it alone, whatever the caller's locale: fontconfig adds the language of
@@ -99,7 +100,7 @@ callers=("LANG=en_US.UTF-8" "LANG=ja_JP.UTF-8" "LANG=ko_KR.UTF-8" "LANG=zh_CN.UT
          "LANG=en_US.UTF-8 LC_ALL=zh_CN.UTF-8 LANGUAGE=ja" "LANG=en_US.UTF-8 LC_CTYPE=ko_KR.UTF-8 FC_LANG=zh-tw")
 for conf in "$fonts"/*.conf; do
   setup=$(basename "$conf" .conf)
-  for locale in en_US.UTF-8 ja_JP.UTF-8 ko_KR.UTF-8 zh_CN.UTF-8 zh_TW.UTF-8; do
+  for locale in en_US.UTF-8 ja_JP.UTF-8 ko_KR.UTF-8 zh_CN.UTF-8 zh_SG.UTF-8 zh_TW.UTF-8 zh_HK.UTF-8 zh_MO.UTF-8; do
     report "$setup" --report --json --locale "$locale"
     cp "$work/out" "$work/alone-$locale.json"
   done
@@ -110,10 +111,11 @@ for conf in "$fonts"/*.conf; do
 import json, sys
 load = lambda path: json.load(open(path, encoding="utf-8"))["locales"]
 together = load(sys.argv[2])
-alone = [l for path in sys.argv[3:] for l in load(path)]
-if len(together) != 5 or len(alone) != 5:
+alone = {l["locale"]: l for path in sys.argv[3:] for l in load(path)}
+if len(together) != 8 or len(alone) != 8:
     sys.exit(f"FAIL {sys.argv[1]}: {len(together)} locales together, {len(alone)} alone")
-for t, a in zip(together, alone):
+for t in together:
+    a = alone[t["locale"]]
     if t != a:
         sys.exit(f"FAIL {sys.argv[1]}: {a['locale']} under --locale all differs from its report alone:\n"
                  f"{json.dumps(t, ensure_ascii=False, indent=1)}\n---\n{json.dumps(a, ensure_ascii=False, indent=1)}")
@@ -339,7 +341,7 @@ report chinese --report --json --compare "$work/before.json"
 python3 - "$work/out" <<'EOF' || exit 1
 import json, sys
 d = json.load(open(sys.argv[1], encoding="utf-8"))
-if not d["differ"] or d["context"] or len(d["locales"]) != 5:
+if not d["differ"] or d["context"] or len(d["locales"]) != 8:
     sys.exit(f"FAIL: --compare --json: differ {d['differ']}, context {d['context']}, {len(d['locales'])} locales")
 moved = {(m["from"]["family"], m["to"]["family"]) for l in d["locales"] for b in l["buttons"] for m in b["moved"]}
 if ("Noto Sans CJK KR", "WenQuanYi Zen Hei") not in moved:
@@ -351,7 +353,7 @@ if ("ko_KR.UTF-8", "serif", "漢字", "Noto Serif CJK KR", "WenQuanYi Zen Hei") 
 EOF
 report plain --report --compare "$work/before.json"
 [ "$status" = 0 ] || fail "--compare on the same fonts: exit $status, expected 0: $(cat "$work/out" "$work/err")"
-[ "$(cat "$work/out")" = "no differences; locales compared: en_US.UTF-8, ja_JP.UTF-8, ko_KR.UTF-8, zh_CN.UTF-8, zh_TW.UTF-8" ] ||
+[ "$(cat "$work/out")" = "no differences; locales compared: en_US.UTF-8, ja_JP.UTF-8, ko_KR.UTF-8, zh_CN.UTF-8, zh_SG.UTF-8, zh_TW.UTF-8, zh_HK.UTF-8, zh_MO.UTF-8" ] ||
   fail "--compare on the same fonts: $(cat "$work/out")"
 report plain --report --compare - <"$work/before.json"
 [ "$status" = 0 ] || fail "--compare - on the same fonts: exit $status, expected 0"
@@ -362,7 +364,7 @@ for setup in plain takeover; do
   cp "$work/out" "$work/en.json"
   for caller in zh_CN.UTF-8 ja_JP.UTF-8; do
     LANG=$caller report "$setup" --report --compare "$work/en.json"
-    [ "$status" = 0 ] && [ "$(cat "$work/out")" = "no differences; locales compared: en_US.UTF-8, ja_JP.UTF-8, ko_KR.UTF-8, zh_CN.UTF-8, zh_TW.UTF-8" ] ||
+    [ "$status" = 0 ] && [ "$(cat "$work/out")" = "no differences; locales compared: en_US.UTF-8, ja_JP.UTF-8, ko_KR.UTF-8, zh_CN.UTF-8, zh_SG.UTF-8, zh_TW.UTF-8, zh_HK.UTF-8, zh_MO.UTF-8" ] ||
       fail "--compare under $caller of a baseline made under en_US on $setup: exit $status: $(cat "$work/out" "$work/err")"
   done
 done

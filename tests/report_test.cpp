@@ -1558,7 +1558,8 @@ struct CommandCase {
     std::vector<pf::cli::Theme> themes = {pf::cli::Theme::Light};
 };
 
-const std::vector<std::string> kAll = {"en_US.UTF-8", "ja_JP.UTF-8", "ko_KR.UTF-8", "zh_CN.UTF-8", "zh_TW.UTF-8"};
+const std::vector<std::string> kAll = {"en_US.UTF-8", "ja_JP.UTF-8", "ko_KR.UTF-8", "zh_CN.UTF-8",
+                                       "zh_SG.UTF-8", "zh_TW.UTF-8", "zh_HK.UTF-8", "zh_MO.UTF-8"};
 
 const CommandCase kCommands[] = {
     // the window's launchers pass what they pass; none of it makes a difference

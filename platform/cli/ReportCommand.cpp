@@ -148,7 +148,8 @@ const Job& ReportJob() {
                      //: columns, which the help indents. 'all' stays as it is.
                      .help = QT_TRANSLATE_NOOP("Command", "report as under locale NAME (e.g. ja_JP.UTF-8) instead\n"
                                                           "of the current one; may be given several times; 'all'\n"
-                                                          "means en_US, ja_JP, ko_KR, zh_CN and zh_TW")},
+                                                          "means en_US and every CJK locale: ja_JP, ko_KR, zh_CN,\n"
+                                                          "zh_SG, zh_TW, zh_HK and zh_MO")},
                     {.name = "compare",
                      //: The name of an option's value in the help (--picture FILE, --compare FILE,
                      //: --text-file FILE): a file's name.

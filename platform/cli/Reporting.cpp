@@ -25,12 +25,10 @@ std::vector<std::string> Locales(const Given& given) {
 }
 
 const std::vector<std::string>& AllReportLocales() {
-    // Each language with a catalogue, under its locale in UTF-8.
-    static const std::vector<std::string> all = [] {
-        std::vector<std::string> locales;
-        for (const std::string& locale : l10n::CatalogueLocales()) locales.push_back(locale + ".UTF-8");
-        return locales;
-    }();
+    // English, and every locale of a language written in CJK characters: each takes other faces
+    // (and so other forms) from fontconfig, Singapore's and Macau's on no catalogue's list.
+    static const std::vector<std::string> all = {"en_US.UTF-8", "ja_JP.UTF-8", "ko_KR.UTF-8", "zh_CN.UTF-8",
+                                                 "zh_SG.UTF-8", "zh_TW.UTF-8", "zh_HK.UTF-8", "zh_MO.UTF-8"};
     return all;
 }
 

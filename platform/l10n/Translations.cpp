@@ -19,15 +19,8 @@
 namespace pf::l10n {
 namespace {
 
-// Each catalogue's language with the locale its speakers most often run under, English's first.
-struct CatalogueLanguage {
-    const char* language;  // "" for English
-    const char* locale;
-};
-constexpr CatalogueLanguage kCatalogues[] = {
-    {"", "en_US"}, {"ja", "ja_JP"}, {"ko", "ko_KR"}, {"zh_CN", "zh_CN"}, {"zh_TW", "zh_TW"}};
-constexpr const char* kLanguages[] = {kCatalogues[1].language, kCatalogues[2].language, kCatalogues[3].language,
-                                      kCatalogues[4].language};
+// The languages with a catalogue, besides English.
+constexpr const char* kLanguages[] = {"ja", "ko", "zh_CN", "zh_TW"};
 
 // The catalogue of a locale name or LANGUAGE entry: one of kLanguages, "" for English (C and
 // POSIX included), none for a language without one.
@@ -45,15 +38,6 @@ std::atomic<const Catalogue*> chosen{nullptr};
 }  // namespace
 
 std::span<const char* const> Languages() { return kLanguages; }
-
-const std::vector<std::string>& CatalogueLocales() {
-    static const std::vector<std::string> locales = [] {
-        std::vector<std::string> all;
-        for (const CatalogueLanguage& catalogue : kCatalogues) all.push_back(catalogue.locale);
-        return all;
-    }();
-    return locales;
-}
 
 std::string MessageLanguage(const std::function<const char*(const char*)>& getenv) {
     const auto value = [&](const char* name) -> std::string_view {

@@ -22,10 +22,6 @@ namespace pf::l10n {
 // The languages with a catalogue, besides English: "ja", "ko", "zh_CN", "zh_TW".
 std::span<const char* const> Languages();
 
-// A locale of each language with a catalogue, English's first: "en_US", "ja_JP", "ko_KR",
-// "zh_CN", "zh_TW" (the report's --locale all).
-const std::vector<std::string>& CatalogueLocales();
-
 // The messages' language as GNU programs choose it, from the environment variables getenv
 // answers (null for an unset one): the locale of messages is the first non-empty of LC_ALL,
 // LC_MESSAGES and LANG. When it is C or POSIX (or unset), English. Otherwise each entry of

@@ -254,15 +254,6 @@ characters no installed font has; needs no display</source>
 文字を示す。ディスプレイは不要</translation>
     </message>
     <message>
-        <source>report as under locale NAME (e.g. ja_JP.UTF-8) instead
-of the current one; may be given several times; &apos;all&apos;
-means en_US, ja_JP, ko_KR, zh_CN and zh_TW</source>
-        <extracomment>What --locale NAME does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents. &apos;all&apos; stays as it is.</extracomment>
-        <translation>ロケールを NAME（例: ja_JP.UTF-8）とみなしてレポートを
-作成する。複数回指定できる。&apos;all&apos; は en_US、ja_JP、
-ko_KR、zh_CN、zh_TW を表す</translation>
-    </message>
-    <message>
         <source>make the report again under the locales of FILE, a report
 written earlier by --report --json (&apos;-&apos;: standard
 input), and print what differs; with FILE&apos;s own text</source>
@@ -367,6 +358,17 @@ one line, at most 256 characters</source>
         <source>&apos;%1&apos; is a locale of no language fontconfig or ISO 639 knows</source>
         <extracomment>%1: what was given as a locale name, whose language code no one knows.</extracomment>
         <translation>「%1」は、fontconfig にも ISO 639 にもない言語のロケールです</translation>
+    </message>
+    <message>
+        <source>report as under locale NAME (e.g. ja_JP.UTF-8) instead
+of the current one; may be given several times; &apos;all&apos;
+means en_US and every CJK locale: ja_JP, ko_KR, zh_CN,
+zh_SG, zh_TW, zh_HK and zh_MO</source>
+        <extracomment>What --locale NAME does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents. &apos;all&apos; stays as it is.</extracomment>
+        <translation>ロケールを NAME（例: ja_JP.UTF-8）とみなしてレポートを
+作成する。複数回指定できる。&apos;all&apos; は en_US と CJK の
+全ロケール（ja_JP、ko_KR、zh_CN、zh_SG、zh_TW、zh_HK、
+zh_MO）を表す</translation>
     </message>
 </context>
 <context>

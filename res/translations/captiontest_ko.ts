@@ -253,15 +253,6 @@ characters no installed font has; needs no display</source>
 줍니다. 디스플레이가 없어도 됩니다</translation>
     </message>
     <message>
-        <source>report as under locale NAME (e.g. ja_JP.UTF-8) instead
-of the current one; may be given several times; &apos;all&apos;
-means en_US, ja_JP, ko_KR, zh_CN and zh_TW</source>
-        <extracomment>What --locale NAME does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents. &apos;all&apos; stays as it is.</extracomment>
-        <translation>현재 로캘 대신 로캘이 NAME(예: ja_JP.UTF-8)인 것처럼
-보고합니다. 여러 번 지정할 수 있습니다. &apos;all&apos;은
-en_US, ja_JP, ko_KR, zh_CN, zh_TW를 뜻합니다</translation>
-    </message>
-    <message>
         <source>make the report again under the locales of FILE, a report
 written earlier by --report --json (&apos;-&apos;: standard
 input), and print what differs; with FILE&apos;s own text</source>
@@ -360,12 +351,23 @@ one line, at most 256 characters</source>
     <message>
         <source>&apos;%1&apos; is a locale of no language fontconfig or ISO 639 knows (did you mean %2?)</source>
         <extracomment>%1: what was given as a locale name, whose language code no one knows; %2: the locale it probably meant, with the language of its territory (&quot;ja_JP.UTF-8&quot; for &quot;jp_JP.UTF-8&quot;).</extracomment>
-        <translation>'%1'은(는) fontconfig와 ISO 639 모두 모르는 언어의 로캘입니다(%2을(를) 뜻했나요?)</translation>
+        <translation>&apos;%1&apos;은(는) fontconfig와 ISO 639 모두 모르는 언어의 로캘입니다(%2을(를) 뜻했나요?)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is a locale of no language fontconfig or ISO 639 knows</source>
         <extracomment>%1: what was given as a locale name, whose language code no one knows.</extracomment>
-        <translation>'%1'은(는) fontconfig와 ISO 639 모두 모르는 언어의 로캘입니다</translation>
+        <translation>&apos;%1&apos;은(는) fontconfig와 ISO 639 모두 모르는 언어의 로캘입니다</translation>
+    </message>
+    <message>
+        <source>report as under locale NAME (e.g. ja_JP.UTF-8) instead
+of the current one; may be given several times; &apos;all&apos;
+means en_US and every CJK locale: ja_JP, ko_KR, zh_CN,
+zh_SG, zh_TW, zh_HK and zh_MO</source>
+        <extracomment>What --locale NAME does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents. &apos;all&apos; stays as it is.</extracomment>
+        <translation>현재 로캘 대신 로캘이 NAME(예: ja_JP.UTF-8)인 것처럼
+보고합니다. 여러 번 지정할 수 있습니다. &apos;all&apos;은
+en_US와 모든 CJK 로캘(ja_JP, ko_KR, zh_CN, zh_SG,
+zh_TW, zh_HK, zh_MO)을 뜻합니다</translation>
     </message>
 </context>
 <context>

@@ -249,15 +249,6 @@ characters no installed font has; needs no display</source>
 不需要圖形顯示環境</translation>
     </message>
     <message>
-        <source>report as under locale NAME (e.g. ja_JP.UTF-8) instead
-of the current one; may be given several times; &apos;all&apos;
-means en_US, ja_JP, ko_KR, zh_CN and zh_TW</source>
-        <extracomment>What --locale NAME does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents. &apos;all&apos; stays as it is.</extracomment>
-        <translation>以地區設定 NAME（如 ja_JP.UTF-8）產生報告，而非目前的
-地區設定；可多次指定；「all」代表 en_US、ja_JP、ko_KR、
-zh_CN 與 zh_TW</translation>
-    </message>
-    <message>
         <source>make the report again under the locales of FILE, a report
 written earlier by --report --json (&apos;-&apos;: standard
 input), and print what differs; with FILE&apos;s own text</source>
@@ -362,6 +353,17 @@ one line, at most 256 characters</source>
         <source>&apos;%1&apos; is a locale of no language fontconfig or ISO 639 knows</source>
         <extracomment>%1: what was given as a locale name, whose language code no one knows.</extracomment>
         <translation>「%1」是 fontconfig 與 ISO 639 都不認識的語言的地區設定</translation>
+    </message>
+    <message>
+        <source>report as under locale NAME (e.g. ja_JP.UTF-8) instead
+of the current one; may be given several times; &apos;all&apos;
+means en_US and every CJK locale: ja_JP, ko_KR, zh_CN,
+zh_SG, zh_TW, zh_HK and zh_MO</source>
+        <extracomment>What --locale NAME does, in the help&apos;s list of options: lines of at most 57 columns, which the help indents. &apos;all&apos; stays as it is.</extracomment>
+        <translation>以地區設定 NAME（如 ja_JP.UTF-8）產生報告，而非目前的
+地區設定；可多次指定；「all」代表 en_US 及所有 CJK
+地區設定：ja_JP、ko_KR、zh_CN、zh_SG、zh_TW、
+zh_HK 與 zh_MO</translation>
     </message>
 </context>
 <context>
