@@ -45,7 +45,7 @@ QJsonObject Json(const ProgramRuns& runs);
 QJsonValue OrNull(const QString& text);
 
 
-// The largest report read. A report of the sample under the five locales of "all" takes some
+// The largest report read. A report of the sample under the eight locales of "all" takes some
 // hundreds of kilobytes; the largest the program writes, kMaxReportLocales locales with a text
 // of the most characters each in a run of its own (a face apart from its neighbours'), some 45
 // MB with the tests' font paths: a reader of this many bytes reads any of them.
