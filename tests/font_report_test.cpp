@@ -95,8 +95,10 @@ ProbeOutput Probe(const std::string& locale, const std::string& setup, bool engl
 //     Chinese face first for everything.
 //   - Each face comes with the language the font rules made it for and the characters outside
 //     ASCII it draws; ideographs in a face not made for the locale's language, and Hangul or
-//     kana filled in by a face not made for theirs, are said in words. With the fonts of the
-//     Debian desktop, nothing is said under en_US and ja_JP.
+//     kana filled in by a face not made for theirs, are said in words where their forms there
+//     differ from those of a face of their language (as pango-view's pixels of the two have
+//     it: 漢 differs between Noto Sans CJK JP and KR, 字 does not, and their Hangul and kana
+//     are one). With the fonts of the Debian desktop, nothing is said under en_US and ja_JP.
 //   - The narrow font name 굴림 only survives code page 949; elsewhere it becomes "??", a family
 //     nobody has, and the locale's default face draws that button.
 //   - With no CJK font at all, the nine characters are named as missing and counted for no face.
@@ -127,7 +129,7 @@ const LocaleCase kLocales[] = {
      {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 30, 30, ""}, {"Noto Sans CJK KR", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}, "", {}, CodePage{949, "LANG=ko_KR.UTF-8", 0}},
       {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"Noto Sans CJK KR", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
       {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}, {"Noto Sans CJK KR", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
-      {"MS UI Gothic", "Noto Sans CJK JP", {{"Noto Sans CJK JP", "Regular", "ja", 48, 39, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "ja", "ko"}}},
+      {"MS UI Gothic", "Noto Sans CJK JP", {{"Noto Sans CJK JP", "Regular", "ja", 48, 39, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢", "ja", "ko"}}},
       {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}, {"Noto Sans CJK KR", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
       {"굴림", "Noto Sans CJK KR", {{"Noto Sans CJK KR", "Regular", "ko", 38, 27, "한 글 漢 字 あ ず ま ん が 굴 림"}}}}},
     {"plain", "zh_CN.UTF-8",
@@ -254,27 +256,27 @@ const LocaleCase kLocales[] = {
       {"??", "AR PL UMing TW", {{"AR PL UMing TW", "Light", "zh-Hant", 24, 22, "漢 字"}, {"Baekmuk Gulim", "Regular", "ko", 3, 1, "한 글"}, {"VL PGothic", "regular", "ja", 11, 6, "あ ず ま ん が"}}}}},
 // WenQuanYi Zen Hei only: a Chinese face draws everything CJK, which the reports say
     {"chinese", "ja_JP.UTF-8",
-     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 32, 32, ""}, {"WenQuanYi Zen Hei", "Regular", "zh", 7, 0, "漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh", "ja"}, {"kana", "あ ず ま ん が", "zh", "ja"}}, CodePage{932, "LANG=ja_JP.UTF-8", 2}},
-      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"WenQuanYi Zen Hei", "Regular", "zh", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"Hangul", "한 글", "zh", "ko"}, {"ideographs", "漢 字", "zh", "ja"}, {"kana", "あ ず ま ん が", "zh", "ja"}}},
-      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}, {"WenQuanYi Zen Hei", "Regular", "zh", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"Hangul", "한 글", "zh", "ko"}, {"ideographs", "漢 字", "zh", "ja"}, {"kana", "あ ず ま ん が", "zh", "ja"}}},
+     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 32, 32, ""}, {"WenQuanYi Zen Hei", "Regular", "zh", 7, 0, "漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh", "ja"}}, CodePage{932, "LANG=ja_JP.UTF-8", 2}},
+      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"WenQuanYi Zen Hei", "Regular", "zh", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh", "ja"}}},
+      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}, {"WenQuanYi Zen Hei", "Regular", "zh", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh", "ja"}}},
       {"MS UI Gothic", "WenQuanYi Zen Hei", {{"WenQuanYi Zen Hei", "Regular", "zh", 48, 39, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh", "ja"}}},
-      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}, {"WenQuanYi Zen Hei", "Regular", "zh", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"Hangul", "한 글", "zh", "ko"}, {"ideographs", "漢 字", "zh", "ja"}, {"kana", "あ ず ま ん が", "zh", "ja"}}},
+      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}, {"WenQuanYi Zen Hei", "Regular", "zh", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh", "ja"}}},
       {"??", "WenQuanYi Zen Hei", {{"WenQuanYi Zen Hei", "Regular", "zh", 38, 29, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh", "ja"}}}}},
     {"chinese", "ko_KR.UTF-8",
-     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 30, 30, ""}, {"WenQuanYi Zen Hei", "Regular", "zh", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"Hangul", "한 글", "zh", "ko"}, {"ideographs", "漢 字", "zh", "ko"}, {"kana", "あ ず ま ん が", "zh", "ja"}}, CodePage{949, "LANG=ko_KR.UTF-8", 0}},
-      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"WenQuanYi Zen Hei", "Regular", "zh", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"Hangul", "한 글", "zh", "ko"}, {"ideographs", "漢 字", "zh", "ko"}, {"kana", "あ ず ま ん が", "zh", "ja"}}},
-      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}, {"WenQuanYi Zen Hei", "Regular", "zh", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"Hangul", "한 글", "zh", "ko"}, {"ideographs", "漢 字", "zh", "ko"}, {"kana", "あ ず ま ん が", "zh", "ja"}}},
+     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 30, 30, ""}, {"WenQuanYi Zen Hei", "Regular", "zh", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh", "ko"}}, CodePage{949, "LANG=ko_KR.UTF-8", 0}},
+      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"WenQuanYi Zen Hei", "Regular", "zh", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh", "ko"}}},
+      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}, {"WenQuanYi Zen Hei", "Regular", "zh", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh", "ko"}}},
       {"MS UI Gothic", "WenQuanYi Zen Hei", {{"WenQuanYi Zen Hei", "Regular", "zh", 48, 39, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh", "ko"}}},
-      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}, {"WenQuanYi Zen Hei", "Regular", "zh", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"Hangul", "한 글", "zh", "ko"}, {"ideographs", "漢 字", "zh", "ko"}, {"kana", "あ ず ま ん が", "zh", "ja"}}},
+      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}, {"WenQuanYi Zen Hei", "Regular", "zh", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh", "ko"}}},
       {"굴림", "WenQuanYi Zen Hei", {{"WenQuanYi Zen Hei", "Regular", "zh", 38, 27, "한 글 漢 字 あ ず ま ん が 굴 림"}}, "", {{"ideographs", "漢 字", "zh", "ko"}}}}},
 // faces that no list names: their languages from their names (LXGW WenKai) and code pages
     // (D2Coding), with the notes that follow
     {"unlisted", "ja_JP.UTF-8",
-     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 32, 32, ""}, {"LXGW WenKai", "Regular", "zh-Hans", 7, 0, "漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh-Hans", "ja"}, {"kana", "あ ず ま ん が", "zh-Hans", "ja"}}, CodePage{932, "LANG=ja_JP.UTF-8", 2}},
-      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"D2Coding", "Regular", "ko", 2, 0, "한 글"}, {"LXGW WenKai", "Regular", "zh-Hans", 7, 0, "漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh-Hans", "ja"}, {"kana", "あ ず ま ん が", "zh-Hans", "ja"}}},
-      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}, {"D2Coding", "Regular", "ko", 2, 0, "한 글"}, {"LXGW WenKai", "Regular", "zh-Hans", 7, 0, "漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh-Hans", "ja"}, {"kana", "あ ず ま ん が", "zh-Hans", "ja"}}},
+     {{"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 32, 32, ""}, {"LXGW WenKai", "Regular", "zh-Hans", 7, 0, "漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh-Hans", "ja"}}, CodePage{932, "LANG=ja_JP.UTF-8", 2}},
+      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"D2Coding", "Regular", "ko", 2, 0, "한 글"}, {"LXGW WenKai", "Regular", "zh-Hans", 7, 0, "漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh-Hans", "ja"}}},
+      {"Arial", "Liberation Sans", {{"Liberation Sans", "Regular", "", 32, 32, ""}, {"D2Coding", "Regular", "ko", 2, 0, "한 글"}, {"LXGW WenKai", "Regular", "zh-Hans", 7, 0, "漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh-Hans", "ja"}}},
       {"MS UI Gothic", "LXGW WenKai", {{"LXGW WenKai", "Regular", "zh-Hans", 48, 39, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh-Hans", "ja"}}},
-      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}, {"D2Coding", "Regular", "ko", 2, 0, "한 글"}, {"LXGW WenKai", "Regular", "zh-Hans", 7, 0, "漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh-Hans", "ja"}, {"kana", "あ ず ま ん が", "zh-Hans", "ja"}}},
+      {"MS Sans Serif", "Liberation Sans", {{"Liberation Sans", "Regular", "", 40, 40, ""}, {"D2Coding", "Regular", "ko", 2, 0, "한 글"}, {"LXGW WenKai", "Regular", "zh-Hans", 7, 0, "漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh-Hans", "ja"}}},
       {"??", "LXGW WenKai", {{"LXGW WenKai", "Regular", "zh-Hans", 35, 28, "漢 字 あ ず ま ん が"}, {"D2Coding", "Regular", "ko", 3, 1, "한 글"}}, "", {{"ideographs", "漢 字", "zh-Hans", "ja"}}}}},
 };
 
@@ -315,13 +317,13 @@ const FaceLanguageCase kFaceLanguages[] = {
     {"fonts-klee", "ja_JP.UTF-8", "Klee One", "names",
      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"Klee One", "Regular", "ja", 7, 0, "漢 字 あ ず ま ん が"}}, "한 글"}},
     {"fonts-naver-d2coding", "ja_JP.UTF-8", "D2Coding", "code_pages",
-     {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"D2Coding", "Regular", "ko", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "ko", "ja"}, {"kana", "あ ず ま ん が", "ko", "ja"}}}},
+     {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"D2Coding", "Regular", "ko", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "ko", "ja"}}}},
     {"fonts-lxgw-wenkai", "ja_JP.UTF-8", "LXGW WenKai", "names",
-     {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"LXGW WenKai", "Regular", "zh-Hans", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"Hangul", "한 글", "zh-Hans", "ko"}, {"ideographs", "漢 字", "zh-Hans", "ja"}, {"kana", "あ ず ま ん が", "zh-Hans", "ja"}}}},
+     {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"LXGW WenKai", "Regular", "zh-Hans", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh-Hans", "ja"}}}},
     {"fonts-lxgw-wenkai", "zh_CN.UTF-8", "LXGW WenKai", "names",
-     {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"LXGW WenKai", "Regular", "zh-Hans", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"Hangul", "한 글", "zh-Hans", "ko"}, {"kana", "あ ず ま ん が", "zh-Hans", "ja"}}}},
+     {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"LXGW WenKai", "Regular", "zh-Hans", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {}}},
     {"fonts-cwtex-ming", "ja_JP.UTF-8", "cwTeXMing", "names",
-     {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"cwTeXMing", "Medium", "zh-Hant", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"Hangul", "한 글", "zh-Hant", "ko"}, {"ideographs", "漢 字", "zh-Hant", "ja"}, {"kana", "あ ず ま ん が", "zh-Hant", "ja"}}}},
+     {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"cwTeXMing", "Medium", "zh-Hant", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "zh-Hant", "ja"}}}},
     {"fonts-mplus", "zh_CN.UTF-8", "M PLUS 1 Code", "coverage",
      {"Tahoma", "DejaVu Sans", {{"DejaVu Sans", "Book", "", 33, 33, ""}, {"M PLUS 1 Code", "Regular", "ja", 7, 0, "漢 字 あ ず ま ん が"}}, "한 글", {{"ideographs", "漢 字", "ja", "zh-Hans"}}}},
     {"fonts-unifont", "ja_JP.UTF-8", "Unifont", "",
@@ -400,14 +402,14 @@ const NameCase kNames[] = {
      {"MS Sans Serif", "Liberation Sans", {{"Noto Sans CJK KR", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"Liberation Sans", "Regular", "", 10, 10, ""}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
      {"MS Sans Serif", std::nullopt, {{"Noto Sans CJK KR", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"MS Sans Serif", "Book", "", 10, 10, ""}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}}},
     {"MS UI Gothic", "Noto Sans CJK JP",
-     {"MS UI Gothic", "Noto Sans CJK JP", {{"Noto Sans CJK JP", "Regular", "ja", 19, 10, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢 字", "ja", "ko"}}},
-     {"MS UI Gothic", std::nullopt, {{"Noto Sans CJK JP", "Regular", "ja", 9, 0, "한 글 漢 字 あ ず ま ん が"}, {"MS UI Gothic", "Book", "", 10, 10, ""}}, "", {{"Hangul", "한 글", "ja", "ko"}, {"ideographs", "漢 字", "ja", "ko"}}}},
+     {"MS UI Gothic", "Noto Sans CJK JP", {{"Noto Sans CJK JP", "Regular", "ja", 19, 10, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢", "ja", "ko"}}},
+     {"MS UI Gothic", std::nullopt, {{"Noto Sans CJK JP", "Regular", "ja", 9, 0, "한 글 漢 字 あ ず ま ん が"}, {"MS UI Gothic", "Book", "", 10, 10, ""}}, "", {{"ideographs", "漢", "ja", "ko"}}}},
     {"굴림", "Noto Sans CJK KR",
      {"굴림", "Noto Sans CJK KR", {{"Noto Sans CJK KR", "Regular", "ko", 19, 10, "한 글 漢 字 あ ず ま ん が"}}},
-     {"굴림", std::nullopt, {{"Noto Sans CJK KR", "Regular", "ko", 9, 0, "한 글 漢 字 あ ず ま ん が"}, {"굴림", "Book", "", 10, 10, ""}}, "", {{"kana", "あ ず ま ん が", "ko", "ja"}}}},
+     {"굴림", std::nullopt, {{"Noto Sans CJK KR", "Regular", "ko", 9, 0, "한 글 漢 字 あ ず ま ん が"}, {"굴림", "Book", "", 10, 10, ""}}}},
     {"Gulim", "Noto Sans CJK KR",
      {"Gulim", "Noto Sans CJK KR", {{"Noto Sans CJK KR", "Regular", "ko", 19, 10, "한 글 漢 字 あ ず ま ん が"}}},
-     {"Gulim", std::nullopt, {{"Noto Sans CJK KR", "Regular", "ko", 9, 0, "한 글 漢 字 あ ず ま ん が"}, {"Gulim", "Book", "", 10, 10, ""}}, "", {{"kana", "あ ず ま ん が", "ko", "ja"}}}},
+     {"Gulim", std::nullopt, {{"Noto Sans CJK KR", "Regular", "ko", 9, 0, "한 글 漢 字 あ ず ま ん が"}, {"Gulim", "Book", "", 10, 10, ""}}}},
 };
 
 TEST(RealFonts, AnInstalledFontOfTheNameWinsOverItsSubstitute) {
@@ -435,9 +437,9 @@ TEST(RealFonts, TheButtonsAskingForThemAreDrawnInThem) {
         {"Tahoma", std::nullopt, {{"Tahoma", "Book", "", 30, 30, ""}, {"Noto Sans CJK KR", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}, "", {}, CodePage{949, "LANG=ko_KR.UTF-8", 0}},
         {"Tahoma", std::nullopt, {{"Tahoma", "Book", "", 33, 33, ""}, {"Noto Sans CJK KR", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
         {"Arial", std::nullopt, {{"Arial", "Book", "", 32, 32, ""}, {"Noto Sans CJK KR", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
-        {"MS UI Gothic", std::nullopt, {{"MS UI Gothic", "Book", "", 39, 39, ""}, {"Noto Sans CJK JP", "Regular", "ja", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"Hangul", "한 글", "ja", "ko"}, {"ideographs", "漢 字", "ja", "ko"}}},
+        {"MS UI Gothic", std::nullopt, {{"MS UI Gothic", "Book", "", 39, 39, ""}, {"Noto Sans CJK JP", "Regular", "ja", 9, 0, "한 글 漢 字 あ ず ま ん が"}}, "", {{"ideographs", "漢", "ja", "ko"}}},
         {"MS Sans Serif", std::nullopt, {{"MS Sans Serif", "Book", "", 40, 40, ""}, {"Noto Sans CJK KR", "Regular", "ko", 4, 0, "한 글 漢 字"}, {"Noto Sans CJK JP", "Regular", "ja", 5, 0, "あ ず ま ん が"}}},
-        {"굴림", std::nullopt, {{"굴림", "Book", "", 27, 27, ""}, {"Noto Sans CJK KR", "Regular", "ko", 11, 0, "한 글 漢 字 あ ず ま ん が 굴 림"}}, "", {{"kana", "あ ず ま ん が", "ko", "ja"}}},
+        {"굴림", std::nullopt, {{"굴림", "Book", "", 27, 27, ""}, {"Noto Sans CJK KR", "Regular", "ko", 11, 0, "한 글 漢 字 あ ず ま ん が 굴 림"}}},
     };
     for (int i = 0; i < 6; ++i) EXPECT_EQ(Facts(real.buttons[i]), Facts(expected[i])) << "button " << i;
 }

@@ -118,6 +118,19 @@ QString BasisName(FormJudgement::Basis basis) {
 FormJudge::FormJudge(FcConfig* config) : config_(config), fonts_(std::make_unique<Fonts>()) {}
 FormJudge::~FormJudge() = default;
 
+std::optional<FaceFile> InstalledFace(const std::string& family, const std::string& style, FcConfig* config) {
+    const Owned<FcPattern> pattern(FcPatternCreate());
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    if (!style.empty()) FcPatternAddString(pattern.get(), FC_STYLE, reinterpret_cast<const FcChar8*>(style.c_str()));
+    const Owned<FcObjectSet> objects(FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr));
+    const Owned<FcFontSet> set(FcFontList(config, pattern.get(), objects.get()));
+    FcChar8* file = nullptr;
+    if (!set || set->nfont == 0 || FcPatternGetString(set->fonts[0], FC_FILE, 0, &file) != FcResultMatch) return std::nullopt;
+    int index = 0;
+    FcPatternGetInteger(set->fonts[0], FC_INDEX, 0, &index);
+    return FaceFile{reinterpret_cast<const char*>(file), index, LanguageOfFamily(family).Kind()};
+}
+
 bool FormJudge::SameOutline(char32_t c, const FaceFile& a, const FaceFile& b) {
     const std::optional<Outline> first = fonts_->OutlineOf(c, a, a.language);
     const std::optional<Outline> second = first ? fonts_->OutlineOf(c, b, b.language) : std::nullopt;

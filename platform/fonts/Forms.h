@@ -39,6 +39,11 @@ struct FaceFile {
     friend bool operator==(const FaceFile&, const FaceFile&) = default;
 };
 
+// The face of an installed family and style (as fontconfig names them: the names a layout's raw
+// font has) on a configuration (nullptr: the current one), its language the family's; none
+// when no such face is installed.
+std::optional<FaceFile> InstalledFace(const std::string& family, const std::string& style, FcConfig* config = nullptr);
+
 struct FormJudgement {
     enum class Basis { Glyphs, Regional, Script };
     bool differs = false;

@@ -13,6 +13,7 @@
 
 #include "fonts/FaceLanguage.h"
 #include "fonts/Faces.h"
+#include "fonts/Forms.h"
 #include "system/CodePage.h"
 
 namespace pf::qt {
@@ -53,11 +54,29 @@ std::pair<QString, QString> FaceOf(const QRawFont& raw) {
             QString::fromStdString(EnglishStyle(family, raw.styleName().toStdString()))};
 }
 
+// A character a face drew, with the glyph it drew it with.
+struct DrawnCharacter {
+    QString character;
+    QString family;               // the face's English name, as the report's
+    std::optional<FaceFile> face;  // its file, none when fontconfig has not got it
+    quint32 glyph = 0;
+};
+
+// Whether a character's form in the face that drew it differs from its form in a face made for
+// wanted (fonts/Forms.h). Judged on the window's thread, where the reports are made, after the
+// window's first frame; the font files stay open for the next report.
+bool OtherForms(const DrawnCharacter& drawn, const QString& wanted) {
+    static FormJudge judge;
+    if (!drawn.face || drawn.face->language.isEmpty() || wanted.isEmpty()) return true;  // nothing to judge by
+    return judge.Judge(drawn.character.toUcs4().value(0), *drawn.face, std::nullopt, wanted, drawn.glyph).differs;
+}
+
 // The language notes of a report: ideographs in a face not made for the locale's language
 // (when the locale asks for one), Hangul in a face not made for Korean and kana in one not
-// made for Japanese. What the font asked for draws itself (or its stand-in does) is that
+// made for Japanese, each character only where its form there differs from its form in a face
+// made for its language. What the font asked for draws itself (or its stand-in does) is that
 // font's own; the notes on Hangul and kana are about the faces that fill in for it.
-void AddNotes(ButtonReport& report, const QString& primary) {
+void AddNotes(ButtonReport& report, const QString& primary, const std::vector<DrawnCharacter>& drawn) {
     const std::string locale = DefaultLanguage();
     const QString localeLanguage = LanguageKind({locale});
     for (const FaceUse& face : report.faces) {
@@ -65,17 +84,25 @@ void AddNotes(ButtonReport& report, const QString& primary) {
         const FaceLanguage& language = LanguageOfFamily(family);
         if (!language.Known()) continue;
         for (Script script : {Script::Hangul, Script::Ideographs, Script::Kana}) {
+            const bool noted = script == Script::Ideographs ? !localeLanguage.isEmpty() && !language.MadeFor(locale)
+                             : script == Script::Hangul     ? face.family != primary && !language.MadeFor("ko")
+                                                            : face.family != primary && !language.MadeFor("ja");
+            if (!noted) continue;
+            const QString wanted = script == Script::Ideographs ? localeLanguage
+                                 : script == Script::Hangul     ? QStringLiteral("ko")
+                                                                : QStringLiteral("ja");
             QStringList characters;
-            for (const QString& c : face.characters)
-                if (ScriptOf(c) == script) characters << c;
-            if (characters.isEmpty()) continue;
-            if (script == Script::Ideographs && !localeLanguage.isEmpty() && !language.MadeFor(locale)) {
-                report.notes.append({QStringLiteral("ideographs"), characters, face.language, localeLanguage});
-            } else if (script == Script::Hangul && face.family != primary && !language.MadeFor("ko")) {
-                report.notes.append({QStringLiteral("Hangul"), characters, face.language, QStringLiteral("ko")});
-            } else if (script == Script::Kana && face.family != primary && !language.MadeFor("ja")) {
-                report.notes.append({QStringLiteral("kana"), characters, face.language, QStringLiteral("ja")});
+            for (const QString& c : face.characters) {
+                if (ScriptOf(c) != script) continue;
+                const auto of = std::find_if(drawn.begin(), drawn.end(),
+                                             [&](const DrawnCharacter& d) { return d.character == c && d.family == face.family; });
+                if (of == drawn.end() || OtherForms(*of, wanted)) characters << c;
             }
+            if (characters.isEmpty()) continue;
+            const QString name = script == Script::Ideographs ? QStringLiteral("ideographs")
+                               : script == Script::Hangul     ? QStringLiteral("Hangul")
+                                                              : QStringLiteral("kana");
+            report.notes.append({name, characters, face.language, wanted});
         }
     }
 }
@@ -138,6 +165,7 @@ ButtonReport AnalyzeCaption(const QString& text, const QFont& font) {
         std::set<Glyph> all, ofAscii, ofOthers;
     };
     std::vector<Glyphs> counted;  // by the face's place in report.faces
+    std::vector<DrawnCharacter> drawnCharacters;  // each character a face drew, other than ASCII
     for (qsizetype i = 0, n = 1; i < shown.size(); i += n) {
         n = shown[i].isHighSurrogate() && i + 1 < shown.size() && shown[i + 1].isLowSurrogate() ? 2 : 1;
         const QString character = shown.mid(i, n);
@@ -164,7 +192,13 @@ ButtonReport AnalyzeCaption(const QString& text, const QFont& font) {
                 counted[at].all.insert(glyph);
                 (ascii ? counted[at].ofAscii : counted[at].ofOthers).insert(glyph);
             }
-            if (!ascii && !f.characters.contains(character)) f.characters << character;
+            if (!ascii && !f.characters.contains(character)) {
+                f.characters << character;
+                const QRawFont raw = run.rawFont();
+                const auto drawnWith = std::find_if(indexes.begin(), indexes.end(), [](quint32 g) { return g != 0; });
+                drawnCharacters.push_back({character, f.family, InstalledFace(raw.familyName().toStdString(), raw.styleName().toStdString()),
+                                  drawnWith == indexes.end() ? 0 : *drawnWith});
+            }
             drawn = true;
         }
         if (!drawn && shaped && !report.missing.contains(character)) report.missing << character;
@@ -175,7 +209,7 @@ ButtonReport AnalyzeCaption(const QString& text, const QFont& font) {
         f.asciiGlyphs = std::count_if(counted[at].ofAscii.begin(), counted[at].ofAscii.end(),
                                       [&](const Glyph& g) { return !counted[at].ofOthers.contains(g); });
     }
-    AddNotes(report, primary);
+    AddNotes(report, primary, drawnCharacters);
     return report;
 }
 
