@@ -66,7 +66,8 @@ const UsageCase kUsage[] = {
     {{"--alpha", "--onw", "x"}, "unknown option '--onw'"},
     {{"--alpha", "-o"}, "unknown option '-o'"},
     {{"--alpha", "--one"}, "option '--one' needs a value"},
-    {{"--alpha", "--pair=x"}, "unknown option '--pair=x'"},
+    {{"--alpha", "--pair=x"}, "option '--pair' takes no value"},
+    {{"--alp", "--sh"}, "", "alpha"},  // the start of an option is that option
 };
 
 TEST(CommandLine, WordsUsageErrorsFromTheDeclarations) {
@@ -163,6 +164,20 @@ TEST(CommandLine, PrintsTheHelpFromTheDeclarations) {
     EXPECT_TRUE(lines.contains(QStringLiteral("      --wide-enough FILE  a"))) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("                       b"))) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("      --just-wide 名前  c"))) << lines.join('\n').toStdString();
+
+    // A usage line wider than a terminal breaks between its groups, under its first option.
+    const Job longer{.actions = {{.option = {.name = "long-action", .help = "x"},
+                                  .takes = {"first-option", "second-option", "third-option", "fourth"},
+                                  .run = Nothing}},
+                     .options = {{.name = "first-option", .value = "VALUE", .help = "x"},
+                                 {.name = "second-option", .value = "VALUE", .help = "x"},
+                                 {.name = "third-option", .value = "VALUE", .help = "x"},
+                                 {.name = "fourth", .help = "x"}},
+                     .usage = {"--long-action [--first-option VALUE] [--second-option VALUE] [--third-option VALUE | --fourth]"}};
+    const QStringList usage = Help({&longer}, "test").split(QLatin1Char('\n')).mid(1, 2);
+    EXPECT_EQ(usage.join('\n').toStdString(),
+              "  or:  test --long-action [--first-option VALUE] [--second-option VALUE]\n"
+              "             [--third-option VALUE | --fourth]");
 }
 
 // The program's own help: every option once, the jobs' in their order, --help and --version last.

@@ -1565,6 +1565,12 @@ const CommandCase kCommands[] = {
     // the window's launchers pass what they pass; none of it makes a difference
     {{}, "window", false, {}, ""},
     {{"--foo", "-platform", "offscreen", "file.txt"}, "window", false, {}, ""},
+    // but the start of an option is the option, and one given a value it does not take is wrong
+    {{"--rep"}, "report", false, {}, ""},
+    {{"--rep", "--loc=ja_JP"}, "report", false, {"ja_JP"}, ""},
+    {{"--report=1"}, "usage", false, {}, "option '--report' takes no value"},
+    {{"--report", "--json=yes"}, "usage", false, {}, "option '--json' takes no value"},
+    {{"--report", "--t=x"}, "usage", false, {}, "unknown option '--t=x'"},  // --text, --text-file or --theme
     {{"--report"}, "report", false, {}, ""},
     {{"--report", "--json", "--locale", "ja_JP.UTF-8", "--locale=ko_KR"}, "report", true,
      {"ja_JP.UTF-8", "ko_KR"}, ""},
@@ -1597,9 +1603,9 @@ const CommandCase kCommands[] = {
     {{"--compare", "before.json"}, "usage", false, {}, "--compare goes with --report"},
     {{"--report", "--compare", "before.json", "--locale", "all"}, "usage", false, {},
      "--locale does not go with --compare, which reports under the file's locales"},
-    {{"--report", "--locale", "all", "--locale", "all", "--locale", "all", "--locale", "all", "--locale", "all", "--locale",
-      "all", "--locale", "all"},
-     "usage", false, {}, "more than 32 locales"},
+    // each locale once, where it first comes
+    {{"--report", "--locale", "ko_KR.UTF-8", "--locale", "all", "--locale", "ja_JP.UTF-8", "--locale", "all"}, "report", false,
+     {"ko_KR.UTF-8", "en_US.UTF-8", "ja_JP.UTF-8", "zh_CN.UTF-8", "zh_SG.UTF-8", "zh_TW.UTF-8", "zh_HK.UTF-8", "zh_MO.UTF-8"}, ""},
     {{"--json"}, "usage", true, {}, "--json goes with --report"},
     // an option alone names each action that takes it
     {{"--locale", "ja_JP"}, "usage", false, {"ja_JP"}, "--locale goes with --report or --picture"},
@@ -1675,6 +1681,23 @@ TEST(CommandLine, ReadsTheReportsOptionsAndNothingElse) {
 
 // Every locale the C library can make is one the report takes, whatever its language's code
 // (ISO 639-1, -2 or -3): only a language no one knows is refused as a typo.
+// A report is made in a process for each locale, all at once: no more than the most a report
+// may hold, counted once each.
+TEST(CommandLine, RefusesMoreLocalesThanAReportHolds) {
+    for (const int n : {24, 25}) {  // and the eight of all
+        std::vector<std::string> names;
+        for (int i = 0; i < n; ++i) names.push_back("--locale=ja_JP.c" + std::to_string(i));
+        std::vector<const char*> arguments = {"--report", "--locale", "all"};  // all its own
+        for (const std::string& name : names) arguments.push_back(name.c_str());
+        arguments.insert(arguments.end(), {"--locale", "all"});
+        SCOPED_TRACE(n);
+        EXPECT_EQ(Parsed(arguments).error, n + 8 > 32 ? "more than 32 locales" : "");
+    }
+    std::vector<const char*> repeated = {"--report"};
+    for (int i = 0; i < 40; ++i) repeated.insert(repeated.end(), {"--locale", "ja_JP.UTF-8"});
+    EXPECT_EQ(Parsed(repeated).error, "");
+}
+
 TEST(CommandLine, TakesEveryLocaleTheCLibrarySupports) {
     std::ifstream supported("/usr/share/i18n/SUPPORTED");
     if (!supported) GTEST_SKIP() << "no /usr/share/i18n/SUPPORTED (the locales package) to read";

@@ -237,10 +237,15 @@ echo "joiners and variation selectors never missing on any font setup; a hierogl
 # by --compare.
 most=$(python3 -c 'print("".join("a" + chr(0x13000 + i) for i in range(128)))')
 locales=()
-for i in $(seq 32); do locales+=(--locale "$(echo en_US ja_JP ko_KR zh_CN zh_TW | cut -d' ' -f$((i % 5 + 1))).UTF-8"); done
+# Each is made once however often it is given: 32 names, each of a language of --locale all.
+for base in en_US ja_JP ko_KR zh_CN zh_SG zh_TW zh_HK zh_MO; do
+  for suffix in .UTF-8 "" .utf8 @test; do locales+=(--locale "$base$suffix"); done
+done
 report plain --report --json "${locales[@]}" --text "$most"
 [ "$status" = 1 ] || fail "the largest report: exit $status: $(cat "$work/err")"
 cp "$work/out" "$work/largest.json"
+count=$(python3 -c 'import json, sys; print(len(json.load(open(sys.argv[1]))["locales"]))' "$work/largest.json")
+[ "$count" = 32 ] || fail "the largest report holds $count locales, not 32"
 report plain --report --compare "$work/largest.json"
 [ "$status" = 0 ] || fail "--compare of the largest report ($(wc -c <"$work/largest.json") bytes): exit $status: $(cat "$work/err")"
 echo "the largest report, $(wc -c <"$work/largest.json") bytes, read back by --compare"

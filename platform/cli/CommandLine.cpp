@@ -27,6 +27,8 @@ constexpr int kFirstCode = 256;
 // Where the help puts an option's words, and the column of their lines after the first.
 constexpr qsizetype kHelpColumn = 21;
 constexpr qsizetype kHelpIndent = 23;
+// The columns of a terminal the help is written for.
+constexpr qsizetype kHelpWidth = 80;
 
 // The parser's own options, after every job's.
 const Option kHelp{.name = "help",
@@ -102,14 +104,15 @@ struct Merged {
         table.push_back({nullptr, 0, nullptr, 0});
     }
 
-    // Whether an argument is one of the options (spelt out, as the window's launchers never pass
-    // them): only then is the command line read at all.
+    // Whether an argument is one of the options, or the start of one, with a value or without
+    // ("--rep", "--report=1"), which the window's launchers never pass: only then is the command
+    // line read at all, and getopt says what is wrong with it.
     bool IsOurs(const std::string& argument) const {
-        for (const Entry& e : entries) {
-            const std::string spelt = std::string("--") + e.option.name;
-            if (argument == spelt || (e.option.value && argument.rfind(spelt + "=", 0) == 0)) return true;
-        }
-        return false;
+        if (argument.size() < 3 || argument.rfind("--", 0) != 0) return false;
+        const std::string name = argument.substr(2, argument.find('=') - 2);
+        return !name.empty() && std::any_of(entries.begin(), entries.end(), [&](const Entry& e) {
+                   return std::string_view(e.option.name).substr(0, name.size()) == name;
+               });
     }
 
     bool IsAction(const std::string& name) const {
@@ -168,6 +171,35 @@ qsizetype Columns(const QString& text) {
     return columns;
 }
 
+// A usage line: head, then the options, on lines of at most kHelpWidth columns where they
+// allow, broken only between bracketed groups, the later lines indented under the first option.
+QString Wrapped(const QString& head, const QString& options) {
+    const QString indent(Columns(head), QLatin1Char(' '));
+    QString all = head, line = head;
+    int depth = 0;
+    qsizetype start = 0;
+    const auto put = [&](const QString& group) {
+        if (Columns(line) > Columns(indent) && Columns(line + group) > kHelpWidth) {
+            all += QLatin1Char('\n') + indent;
+            line = indent;
+        }
+        all += group;
+        line += group;
+    };
+    for (qsizetype i = 0; i <= options.size(); ++i) {
+        const QChar c = i < options.size() ? options[i] : QLatin1Char(' ');
+        if (c == QLatin1Char('[') || c == QLatin1Char('(')) ++depth;
+        if (c == QLatin1Char(']') || c == QLatin1Char(')')) --depth;
+        if (c == QLatin1Char(' ') && depth == 0 && i > start) {
+            put((start > 0 ? QStringLiteral(" ") : QString()) + options.mid(start, i - start));
+            start = i + 1;
+        } else if (c == QLatin1Char(' ') && depth == 0) {
+            start = i + 1;
+        }
+    }
+    return all;
+}
+
 // An option's lines in the help: "      --name VALUE", then its words from kHelpColumn (two
 // columns further when it is too wide to leave one space), their later lines from kHelpIndent.
 QString HelpLines(const Option& o, const l10n::Catalogue& m) {
@@ -195,7 +227,8 @@ QString Help(const std::vector<const Job*>& jobs, const std::string& program) {
         for (const char* form : job->usage) {
             //: A usage line of the help, under "Usage: %1". %1: the program's name; %2: the
             //: options of one of the usage lines the jobs declare, translated apart.
-            usage << m.Translate("Command", "  or:  %1 %2").arg(name, m.Translate("Command", form));
+            const QString line = m.Translate("Command", "  or:  %1 %2");
+            usage << Wrapped(line.arg(name, QString()), m.Translate("Command", form));
         }
     QStringList options, status;
     for (const Merged::Entry& e : merged.entries) options << HelpLines(e.option, m);
@@ -245,8 +278,14 @@ CommandLine CommandLine::Parse(int argc, char** argv, const std::vector<const Jo
         }
         //: %1: an option, "--locale".
         if (c == ':') return usage(m.Translate("Command", "option '%1' needs a value").arg(text(argv[optind - 1])));
-        // An unknown short option comes back as its character; an unknown long one, or one given
-        // a value it does not take, as itself.
+        if (optopt >= kFirstCode) {
+            // A long option given a value it does not take comes back as its code.
+            const Option& o = merged.entries[std::size_t(optopt - kFirstCode)].option;
+            //: %1: an option that takes no value, "--report", given one as --report=1.
+            return usage(m.Translate("Command", "option '%1' takes no value").arg(QLatin1String("--") + QLatin1String(o.name)));
+        }
+        // An unknown short option comes back as its character; an unknown or ambiguous long one
+        // as itself.
         const bool character = optopt > 0 && optopt < kFirstCode;
         //: %1: an option, "--jsno".
         return usage(m.Translate("Command", "unknown option '%1'")

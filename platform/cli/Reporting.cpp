@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QProcess>
 
+#include <algorithm>
+
 #include "cli/Offscreen.h"
 #include "l10n/Translations.h"
 #include "report/ReportJson.h"
@@ -14,12 +16,16 @@ namespace pf::cli {
 using report::Report;
 
 std::vector<std::string> Locales(const Given& given) {
+    // Each once, where it first comes: "all" and a locale of its own may both hold it.
     std::vector<std::string> locales;
+    const auto add = [&](const std::string& locale) {
+        if (std::find(locales.begin(), locales.end(), locale) == locales.end()) locales.push_back(locale);
+    };
     for (const std::string& locale : given.Values("locale")) {
         if (locale == "all")
-            locales.insert(locales.end(), AllReportLocales().begin(), AllReportLocales().end());
+            std::for_each(AllReportLocales().begin(), AllReportLocales().end(), add);
         else
-            locales.push_back(locale);
+            add(locale);
     }
     return locales;
 }

@@ -370,6 +370,11 @@ zh_SG, zh_TW, zh_HK and zh_MO</source>
 全ロケール（ja_JP、ko_KR、zh_CN、zh_SG、zh_TW、zh_HK、
 zh_MO）を表す</translation>
     </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <extracomment>%1: an option that takes no value, &quot;--report&quot;, given one as --report=1.</extracomment>
+        <translation>オプション「%1」は値を取りません</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>

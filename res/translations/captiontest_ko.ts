@@ -369,6 +369,11 @@ zh_SG, zh_TW, zh_HK and zh_MO</source>
 en_US와 모든 CJK 로캘(ja_JP, ko_KR, zh_CN, zh_SG,
 zh_TW, zh_HK, zh_MO)을 뜻합니다</translation>
     </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <extracomment>%1: an option that takes no value, &quot;--report&quot;, given one as --report=1.</extracomment>
+        <translation>&apos;%1&apos; 옵션은 값을 받지 않습니다</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>

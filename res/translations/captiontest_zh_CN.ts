@@ -364,6 +364,11 @@ zh_SG, zh_TW, zh_HK and zh_MO</source>
 区域设置：ja_JP、ko_KR、zh_CN、zh_SG、zh_TW、
 zh_HK 和 zh_MO</translation>
     </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <extracomment>%1: an option that takes no value, &quot;--report&quot;, given one as --report=1.</extracomment>
+        <translation>选项“%1”不接受值</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
