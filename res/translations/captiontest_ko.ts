@@ -360,12 +360,12 @@ one line, at most 256 characters</source>
     <message>
         <source>&apos;%1&apos; is a locale of no language fontconfig or ISO 639 knows (did you mean %2?)</source>
         <extracomment>%1: what was given as a locale name, whose language code no one knows; %2: the locale it probably meant, with the language of its territory (&quot;ja_JP.UTF-8&quot; for &quot;jp_JP.UTF-8&quot;).</extracomment>
-        <translation>'%1'은(는) fontconfig와 ISO 639 모두 모르는 언어의 로캘입니다(%2을(를) 뜻했나요?)</translation>
+        <translation>&apos;%1&apos;은(는) fontconfig와 ISO 639 모두 모르는 언어의 로캘입니다(%2을(를) 뜻했나요?)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is a locale of no language fontconfig or ISO 639 knows</source>
         <extracomment>%1: what was given as a locale name, whose language code no one knows.</extracomment>
-        <translation>'%1'은(는) fontconfig와 ISO 639 모두 모르는 언어의 로캘입니다</translation>
+        <translation>&apos;%1&apos;은(는) fontconfig와 ISO 639 모두 모르는 언어의 로캘입니다</translation>
     </message>
 </context>
 <context>
@@ -832,6 +832,11 @@ one line, at most 256 characters</source>
         <source>%1 (%2)</source>
         <extracomment>Above a button&apos;s report in the window&apos;s picture. %1: the button&apos;s class, &quot;TTntButton&quot;; %2: the font it asks for, &quot;MS UI Gothic&quot;.</extracomment>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>in other forms: as drawn, and in a %1 face</source>
+        <extracomment>Above characters drawn large in the window&apos;s picture, each twice: in the face other programs draw them in (named in red) and in a face made for the text&apos;s language. %1: that language, &quot;Japanese&quot;.</extracomment>
+        <translation>다른 자형: 그려진 그대로와 %1용 서체의 자형</translation>
     </message>
 </context>
 <context>
