@@ -38,20 +38,20 @@ class ReleaseFontconfig : public ::testing::Environment {
 };
 ::testing::Environment* const kRelease = ::testing::AddGlobalTestEnvironment(new ReleaseFontconfig);
 
-// The installed face fontconfig gives a family, with the language it was made for.
-FaceFile Face(const std::string& family) {
-    pf::fonts::Owned<FcPattern> pattern(FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str())));
+// The installed face fontconfig gives a family (or a family and style, "Noto Sans CJK KR:bold"),
+// with the language it was made for and its names.
+FaceFile Face(const std::string& name) {
+    const std::string family = name.substr(0, name.find(':'));
+    pf::fonts::Owned<FcPattern> pattern(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result;
     pf::fonts::Owned<FcPattern> match(FcFontMatch(nullptr, pattern.get(), &result));
-    FcChar8 *file = nullptr, *got = nullptr;
-    int index = 0;
-    EXPECT_TRUE(match && FcPatternGetString(match.get(), FC_FILE, 0, &file) == FcResultMatch);
-    FcPatternGetString(match.get(), FC_FAMILY, 0, &got);
-    FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(got)), family) << "not installed in this setup";
-    return {reinterpret_cast<const char*>(file), index, pf::fonts::LanguageOfFamily(family).Kind()};
+    EXPECT_TRUE(match) << name;
+    if (!match) return {};
+    const FaceFile face = pf::fonts::FaceOf(match.get());
+    EXPECT_EQ(face.family.toStdString(), family) << "not installed in this setup";
+    return face;
 }
 
 // The PNG pango-view draws a character in, in a family at 48 px, in the language the face was
@@ -83,6 +83,8 @@ struct Case {
     const char* ownFace;  // a face made for the language wanted, in the same collection or not; "" for none
     const char* wanted;
     Basis basis;
+    // The face that stands for the forms of the language wanted, as fontconfig names it; "" for none.
+    const char* reference;
     // The two faces whose pixels say whether the forms differ, each drawn in a language; for a
     // face of Chinese of several kinds, either of two pairs may differ.
     std::vector<std::pair<std::pair<const char*, const char*>, std::pair<const char*, const char*>>> judges;
@@ -91,28 +93,28 @@ struct Case {
 // Noto CJK's regional faces are one collection with each region's forms in every face, which
 // a text of a language gets: their glyphs tell, shaped as the language's text or as drawn.
 const Case kRegional[] = {
-    {"あ", "Noto Sans CJK SC", false, "Noto Sans CJK JP", "ja", Basis::Glyphs, {{{"Noto Sans CJK SC", "ja"}, {"Noto Sans CJK JP", "ja"}}}},
-    {"直", "Noto Sans CJK SC", false, "Noto Sans CJK JP", "ja", Basis::Glyphs, {{{"Noto Sans CJK SC", "ja"}, {"Noto Sans CJK JP", "ja"}}}},
-    {"字", "Noto Sans CJK JP", false, "", "zh-Hans", Basis::Glyphs, {{{"Noto Sans CJK JP", "zh-cn"}, {"Noto Sans CJK SC", "zh-cn"}}}},
-    {"あ", "Noto Sans CJK SC", true, "Noto Sans CJK JP", "ja", Basis::Glyphs, {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK JP", "ja"}}}},
-    {"한", "Noto Sans CJK JP", true, "Noto Sans CJK KR", "ko", Basis::Glyphs, {{{"Noto Sans CJK JP", "ja"}, {"Noto Sans CJK KR", "ko"}}}},
-    {"ㄅ", "Noto Sans CJK SC", true, "Noto Sans CJK TC", "zh-Hant", Basis::Glyphs, {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK TC", "zh-tw"}}}},
-    {"直", "Noto Sans CJK SC", true, "Noto Sans CJK JP", "ja", Basis::Glyphs, {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK JP", "ja"}}}},
-    {"直", "Noto Sans CJK KR", true, "Noto Sans CJK JP", "ja", Basis::Glyphs, {{{"Noto Sans CJK KR", "ko"}, {"Noto Sans CJK JP", "ja"}}}},
-    {"画", "Noto Sans CJK TC", true, "Noto Sans CJK JP", "ja", Basis::Glyphs, {{{"Noto Sans CJK TC", "zh-tw"}, {"Noto Sans CJK JP", "ja"}}}},
-    {"画", "Noto Sans CJK SC", true, "Noto Sans CJK JP", "ja", Basis::Glyphs, {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK JP", "ja"}}}},
-    {"字", "Noto Sans CJK JP", true, "Noto Sans CJK KR", "ko", Basis::Glyphs, {{{"Noto Sans CJK JP", "ja"}, {"Noto Sans CJK KR", "ko"}}}},
+    {"あ", "Noto Sans CJK SC", false, "Noto Sans CJK JP", "ja", Basis::Glyphs, "Noto Sans CJK JP", {{{"Noto Sans CJK SC", "ja"}, {"Noto Sans CJK JP", "ja"}}}},
+    {"直", "Noto Sans CJK SC", false, "Noto Sans CJK JP", "ja", Basis::Glyphs, "Noto Sans CJK SC", {{{"Noto Sans CJK SC", "ja"}, {"Noto Sans CJK JP", "ja"}}}},
+    {"字", "Noto Sans CJK JP", false, "", "zh-Hans", Basis::Glyphs, "Noto Sans CJK JP", {{{"Noto Sans CJK JP", "zh-cn"}, {"Noto Sans CJK SC", "zh-cn"}}}},
+    {"あ", "Noto Sans CJK SC", true, "Noto Sans CJK JP", "ja", Basis::Glyphs, "Noto Sans CJK JP", {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK JP", "ja"}}}},
+    {"한", "Noto Sans CJK JP", true, "Noto Sans CJK KR", "ko", Basis::Glyphs, "Noto Sans CJK KR", {{{"Noto Sans CJK JP", "ja"}, {"Noto Sans CJK KR", "ko"}}}},
+    {"ㄅ", "Noto Sans CJK SC", true, "Noto Sans CJK TC", "zh-Hant", Basis::Glyphs, "Noto Sans CJK TC", {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK TC", "zh-tw"}}}},
+    {"直", "Noto Sans CJK SC", true, "Noto Sans CJK JP", "ja", Basis::Glyphs, "Noto Sans CJK JP", {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK JP", "ja"}}}},
+    {"直", "Noto Sans CJK KR", true, "Noto Sans CJK JP", "ja", Basis::Glyphs, "Noto Sans CJK JP", {{{"Noto Sans CJK KR", "ko"}, {"Noto Sans CJK JP", "ja"}}}},
+    {"画", "Noto Sans CJK TC", true, "Noto Sans CJK JP", "ja", Basis::Glyphs, "Noto Sans CJK JP", {{{"Noto Sans CJK TC", "zh-tw"}, {"Noto Sans CJK JP", "ja"}}}},
+    {"画", "Noto Sans CJK SC", true, "Noto Sans CJK JP", "ja", Basis::Glyphs, "Noto Sans CJK JP", {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK JP", "ja"}}}},
+    {"字", "Noto Sans CJK JP", true, "Noto Sans CJK KR", "ko", Basis::Glyphs, "Noto Sans CJK KR", {{{"Noto Sans CJK JP", "ja"}, {"Noto Sans CJK KR", "ko"}}}},
 };
 // A face of another family (WenQuanYi, made for Chinese of several kinds, with no forms of
 // other languages) is judged by the regional faces' glyphs, each in its own language.
 const Case kOtherFamily[] = {
-    {"あ", "WenQuanYi Zen Hei", false, "Noto Sans CJK JP", "ja", Basis::Regional,
+    {"あ", "WenQuanYi Zen Hei", false, "Noto Sans CJK JP", "ja", Basis::Regional, "Noto Sans CJK JP",
      {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK JP", "ja"}}, {{"Noto Sans CJK TC", "zh-tw"}, {"Noto Sans CJK JP", "ja"}}}},
-    {"한", "WenQuanYi Zen Hei", false, "Noto Sans CJK KR", "ko", Basis::Regional,
+    {"한", "WenQuanYi Zen Hei", false, "Noto Sans CJK KR", "ko", Basis::Regional, "Noto Sans CJK KR",
      {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK KR", "ko"}}, {{"Noto Sans CJK TC", "zh-tw"}, {"Noto Sans CJK KR", "ko"}}}},
-    {"直", "WenQuanYi Zen Hei", false, "Noto Sans CJK JP", "ja", Basis::Regional,
+    {"直", "WenQuanYi Zen Hei", false, "Noto Sans CJK JP", "ja", Basis::Regional, "Noto Sans CJK JP",
      {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK JP", "ja"}}, {{"Noto Sans CJK TC", "zh-tw"}, {"Noto Sans CJK JP", "ja"}}}},
-    {"漢", "WenQuanYi Zen Hei", false, "", "ko", Basis::Regional,
+    {"漢", "WenQuanYi Zen Hei", false, "", "ko", Basis::Regional, "Noto Sans CJK KR:bold",
      {{{"Noto Sans CJK SC", "zh-cn"}, {"Noto Sans CJK KR", "ko"}}, {{"Noto Sans CJK TC", "zh-tw"}, {"Noto Sans CJK KR", "ko"}}}},
 };
 
@@ -142,6 +144,12 @@ void Check(const Case& c) {
     const FormJudgement judged = judge.Judge(First(c.character), drawn, own, c.wanted, glyph);
     EXPECT_EQ(judged.differs, pixelsDiffer);
     EXPECT_EQ(judged.basis, c.basis) << BasisName(judged.basis).toStdString();
+    // The face that stands for the language's forms, by its place and its names.
+    ASSERT_TRUE(judged.reference);
+    const FaceFile reference = Face(c.reference);
+    EXPECT_EQ(judged.reference->file, reference.file);
+    EXPECT_EQ(judged.reference->index, reference.index);
+    EXPECT_EQ(judged.reference->family.toStdString(), std::string(c.reference).substr(0, std::string(c.reference).find(':')));
 }
 
 // Setups: plain (Noto CJK) and takeover (Noto CJK and WenQuanYi Zen Hei).
@@ -177,6 +185,7 @@ TEST(FormsWithoutRegionalFaces, ByScript) {
         const FormJudgement judged = judge.Judge(First(c.character), drawn, std::nullopt, c.wanted);
         EXPECT_EQ(judged.differs, c.differs);
         EXPECT_EQ(judged.basis, Basis::Script);
+        EXPECT_FALSE(judged.reference) << "no face made for " << c.wanted << " is installed";
     }
 }
 

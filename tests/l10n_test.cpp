@@ -310,7 +310,8 @@ TEST(Program, SpeaksTheLanguageOfItsLocale) {
         }
         const Output help = Program(lang, "--help");
         EXPECT_EQ(help.status, 0);
-        ExpectSaid(language, Lines(help.out));
+        // (but a usage line's later lines, options alone)
+        ExpectSaid(language, Lines(help.out).filter(QRegularExpression(QStringLiteral("^(?!\\s+\\[--)"))));
         // Every option once, in the jobs' order whatever the language, the parser's own last.
         QStringList options;
         for (const QString& line : Lines(help.out))

@@ -12,11 +12,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -237,6 +240,112 @@ TEST(Picture, TheSampleOfAFaceOfAnotherLanguageIsMarked) {
         EXPECT_EQ(Windows(made.picture).size(), 1) << setup;
         EXPECT_EQ(Has(made.picture, kMark), marked) << setup << ", " << locale;
     }
+}
+
+// The boxes the picture draws a character in large: rectangles of a one-pixel frame, higher than
+// a line of text and lower than a window, left to right and top to bottom.
+QList<QRect> GlyphBoxes(const QImage& picture) {
+    const auto frame = [&](int x, int y) { return x >= 0 && y >= 0 && x < picture.width() && y < picture.height() && picture.pixel(x, y) == kFrame; };
+    QList<QRect> boxes;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!frame(x, y) || frame(x - 1, y) || frame(x, y - 1)) continue;
+            int across = 0, down = 0;
+            while (frame(x + across, y)) ++across;
+            while (frame(x, y + down)) ++down;
+            if (across < 40 || across > 200 || down < 40 || down > 150) continue;
+            bool closed = true;
+            for (int i = 0; i < across && closed; ++i) closed = frame(x + i, y + down - 1);
+            for (int i = 0; i < down && closed; ++i) closed = frame(x + across - 1, y + i);
+            if (closed) boxes << QRect(x, y, across, down);
+        }
+    }
+    return boxes;
+}
+
+// A character's shape as a judge of its own sees it, whoever drew it and at what size: the ink of
+// an image (its dark pixels) cut to their bounds and averaged down to 32 by 32.
+QImage Shape(const QImage& image) {
+    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+    QRect ink;
+    for (int y = 0; y < gray.height(); ++y)
+        for (int x = 0; x < gray.width(); ++x)
+            if (qGray(gray.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+    if (ink.isEmpty()) return {};
+    return gray.copy(ink).scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// How far apart two shapes are: their pixels' mean difference, from 0 (the same) to 1.
+double Apart(const QImage& a, const QImage& b) {
+    if (a.isNull() || b.isNull()) return 1;
+    double sum = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) sum += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+    return sum / (32 * 32 * 255);
+}
+
+// A character as pango-view draws it in a family, as text of a language, on a font setup.
+QImage PangoDrawn(const QString& family, const QString& language, const QString& character, const QString& setup) {
+    QTemporaryDir dir;
+    QProcess process;
+    QProcessEnvironment env = Environment("1", setup);
+    env.insert("LC_ALL", "C.UTF-8");  // the text given as UTF-8 whatever locales are installed; the language given apart
+    process.setProcessEnvironment(env);
+    process.start("pango-view", {"-q", "--font=" + family + " 52px", "--language=" + language, "--text=" + character, "-o",
+                                 dir.filePath("drawn.png")});
+    process.waitForFinished(30000);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QImage image(dir.filePath("drawn.png"));
+    EXPECT_FALSE(image.isNull()) << "pango-view drew no " << character.toStdString() << " in " << family.toStdString();
+    return image;
+}
+
+// Where WenQuanYi Zen Hei takes Japanese over from Noto CJK, the ideographs it draws in Chinese
+// forms are drawn large, each beside Noto Sans CJK JP's, which Japanese text should have; its
+// kana and Hangul, which look as the Japanese and Korean faces' do, are not. Which character each
+// pair shows, and in which faces, pango-view's drawings of them tell; the right one must be the
+// Japanese face's own glyph, nearer pango-view's Japanese face than its Simplified Chinese one
+// of the same design.
+TEST(Picture, CharactersInOtherFormsStandLargeBesideTheLanguagesOwnFace) {
+    const QStringList characters{"直", "骨", "あ", "한"};
+    const Made made = Picture({"--locale", "ja_JP.UTF-8", "--text", characters.join("")}, "takeover");
+    ASSERT_EQ(made.status, 1) << made.error.toStdString();
+    const QList<QRect> boxes = GlyphBoxes(made.picture);
+    ASSERT_EQ(boxes.size(), 4) << "two pairs of boxes";
+    struct Drawn {
+        QImage chinese, japanese, simplified;
+    };
+    QMap<QString, Drawn> drawn;
+    for (const QString& c : characters)
+        drawn[c] = {Shape(PangoDrawn("WenQuanYi Zen Hei", "ja", c, "takeover")), Shape(PangoDrawn("Noto Sans CJK JP", "ja", c, "takeover")),
+                    Shape(PangoDrawn("Noto Sans CJK SC", "zh-cn", c, "takeover"))};
+    QStringList shown;
+    for (qsizetype i = 0; i + 1 < boxes.size(); i += 2) {
+        const QRect left = boxes[i], right = boxes[i + 1];
+        EXPECT_EQ(left.top(), right.top());
+        EXPECT_LE(right.left() - left.right(), 4) << "the boxes of a pair stand together";
+        const QImage first = Shape(made.picture.copy(left.adjusted(1, 1, -1, -1)));
+        const QImage second = Shape(made.picture.copy(right.adjusted(1, 1, -1, -1)));
+        const auto nearest = std::min_element(characters.begin(), characters.end(), [&](const QString& a, const QString& b) {
+            return Apart(first, drawn[a].chinese) + Apart(second, drawn[a].japanese) <
+                   Apart(first, drawn[b].chinese) + Apart(second, drawn[b].japanese);
+        });
+        const Drawn& pango = drawn[*nearest];
+        SCOPED_TRACE(nearest->toStdString());
+        shown << *nearest;
+        std::printf("%s: first %.3f from WenQuanYi Zen Hei, %.3f from Noto Sans CJK JP; second %.3f from Noto Sans CJK JP, "
+                    "%.3f from WenQuanYi Zen Hei, %.3f from Noto Sans CJK SC; %.3f apart\n",
+                    qPrintable(*nearest), Apart(first, pango.chinese), Apart(first, pango.japanese), Apart(second, pango.japanese),
+                    Apart(second, pango.chinese), Apart(second, pango.simplified), Apart(first, second));
+        EXPECT_LT(Apart(first, pango.chinese), Apart(first, pango.japanese));
+        EXPECT_LT(Apart(second, pango.japanese), Apart(second, pango.chinese));
+        EXPECT_LT(Apart(second, pango.japanese), Apart(second, pango.simplified));
+        EXPECT_NE(first, second);
+    }
+    EXPECT_EQ(shown, QStringList({"直", "骨"}));
+
+    // Nothing in other forms, nothing drawn large.
+    EXPECT_EQ(GlyphBoxes(Picture({"--locale", "ja_JP.UTF-8", "--text", characters.join("")}).picture), QList<QRect>());
 }
 
 TEST(Picture, ErrorsAreOneLineAndLeaveNothingBehind) {

@@ -75,6 +75,8 @@ Report Sample() {
     plain.installed = true;
     DesktopChoice chinese{"ja", "sans-serif", "WenQuanYi Zen Hei", "Regular", "zh", "lists", true, {"IPAGothic", "IPAPGothic"}};
     chinese.otherForms = {U'漢', U'字'};
+    chinese.ownFaces = {{"IPAGothic", "Regular", "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf", 0, {U'漢', U'字'}}};
+    chinese.file = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
     chinese.cause = ChoiceCause{"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", "fonts-wqy-zenhei",
                                 {{"/etc/fonts/conf.d/64-wqy-zenhei.conf", "fonts-wqy-zenhei", false},
                                  {"/home/u/.config/fontconfig/fonts.conf", "", true}}};
@@ -87,7 +89,8 @@ Report Sample() {
     const QString zen = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
     report.locales[0].runs = {
         {"sans-serif",
-         {{"あず ", 0, "Hiragana", "ja-jp", "WenQuanYi Zen Hei", "Regular", zen, "zh", "lists", {}, {U'あ', U'ず'}},
+         {{"あず ", 0, "Hiragana", "ja-jp", "WenQuanYi Zen Hei", "Regular", zen, "zh", "lists", {}, {U'あ', U'ず'}, {}, 0,
+           {{"Noto Sans CJK JP", "Regular", "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 0, {U'あ'}}}},
           {"English ", 3, "Latin", "en", "WenQuanYi Zen Hei", "Regular", zen, "zh", "lists", {}},
           {"ไทย", 11, "Thai", "th", "DejaVu Sans", "Book", "/usr/share/fonts/dejavu/DejaVuSans.ttf", "", "", {0x0E44, 0x0E17, 0x0E22}}},
          QList<TextRun>{{"あず ", 0, "Hiragana", "c", "WenQuanYi Zen Hei", "Regular", zen, "zh", "lists", {}},
@@ -122,11 +125,14 @@ Report Full() {
     DesktopChoice choice{"ja", "serif", "WenQuanYi Zen Hei", "Sharp", "zh", "code_pages", true, {"Noto Serif CJK JP"}};
     choice.otherForms = {U'漢'};
     choice.sameForms = {U'あ'};
+    choice.ownFaces = {{"Noto Serif CJK JP", "Bold", "/usr/share/fonts/opentype/noto/NotoSerifCJK-Bold.ttc", 3, {U'漢'}}};
+    choice.file = zen;
+    choice.index = 2;
     choice.cause = ChoiceCause{zen, "fonts-wqy-zenhei", {{"/home/u/.config/fontconfig/fonts.conf", "captiontest", true}}, 7, true};
 
     const TextRun kanji{"漢字 ", 0, "Han", "ja-jp", "Noto Sans CJK JP", "Regular", noto, "ja", "lists", {}};
     const TextRun kana{"あず", 3, "Hiragana", "ja-jp", "WenQuanYi Zen Hei", "Regular", zen, "zh", "coverage", {U'ず'},
-                       {U'あ'}, {U'ず'}, 2};
+                       {U'あ'}, {U'ず'}, 2, {{"Noto Sans CJK JP", "Regular", noto, 1, {U'あ'}}}};
     TextRun kanjiWithout = kanji;
     kanjiWithout.language = "c";
     kanjiWithout.family = "Noto Sans CJK SC";
@@ -155,11 +161,14 @@ QMap<QString, QJsonObject> DefaultParts() {
             {"locales[].buttons[].code_page.origin", Json(CodePageOrigin{})},
             {"locales[].origin", Json(CodePageOrigin{})},
             {"locales[].desktop[]", Json(DesktopChoice{})},
+            {"locales[].desktop[].own_faces[]", Json(FormsFace{})},
             {"locales[].desktop[].cause", Json(ChoiceCause{})},
             {"locales[].desktop[].cause.files[]", Json(oneFile)["files"][0].toObject()},
             {"locales[].runs[]", Json(ProgramRuns{})},
             {"locales[].runs[].runs[]", Json(TextRun{})},
-            {"locales[].runs[].without_locale[]", Json(TextRun{})}};
+            {"locales[].runs[].runs[].own_faces[]", Json(FormsFace{})},
+            {"locales[].runs[].without_locale[]", Json(TextRun{})},
+            {"locales[].runs[].without_locale[].own_faces[]", Json(FormsFace{})}};
 }
 
 // What the JSON writes that only renders the fields (ReportJson.h), and the layout's version: not
@@ -932,7 +941,9 @@ TEST(Wording, Json) {
          "    },\n"
          "    \"face_language\": \"zh\",\n"
          "    \"family\": \"WenQuanYi Zen Hei\",\n"
+         "    \"file\": \"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc\",\n"
          "    \"generic\": \"sans-serif\",\n"
+         "    \"index\": 0,\n"
          "    \"installed\": [\n"
          "        \"IPAGothic\",\n"
          "        \"IPAPGothic\"\n"
@@ -952,6 +963,18 @@ TEST(Wording, Json) {
          "        \"字\"\n"
          "    ],\n"
          "    \"other_language\": true,\n"
+         "    \"own_faces\": [\n"
+         "        {\n"
+         "            \"characters\": [\n"
+         "                \"漢\",\n"
+         "                \"字\"\n"
+         "            ],\n"
+         "            \"family\": \"IPAGothic\",\n"
+         "            \"file\": \"/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf\",\n"
+         "            \"index\": 0,\n"
+         "            \"style\": \"Regular\"\n"
+         "        }\n"
+         "    ],\n"
          "    \"same_forms\": [\n"
          "    ],\n"
          "    \"style\": \"Regular\"\n"
@@ -961,7 +984,9 @@ TEST(Wording, Json) {
          "    \"cause\": null,\n"
          "    \"face_language\": null,\n"
          "    \"family\": null,\n"
+         "    \"file\": null,\n"
          "    \"generic\": \"monospace\",\n"
+         "    \"index\": 0,\n"
          "    \"installed\": [\n"
          "    ],\n"
          "    \"language\": \"ja\",\n"
@@ -972,6 +997,8 @@ TEST(Wording, Json) {
          "    \"other_forms\": [\n"
          "    ],\n"
          "    \"other_language\": false,\n"
+         "    \"own_faces\": [\n"
+         "    ],\n"
          "    \"same_forms\": [\n"
          "    ],\n"
          "    \"style\": null\n"
@@ -1000,6 +1027,17 @@ TEST(Wording, Json) {
          "                \"ず\"\n"
          "            ],\n"
          "            \"other_language\": true,\n"
+         "            \"own_faces\": [\n"
+         "                {\n"
+         "                    \"characters\": [\n"
+         "                        \"あ\"\n"
+         "                    ],\n"
+         "                    \"family\": \"Noto Sans CJK JP\",\n"
+         "                    \"file\": \"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc\",\n"
+         "                    \"index\": 0,\n"
+         "                    \"style\": \"Regular\"\n"
+         "                }\n"
+         "            ],\n"
          "            \"same_forms\": [\n"
          "            ],\n"
          "            \"script\": \"Hiragana\",\n"
@@ -1019,6 +1057,8 @@ TEST(Wording, Json) {
          "            \"other_forms\": [\n"
          "            ],\n"
          "            \"other_language\": false,\n"
+         "            \"own_faces\": [\n"
+         "            ],\n"
          "            \"same_forms\": [\n"
          "            ],\n"
          "            \"script\": \"Latin\",\n"
@@ -1041,6 +1081,8 @@ TEST(Wording, Json) {
          "            \"other_forms\": [\n"
          "            ],\n"
          "            \"other_language\": false,\n"
+         "            \"own_faces\": [\n"
+         "            ],\n"
          "            \"same_forms\": [\n"
          "            ],\n"
          "            \"script\": \"Thai\",\n"
@@ -1062,6 +1104,8 @@ TEST(Wording, Json) {
          "            \"other_forms\": [\n"
          "            ],\n"
          "            \"other_language\": false,\n"
+         "            \"own_faces\": [\n"
+         "            ],\n"
          "            \"same_forms\": [\n"
          "            ],\n"
          "            \"script\": \"Hiragana\",\n"
@@ -1081,6 +1125,8 @@ TEST(Wording, Json) {
          "            \"other_forms\": [\n"
          "            ],\n"
          "            \"other_language\": false,\n"
+         "            \"own_faces\": [\n"
+         "            ],\n"
          "            \"same_forms\": [\n"
          "            ],\n"
          "            \"script\": \"Latin\",\n"
@@ -1103,6 +1149,8 @@ TEST(Wording, Json) {
          "            \"other_forms\": [\n"
          "            ],\n"
          "            \"other_language\": false,\n"
+         "            \"own_faces\": [\n"
+         "            ],\n"
          "            \"same_forms\": [\n"
          "            ],\n"
          "            \"script\": \"Thai\",\n"
@@ -1249,6 +1297,7 @@ std::vector<Damage> Damages() {
     const QByteArray sample = SampleJson();
     const QJsonValue none(QJsonValue::Undefined);
     const std::string maxInt = "from 0 to 2147483647";
+    const QJsonValue ownFace = Json(Sample())["locales"][0]["desktop"][0]["own_faces"][0];
     const std::string kOriginExpected =
         "expected a locale variable and its value (such as LANG=ja_JP.UTF-8), \"no locale set\" or \"the program's own choice\"";
     return {
@@ -1314,6 +1363,19 @@ std::vector<Damage> Damages() {
          "locales[0].runs[0].runs[0]: U+3042 in both other_forms and same_forms"},
         {"a choice's space among its forms", SampleWith("locales[0].desktop[0].same_forms", QJsonArray{" "}),
          "locales[0].desktop[0]: U+0020, a space, among the forms"},
+        {"a face for a character of the same forms", SampleWith("locales[0].runs[0].runs[0].own_faces[0].characters[0]", "English"),
+         "locales[0].runs[0].runs[0].own_faces[0].characters[0]: expected one character"},
+        {"a face for a character not in other forms", SampleWith("locales[0].desktop[0].own_faces[0].characters[1]", "あ"),
+         "locales[0].desktop[0].own_faces[0].characters: U+3042 is not among other_forms"},
+        {"a character in two faces", SampleWith("locales[0].desktop[0].own_faces", QJsonArray{ownFace, ownFace}),
+         "locales[0].desktop[0].own_faces[1].characters: U+6F22 in a face before this one"},
+        {"a face for no character", SampleWith("locales[0].runs[0].runs[0].own_faces[0].characters", QJsonArray()),
+         "locales[0].runs[0].runs[0].own_faces[0].characters: a face that stands for no character"},
+        {"a face without its file", SampleWith("locales[0].desktop[0].own_faces[0].file", none),
+         "locales[0].desktop[0].own_faces[0].file: missing"},
+        {"a face's index below 0", SampleWith("locales[0].runs[0].runs[0].own_faces[0].index", -1),
+         "locales[0].runs[0].runs[0].own_faces[0].index: expected a whole number " + maxInt},
+        {"a choice's index as text", SampleWith("locales[0].desktop[0].index", "0"), "locales[0].desktop[0].index: expected a number"},
         {"an origin without its kind", SampleWith("locales[0].origin.kind", none), "locales[0].origin.kind: missing"},
         {"an origin of no kind the report has", SampleWith("locales[1].origin.kind", "unset"),
          "locales[1].origin.kind: expected \"variable\", \"none\" or \"program\""},

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+#include "fonts/FormsFace.h"
+
 namespace pf::fonts {
 
 // A rules file of the system's font configuration.
@@ -57,6 +59,11 @@ struct DesktopChoice {
     // face has, those that take another form there than in a face made for the language and
     // those whose forms are the same (Forms.h), once each in the text's order.
     QList<char32_t> otherForms = {}, sameForms = {};
+    // Then, for otherForms: the faces made for the language that stand for its forms of them, as
+    // a run's (TextRun::ownFaces).
+    QList<FormsFace> ownFaces = {};
+    QString file = {};  // the face chosen's font file, and its index there
+    int index = 0;
 
     friend bool operator==(const DesktopChoice&, const DesktopChoice&) = default;
 };

@@ -108,12 +108,6 @@ std::string FirstFamily(FcConfig* config, const std::string& language, const cha
     return font ? EnglishFamily(StringOf(font.get(), FC_FAMILY)) : std::string();
 }
 
-FaceFile FileOf(FcPattern* font) {
-    int index = 0;
-    FcPatternGetInteger(font, FC_INDEX, 0, &index);
-    return {StringOf(font, FC_FILE), index, LanguageOfFamily(EnglishFamily(StringOf(font, FC_FAMILY))).Kind()};
-}
-
 bool Has(FcPattern* font, char32_t c) {
     FcCharSet* has = nullptr;
     return FcPatternGetCharSet(font, FC_CHARSET, 0, &has) == FcResultMatch && FcCharSetHasChar(has, FcChar32(c));
@@ -125,12 +119,14 @@ void JudgeForms(FcConfig* config, DesktopChoice& choice, FcPattern* font, const 
                 FcCharSet* characters, FormJudge& judge) {
     const std::string language = choice.language.toStdString();
     const Pattern own = FirstFace(config, language, choice.generic.toLatin1().constData(), characters, &choice.installed);
-    const FaceFile drawn = FileOf(font);
+    const FaceFile drawn = FaceOf(font);
     const QString wanted = LanguageKind({language});
     for (const char32_t c : forms) {
         if (!Has(font, c)) continue;
-        const std::optional<FaceFile> ownFace = own && Has(own.get(), c) ? std::optional(FileOf(own.get())) : std::nullopt;
-        (judge.Judge(c, drawn, ownFace, wanted).differs ? choice.otherForms : choice.sameForms).append(c);
+        const std::optional<FaceFile> ownFace = own && Has(own.get(), c) ? std::optional(FaceOf(own.get())) : std::nullopt;
+        const FormJudgement judged = judge.Judge(c, drawn, ownFace, wanted);
+        (judged.differs ? choice.otherForms : choice.sameForms).append(c);
+        if (judged.differs && judged.reference) StandsFor(choice.ownFaces, *judged.reference, c);
     }
 }
 
@@ -146,6 +142,8 @@ DesktopChoice Choose(FcConfig* config, const std::string& language, const char* 
     const std::string family = EnglishFamily(StringOf(font.get(), FC_FAMILY));
     choice.family = QString::fromStdString(family);
     choice.style = QString::fromStdString(EnglishStyle(family, StringOf(font.get(), FC_STYLE)));
+    choice.file = QString::fromStdString(StringOf(font.get(), FC_FILE));
+    FcPatternGetInteger(font.get(), FC_INDEX, 0, &choice.index);
     const FaceLanguage& made = LanguageOfFamily(family);
     choice.faceLanguage = made.Kind();
     choice.languageSource = SourceName(made.source);
@@ -154,7 +152,7 @@ DesktopChoice Choose(FcConfig* config, const std::string& language, const char* 
         const MadeForLanguage made = MadeFor(config, language, characters);
         choice.installed = made.families;
         JudgeForms(config, choice, font.get(), forms, characters, judge);
-        if (made.drawing && Flagged(choice)) *flaggedFile = QString::fromStdString(StringOf(font.get(), FC_FILE));
+        if (made.drawing && Flagged(choice)) *flaggedFile = choice.file;
     }
     return choice;
 }

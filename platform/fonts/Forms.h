@@ -19,35 +19,27 @@
 // and "zh" for a face made for Chinese of several kinds, which differs where either kind does.
 #include <fontconfig/fontconfig.h>
 
+#include <QList>
 #include <QString>
 
-#include <map>
 #include <memory>
 #include <optional>
-#include <string>
-#include <tuple>
 #include <vector>
 
+#include "fonts/FormsFace.h"
+#include "fonts/Glyphs.h"
+
 namespace pf::fonts {
-
-// A face by its font file and its index in it, with the language it was made for.
-struct FaceFile {
-    std::string file;
-    int index = 0;
-    QString language;  // as FaceLanguage::Kind(); empty when unknown
-
-    friend bool operator==(const FaceFile&, const FaceFile&) = default;
-};
-
-// The face of an installed family and style (as fontconfig names them: the names a layout's raw
-// font has) on a configuration (nullptr: the current one), its language the family's; none
-// when no such face is installed.
-std::optional<FaceFile> InstalledFace(const std::string& family, const std::string& style, FcConfig* config = nullptr);
 
 struct FormJudgement {
     enum class Basis { Glyphs, Regional, Script };
     bool differs = false;
     Basis basis = Basis::Script;
+    // The face made for the language wanted that stands for its forms: the one compared against
+    // (for Glyphs, the caller's own face or the face drawn, where its forms are the language's;
+    // for Regional, a collection's, the own face's collection asked first, so that where it tells
+    // the own face stands); for Script, the own face where the caller gave one, else none.
+    std::optional<FaceFile> reference = std::nullopt;
 
     friend bool operator==(const FormJudgement&, const FormJudgement&) = default;
 };
@@ -77,14 +69,30 @@ public:
     bool SameOutline(char32_t c, const FaceFile& a, const FaceFile& b);
 
 private:
-    struct Fonts;
     // The installed collections' faces by their language, found once.
     const std::vector<FaceFile>& Collected();
-    std::optional<FormJudgement> ByRegionalFaces(char32_t c, const QString& a, const QString& b);
+    std::optional<FormJudgement> ByRegionalFaces(char32_t c, const QString& a, const QString& b,
+                                                 const std::optional<FaceFile>& own);
+    // c's outline in a face: the glyph given, or the one c is shaped to in the language; nothing
+    // when the face has no glyph for c.
+    std::optional<Outline> OutlineOf(char32_t c, const FaceFile& f, const QString& language,
+                                     std::optional<unsigned> given = std::nullopt);
 
     FcConfig* config_;
-    std::unique_ptr<Fonts> fonts_;
+    Glyphs glyphs_;
     std::optional<std::vector<FaceFile>> collected_;
 };
+
+// A face as fontconfig lists it: its file and index, the language it was made for, its English
+// names.
+FaceFile FaceOf(FcPattern* font);
+
+// The face of an installed family and style (as fontconfig names them: the names a layout's raw
+// font has) on a configuration (nullptr: the current one); none when no such face is installed.
+std::optional<FaceFile> InstalledFace(const std::string& family, const std::string& style, FcConfig* config = nullptr);
+
+// Adds c to the face of faces that is reference, or to a new one for it at the end: the faces
+// that stand for a language's forms, each with the characters it stands for.
+void StandsFor(QList<FormsFace>& faces, const FaceFile& reference, char32_t c);
 
 }  // namespace pf::fonts

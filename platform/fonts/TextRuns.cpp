@@ -71,16 +71,9 @@ std::optional<FaceFile> OwnFace(const FcFontSet* sorted, const std::string& lang
     for (int i = 0; sorted && i < sorted->nfont; ++i) {
         FcPattern* face = sorted->fonts[i];
         FcCharSet* charset = nullptr;
-        FcChar8 *family = nullptr, *file = nullptr;
-        int index = 0;
-        if (FcPatternGetCharSet(face, FC_CHARSET, 0, &charset) != FcResultMatch || !FcCharSetHasChar(charset, c) ||
-            FcPatternGetString(face, FC_FAMILY, 0, &family) != FcResultMatch ||
-            FcPatternGetString(face, FC_FILE, 0, &file) != FcResultMatch)
-            continue;
-        const FaceLanguage& made = LanguageOfFamily(reinterpret_cast<const char*>(family));
-        if (!made.MadeFor(language)) continue;
-        FcPatternGetInteger(face, FC_INDEX, 0, &index);
-        const FaceFile found{reinterpret_cast<const char*>(file), index, made.Kind()};
+        if (FcPatternGetCharSet(face, FC_CHARSET, 0, &charset) != FcResultMatch || !FcCharSetHasChar(charset, c)) continue;
+        const FaceFile found = FaceOf(face);
+        if (found.file.empty() || !LanguageOfFamily(found.family.toStdString()).MadeFor(language)) continue;
         if (found.file == within) return found;
         if (!first) first = found;
     }
@@ -174,8 +167,9 @@ void TextRuns::JudgeForms(TextRun& run, const PangoRun& drawn, const QString& fa
         std::optional<unsigned> glyph;
         for (const auto& [character, id] : drawn.glyphs)
             if (character == c) glyph = id;
-        const bool differs = forms_->Judge(c, face, OwnFace(sorted.get(), language, c, face.file), wanted, glyph).differs;
-        (differs ? run.otherForms : run.sameForms).append(c);
+        const FormJudgement judged = forms_->Judge(c, face, OwnFace(sorted.get(), language, c, face.file), wanted, glyph);
+        (judged.differs ? run.otherForms : run.sameForms).append(c);
+        if (judged.differs && judged.reference) StandsFor(run.ownFaces, *judged.reference, c);
     }
 }
 

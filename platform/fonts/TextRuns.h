@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 
+#include "fonts/FormsFace.h"
 #include "fonts/Owned.h"
 
 namespace pf::fonts {
@@ -45,6 +46,10 @@ struct TextRun {
     // empty otherwise.
     QList<char32_t> otherForms = {}, sameForms = {};
     int index = 0;  // the face's index in its font file
+    // Then, for otherForms: the faces made for the run's language that stand for its forms of
+    // them (FormJudgement::reference), each with those it stands for; a character judged with no
+    // such face installed is in none.
+    QList<FormsFace> ownFaces = {};
 
     friend bool operator==(const TextRun&, const TextRun&) = default;
 };

@@ -4,11 +4,15 @@
 #include <QFontMetrics>
 #include <QImageWriter>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <climits>
+#include <tuple>
 #include <vector>
 
+#include "fonts/Glyphs.h"
+#include "l10n/LanguageNames.h"
 #include "l10n/Translations.h"
 
 namespace pf::qt {
@@ -18,6 +22,9 @@ constexpr int kMargin = 12;       // around a tile's content
 constexpr int kIndent = 16;       // of a report's lines under their heading
 constexpr int kTextWidth = 600;   // the least width of a tile's text
 constexpr int kGap = 6;           // between tiles, and between windows
+constexpr int kGlyphBox = 64;     // the side of a framed box a character in other forms is drawn in
+constexpr int kGlyphEm = 52;      // the size of that character, in pixels per em
+constexpr int kPairGap = 24;      // between two such pairs of boxes
 const QColor kInk(0, 0, 0), kPaper(255, 255, 255), kFrame(0x88, 0x88, 0x88), kMark(0xc0, 0, 0), kBetween(0xdd, 0xdd, 0xdd);
 
 // An image's size in logical pixels, as it is drawn.
@@ -36,6 +43,13 @@ struct Cell {
     QFont font;
     QString label;
     bool marked = false;  // the label in the colour of marks
+};
+
+// A character in other forms, large, in two faces: the one that draws it, and one made for the
+// text's language; each glyph's outline centred on the origin, each face named.
+struct FormPair {
+    QPainterPath drawn, own;
+    QString drawnFace, ownFace;
 };
 
 // A tile's content, one piece under another, laid out in logical pixels.
@@ -61,6 +75,18 @@ public:
         for (const QRect& box : boxes) height = std::max(height, box.bottom() + 1);
         pieces_.push_back({{}, {}, kInk, {}, 4, above + 4, height, true, marked ? kMark : kFrame, std::move(cells)});
     }
+    // Characters in other forms side by side, each a pair of boxes (the face that draws it, then
+    // the language's own face, each named under its box, the first in the colour of marks),
+    // wrapping as cells do.
+    void Pairs(std::vector<FormPair> pairs, int above) {
+        std::vector<QSize> sizes;
+        for (const FormPair& pair : pairs) sizes.push_back(PairSize(pair));
+        int height = 0;
+        for (const QRect& box : Flow(sizes, kPairGap)) height = std::max(height, box.bottom() + 1);
+        Piece piece{{}, {}, kInk, {}, 4, above, height, false};
+        piece.pairs = std::move(pairs);
+        pieces_.push_back(std::move(piece));
+    }
     void Image(const QImage& image, int above) {
         const QSize size = LogicalSize(image);
         pieces_.push_back({{}, {}, kInk, image, 0, above, size.height() + 2, true});
@@ -82,6 +108,11 @@ public:
                 const QSize size = LogicalSize(p.image);
                 painter.fillRect(QRect(x, y, size.width() + 2, size.height() + 2), kFrame);
                 painter.drawImage(QPoint(x + 1, y + 1), p.image);
+            } else if (!p.pairs.empty()) {
+                std::vector<QSize> sizes;
+                for (const FormPair& pair : p.pairs) sizes.push_back(PairSize(pair));
+                const std::vector<QRect> boxes = Flow(sizes, kPairGap);
+                for (std::size_t i = 0; i < p.pairs.size(); ++i) PaintPair(painter, p.pairs[i], boxes[i].topLeft() + QPoint(x, y));
             } else if (!p.cells.empty()) {
                 const std::vector<QRect> boxes = Placed(p.cells);
                 for (std::size_t i = 0; i < p.cells.size(); ++i) {
@@ -114,20 +145,56 @@ private:
     static QFont LabelFont() { return TextFont(10); }
     // Where each cell goes, from the top left of the piece.
     std::vector<QRect> Placed(const std::vector<Cell>& cells) const {
-        std::vector<QRect> boxes;
         const QFontMetrics label(LabelFont());
-        int x = 0, y = 0, rowHeight = 0;
+        std::vector<QSize> sizes;
         for (const Cell& cell : cells) {
             const QFontMetrics text(cell.font);
-            const QSize size(std::max(text.horizontalAdvance(cell.text), label.horizontalAdvance(cell.label)),
-                             text.height() + label.height());
+            sizes.emplace_back(std::max(text.horizontalAdvance(cell.text), label.horizontalAdvance(cell.label)),
+                               text.height() + label.height());
+        }
+        return Flow(sizes);
+    }
+    // A pair's box for a character in a face: as high as kGlyphBox, as wide as that or the
+    // face's name, which goes under it.
+    static QSize GlyphBox(const QString& face) {
+        return {std::max(kGlyphBox, QFontMetrics(LabelFont()).horizontalAdvance(face) + 4), kGlyphBox};
+    }
+    static QSize PairSize(const FormPair& pair) {
+        return {GlyphBox(pair.drawnFace).width() + 2 + GlyphBox(pair.ownFace).width(),
+                kGlyphBox + QFontMetrics(LabelFont()).height()};
+    }
+    static void PaintPair(QPainter& painter, const FormPair& pair, QPoint at) {
+        const auto paint = [&](const QPainterPath& glyph, const QString& face, const QColor& labelColour, QPoint corner) {
+            const QRect box(corner, GlyphBox(face));
+            painter.setPen(kFrame);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(box.adjusted(0, 0, -1, -1));
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.translate(QRectF(box).center());
+            painter.fillPath(glyph, kInk);
+            painter.restore();
+            painter.setFont(LabelFont());
+            painter.setPen(labelColour);
+            painter.drawText(QRect(box.left(), box.bottom() + 1, box.width(), QFontMetrics(LabelFont()).height()), Qt::AlignHCenter,
+                             face);
+        };
+        paint(pair.drawn, pair.drawnFace, kMark, at);
+        paint(pair.own, pair.ownFace, kFrame, at + QPoint(GlyphBox(pair.drawnFace).width() + 2, 0));
+    }
+    // Where pieces of these sizes go side by side from the top left, gap apart, wrapping where the
+    // width ends.
+    std::vector<QRect> Flow(const std::vector<QSize>& sizes, int gap = 14) const {
+        std::vector<QRect> boxes;
+        int x = 0, y = 0, rowHeight = 0;
+        for (const QSize& size : sizes) {
             if (x > 0 && x + size.width() > width_ - 8) {
                 x = 0;
                 y += rowHeight + 4;
                 rowHeight = 0;
             }
             boxes.emplace_back(QPoint(x, y), size);
-            x += size.width() + 14;
+            x += size.width() + gap;
             rowHeight = std::max(rowHeight, size.height());
         }
         return boxes;
@@ -142,6 +209,7 @@ private:
         bool framed;
         QColor frame = kFrame;
         std::vector<Cell> cells = {};
+        std::vector<FormPair> pairs = {};
     };
     std::vector<Piece> pieces_;
     int width_;
@@ -161,8 +229,75 @@ QFont Face(const QString& family, const QString& style) {
     return face;
 }
 
+// c shaped as text of a language in a face, its outline at kGlyphEm pixels an em, centred on the
+// origin; empty where the face cannot be read or has no outline for it.
+QPainterPath GlyphPath(fonts::Glyphs& glyphs, const fonts::FaceFile& face, char32_t c, const QString& language) {
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const fonts::PathStep& step : glyphs.PathOf(face, glyphs.Shaped(face, c, language))) {
+        const auto point = [&](std::size_t i) { return QPointF(step.points[2 * i], -step.points[2 * i + 1]) * kGlyphEm; };
+        switch (step.kind) {
+        case fonts::PathStep::Kind::Move: path.moveTo(point(0)); break;
+        case fonts::PathStep::Kind::Line: path.lineTo(point(0)); break;
+        case fonts::PathStep::Kind::Quad: path.quadTo(point(0), point(1)); break;
+        case fonts::PathStep::Kind::Cubic: path.cubicTo(point(0), point(1), point(2)); break;
+        }
+    }
+    return path.translated(-path.boundingRect().center());
+}
+
+// The characters a language's text takes other forms in, each as the face drawn draws it beside
+// the face made for the language that stands for its forms, by language as fontconfig names it
+// ("ja"), in the order they come.
+class OtherForms {
+public:
+    // What a face drew of text of a language (as Pango or fontconfig names it: "ja-jp", "zh-tw")
+    // in other forms, and the faces that stand for the language's.
+    void Add(const fonts::FaceFile& drawn, const QString& language, const QList<fonts::FormsFace>& own) {
+        const QString key = QString::fromStdString(fonts::FontconfigLanguage(language));
+        auto group = std::find_if(groups_.begin(), groups_.end(), [&](const Group& g) { return g.language == key; });
+        if (group == groups_.end()) group = groups_.insert(groups_.end(), {key, {}, {}});
+        for (const fonts::FormsFace& face : own) {
+            const fonts::FaceFile ownFile{face.file.toStdString(), face.index, {}, face.family, face.style};
+            for (const char32_t c : face.characters) {
+                // Once, where runs of the language repeat a character in the same two faces.
+                const auto seen = std::make_tuple(c, drawn.file, drawn.index, ownFile.file, ownFile.index);
+                if (std::find(group->seen.begin(), group->seen.end(), seen) != group->seen.end()) continue;
+                FormPair pair{GlyphPath(glyphs_, drawn, c, language), GlyphPath(glyphs_, ownFile, c, language), drawn.family,
+                              face.family};
+                if (pair.drawn.isEmpty() || pair.own.isEmpty()) continue;
+                group->seen.push_back(seen);
+                group->pairs.push_back(std::move(pair));
+            }
+        }
+    }
+    // Under a heading each, the language's pairs.
+    void AddTo(Column& column) {
+        const l10n::Catalogue& m = l10n::Messages();
+        for (Group& group : groups_) {
+            if (group.pairs.empty()) continue;
+            //: Above characters drawn large in the window's picture, each twice: in the face other
+            //: programs draw them in (named in red) and in a face made for the text's language.
+            //: %1: that language, "Japanese".
+            column.Text(m.Translate("Picture", "in other forms: as drawn, and in a %1 face").arg(l10n::LanguageName(group.language, m)),
+                        TextFont(12, true), kIndent, kMark, 8);
+            column.Pairs(std::move(group.pairs), 4);
+        }
+    }
+
+private:
+    struct Group {
+        QString language;
+        std::vector<FormPair> pairs;
+        std::vector<std::tuple<char32_t, std::string, int, std::string, int>> seen;  // each pair's character and faces
+    };
+    fonts::Glyphs glyphs_;
+    std::vector<Group> groups_;
+};
+
 // What other programs draw the locale's language in: the sample in the face of text that asks
-// for no family, then that face named, and where it was made for another language, a mark.
+// for no family, then that face named, and where it was made for another language, a mark; and
+// the characters in other forms, large, beside the language's own face's.
 void AddDesktop(Column& column, const report::LocaleReport& locale) {
     const l10n::Catalogue& m = l10n::Messages();
     const auto choice = OfDefaultGeneric(locale.desktop);
@@ -172,6 +307,7 @@ void AddDesktop(Column& column, const report::LocaleReport& locale) {
     const auto sample = std::find_if(locale.buttons.begin(), locale.buttons.end(),
                                      [](const report::ButtonReport& b) { return !b.narrow; });
     const auto runs = OfDefaultGeneric(locale.runs);
+    OtherForms forms;
     if (runs != locale.runs.end()) {
         // The text run by run, each in the face that draws it, that face named under it.
         std::vector<Cell> cells;
@@ -183,11 +319,18 @@ void AddDesktop(Column& column, const report::LocaleReport& locale) {
             const bool other = report::OtherForms(run);
             marked = marked || other;
             cells.push_back({run.text.trimmed(), face, report::NoFaceHas(run) ? report::NoFace(m) : run.family, other});
+            if (other) forms.Add({run.file.toStdString(), run.index, run.faceLanguage, run.family, run.style}, run.language, run.ownFaces);
         }
         column.Cells(std::move(cells), marked || fonts::Flagged(*choice), 4);
     } else if (!choice->family.isEmpty() && sample != locale.buttons.end()) {
         column.Framed(sample->formCaption, Face(choice->family, choice->style), fonts::Flagged(*choice), 4);
     }
+    // The choice's too, judged over the language's characters of the text where its runs may not
+    // be (Pango gives a Korean locale's ideographs no language).
+    if (fonts::Flagged(*choice))
+        forms.Add({choice->file.toStdString(), choice->index, choice->faceLanguage, choice->family, choice->style},
+                  choice->language, choice->ownFaces);
+    forms.AddTo(column);
     const report::ChoiceWording wording = report::Wording(*choice);
     column.Text(wording.headline, TextFont(12), kIndent);
     for (const QString& note : wording.notes) column.Text(note, TextFont(12, true), kIndent, kMark);

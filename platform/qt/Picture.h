@@ -3,7 +3,9 @@
 // display shows it (its real widgets, drawn; in one theme or several, one under another), under
 // it what draws each line (the buttons' reports, in the user's language), and a line of the
 // sample as other programs draw it for the locale's language, its face named and marked where
-// the face was made for another language. Tiles stand three to a row in one image.
+// the face was made for another language, with each character it draws in that language's forms
+// large beside the same in a face made for the locale's (glyphs read from their font files, as
+// the report names them). Tiles stand three to a row in one image.
 //
 // Drawing needs a Qt GUI application (for fonts); everything is drawn at the windows' resolution
 // (QT_SCALE_FACTOR), with logical sizes as in the windows.

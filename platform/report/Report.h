@@ -19,6 +19,7 @@ namespace pf::report {
 // The desktop's choices are facts of the system's fonts; the report carries them as they are.
 using fonts::ChoiceCause;
 using fonts::DesktopChoice;
+using fonts::FormsFace;
 using fonts::RulesFile;
 using fonts::TextRun;
 

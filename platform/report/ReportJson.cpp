@@ -236,6 +236,28 @@ QList<char32_t> ReadCharacters(const Field& list) {
     return characters;
 }
 
+// The faces that stand for a language's forms of the characters in other forms, each of them in
+// one face at most.
+QList<FormsFace> ReadOwnFaces(const Field& list, const QList<char32_t>& otherForms) {
+    QList<FormsFace> faces;
+    // Absent from a report of a version before the picture drew the forms.
+    if (list.Missing()) return faces;
+    QList<char32_t> seen;
+    list.Each([&](const Field& f) {
+        FormsFace face{f["family"].String(), f["style"].String(), f["file"].String(), f["index"].Integer(0, INT_MAX),
+                              ReadCharacters(f["characters"])};
+        if (face.characters.isEmpty()) Fail(QStringLiteral("%1: a face that stands for no character").arg(f["characters"].Path()));
+        for (const char32_t c : face.characters) {
+            if (!otherForms.contains(c))
+                Fail(QStringLiteral("%1: %2 is not among other_forms").arg(f["characters"].Path(), CodePoint(c)));
+            if (seen.contains(c)) Fail(QStringLiteral("%1: %2 in a face before this one").arg(f["characters"].Path(), CodePoint(c)));
+            seen << c;
+        }
+        faces << face;
+    });
+    return faces;
+}
+
 DesktopChoice ReadDesktop(const Field& d) {
     DesktopChoice choice{d["language"].String(),          d["generic"].String(),
                          d["family"].StringOrNull(),      d["style"].StringOrNull(),
@@ -248,6 +270,9 @@ DesktopChoice ReadDesktop(const Field& d) {
     if (!d["other_forms"].Missing()) choice.otherForms = ReadCharacters(d["other_forms"]);
     if (!d["same_forms"].Missing()) choice.sameForms = ReadCharacters(d["same_forms"]);
     CheckForms(d, choice.otherForms, choice.sameForms);
+    choice.ownFaces = ReadOwnFaces(d["own_faces"], choice.otherForms);
+    if (!d["file"].Missing()) choice.file = d["file"].StringOrNull();
+    if (!d["index"].Missing()) choice.index = d["index"].Integer(0, INT_MAX);
     return choice;
 }
 
@@ -295,6 +320,7 @@ QList<TextRun> ReadRuns(const Field& list) {
             if (!own.contains(uint(c)))
                 Fail(QStringLiteral("%1: %2 is not a character of the run").arg(r.Path(), CodePoint(c)));
         CheckForms(r, run.otherForms, run.sameForms);
+        run.ownFaces = ReadOwnFaces(r["own_faces"], run.otherForms);
         if (!r["index"].Missing()) run.index = r["index"].Integer(0, INT_MAX);
         runs << run;
     });
@@ -507,17 +533,36 @@ QJsonObject Json(const ButtonReport& b) {
     return button;
 }
 
+QJsonObject Json(const FormsFace& f) {
+    return QJsonObject{{"family", f.family},
+                       {"style", f.style},
+                       {"file", f.file},
+                       {"index", f.index},
+                       {"characters", Characters(f.characters)}};
+}
+
+namespace {
+QJsonArray OwnFaces(const QList<FormsFace>& faces) {
+    QJsonArray array;
+    for (const FormsFace& f : faces) array.append(Json(f));
+    return array;
+}
+}  // namespace
+
 QJsonObject Json(const DesktopChoice& d) {
     return QJsonObject{{"language", d.language},
                        {"generic", d.generic},
                        {"family", OrNull(d.family)},
                        {"style", OrNull(d.style)},
+                       {"file", OrNull(d.file)},
+                       {"index", d.index},
                        {"face_language", OrNull(d.faceLanguage)},
                        {"language_source", OrNull(d.languageSource)},
                        {"other_language", d.otherLanguage},
                        {"installed", Strings(d.installed)},
                        {"other_forms", Characters(d.otherForms)},
                        {"same_forms", Characters(d.sameForms)},
+                       {"own_faces", OwnFaces(d.ownFaces)},
                        {"cause", d.cause ? QJsonValue(Json(*d.cause)) : QJsonValue()},
                        {"lines", Strings(Lines(d, l10n::Catalogue::English()))}};
 }
@@ -560,6 +605,7 @@ QJsonObject Json(const TextRun& r) {
                        {"other_language", fonts::MadeForOtherLanguage(r)},
                        {"other_forms", Characters(r.otherForms)},
                        {"same_forms", Characters(r.sameForms)},
+                       {"own_faces", OwnFaces(r.ownFaces)},
                        {"index", r.index}};
 }
 

@@ -841,6 +841,11 @@ zh_MO）を表す</translation>
         <extracomment>Above a button&apos;s report in the window&apos;s picture. %1: the button&apos;s class, &quot;TTntButton&quot;; %2: the font it asks for, &quot;MS UI Gothic&quot;.</extracomment>
         <translation>%1（%2）</translation>
     </message>
+    <message>
+        <source>in other forms: as drawn, and in a %1 face</source>
+        <extracomment>Above characters drawn large in the window&apos;s picture, each twice: in the face other programs draw them in (named in red) and in a face made for the text&apos;s language. %1: that language, &quot;Japanese&quot;.</extracomment>
+        <translation>異なる字形: 描画されたものと、%1用の書体のもの</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

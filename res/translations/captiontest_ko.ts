@@ -840,6 +840,11 @@ zh_TW, zh_HK, zh_MO)을 뜻합니다</translation>
         <extracomment>Above a button&apos;s report in the window&apos;s picture. %1: the button&apos;s class, &quot;TTntButton&quot;; %2: the font it asks for, &quot;MS UI Gothic&quot;.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>in other forms: as drawn, and in a %1 face</source>
+        <extracomment>Above characters drawn large in the window&apos;s picture, each twice: in the face other programs draw them in (named in red) and in a face made for the text&apos;s language. %1: that language, &quot;Japanese&quot;.</extracomment>
+        <translation>다른 자형: 그려진 그대로와 %1용 서체의 자형</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
