@@ -152,6 +152,24 @@ EOF
 done
 echo "the JSON's summary"
 
+# 3a'. A judgement no installed font could tell is said to be a guess by script: with WenQuanYi
+# Zen Hei alone, no collection has faces of both Chinese and Japanese; on the take-over, Noto
+# CJK's regional faces tell.
+for case in "chinese|True" "takeover|False"; do
+  IFS='|' read -r setup guessed <<<"$case"
+  report "$setup" --report --json --locale ja_JP.UTF-8
+  python3 - "$work/out" "$guessed" <<'EOF' || fail "$setup: forms by script"
+import json, sys
+locale = json.load(open(sys.argv[1]))["locales"][0]
+flagged = [c for c in locale["desktop"] if c["other_forms"]] + \
+          [r for g in locale["runs"] for r in g["runs"] if r["other_forms"]]
+said = any("judged by script" in line for c in locale["desktop"] for line in c["lines"])
+if not flagged or {f["forms_by_script"] for f in flagged} != {sys.argv[2] == "True"} or said != (sys.argv[2] == "True"):
+    sys.exit(f"FAIL: {[(f.get('family'), f['forms_by_script']) for f in flagged]}, said {said}")
+EOF
+done
+echo "a judgement by script alone is said to be one"
+
 # 3b. What other programs draw each language in, under the system's rules alone: WenQuanYi Zen
 # Hei's rules put it first for Japanese and Korean, even where the window's own rules draw with
 # the Japanese faces installed (IPAPGothic); AR PL UMing's put its Simplified Chinese face first

@@ -128,11 +128,12 @@ Report Full() {
     choice.ownFaces = {{"Noto Serif CJK JP", "Bold", "/usr/share/fonts/opentype/noto/NotoSerifCJK-Bold.ttc", 3, {U'漢'}}};
     choice.file = zen;
     choice.index = 2;
+    choice.formsByScript = true;
     choice.cause = ChoiceCause{zen, "fonts-wqy-zenhei", {{"/home/u/.config/fontconfig/fonts.conf", "captiontest", true}}, 7, true};
 
     const TextRun kanji{"漢字 ", 0, "Han", "ja-jp", "Noto Sans CJK JP", "Regular", noto, "ja", "lists", {}};
     const TextRun kana{"あず", 3, "Hiragana", "ja-jp", "WenQuanYi Zen Hei", "Regular", zen, "zh", "coverage", {U'ず'},
-                       {U'あ'}, {U'ず'}, 2, {{"Noto Sans CJK JP", "Regular", noto, 1, {U'あ'}}}};
+                       {U'あ'}, {U'ず'}, 2, {{"Noto Sans CJK JP", "Regular", noto, 1, {U'あ'}}}, true};
     TextRun kanjiWithout = kanji;
     kanjiWithout.language = "c";
     kanjiWithout.family = "Noto Sans CJK SC";
@@ -398,6 +399,8 @@ TEST(Wording, ChoiceLines) {
         choice.cause = std::move(cause);
         return choice;
     };
+    DesktopChoice guessed{"zh-tw", "serif", "AR PL UMing CN", "Light", "zh-Hans", "lists", true, {}, std::nullopt, {U'漢', U'字'}};
+    guessed.formsByScript = true;
     const struct {
         const char* what;
         DesktopChoice choice;
@@ -424,6 +427,15 @@ TEST(Wording, ChoiceLines) {
          "繁体字中国語の serif: AR PL UMing CN Light（簡体字中国語）\n"
          "ほかのプログラムでは、繁体字中国語の serif のテキストは簡体字中国語用の書体 AR PL UMing CN で描画されます。繁体字中国語用の書体はインストールされていません\n"
          "字形: 漢 字 は簡体字中国語の字形"},
+        {"another language's, judged by script", guessed,
+         "Traditional Chinese serif: AR PL UMing CN Light (Simplified Chinese)\n"
+         "Traditional Chinese serif text in other programs is drawn in AR PL UMing CN, a Simplified Chinese face; no installed face is made for Traditional Chinese\n"
+         "forms: 漢 字 in Simplified Chinese forms\n"
+         "judged by script: no installed font has faces of both languages to compare; ideographs are taken to differ, kana, Hangul and bopomofo not",
+         "繁体字中国語の serif: AR PL UMing CN Light（簡体字中国語）\n"
+         "ほかのプログラムでは、繁体字中国語の serif のテキストは簡体字中国語用の書体 AR PL UMing CN で描画されます。繁体字中国語用の書体はインストールされていません\n"
+         "字形: 漢 字 は簡体字中国語の字形\n"
+         "文字種による判定: 両方の言語の書体を持つフォントがインストールされておらず比較できないため、漢字は字形が異なるとみなし、仮名・ハングル・注音字母は同じとみなします"},
         {"another language's, its cause not worked out", chinese,
          "Korean sans-serif: WenQuanYi Zen Hei Regular (Chinese)\n"
          "Korean sans-serif text in other programs is drawn in WenQuanYi Zen Hei, a Chinese face; installed Korean faces: Noto Sans CJK KR\n"
@@ -540,6 +552,8 @@ TEST(Wording, RunsLines) {
     plain.withoutLocale.reset();
     ProgramRuns some{"serif", {{"直骨画写", 0, "Han", "ja-jp", "WenQuanYi Zen Hei", "Regular", "/wqy.ttc", "zh", "lists", {},
                                 {U'直', U'骨'}, {U'画', U'写'}}}};
+    ProgramRuns guessed{"serif", {{"漢字", 0, "Han", "ja-jp", "WenQuanYi Zen Hei", "Regular", "/wqy.ttc", "zh", "lists", {},
+                                   {U'漢', U'字'}, {}, 0, {}, true}}};
     const struct {
         const char* what;
         ProgramRuns runs;
@@ -575,6 +589,13 @@ TEST(Wording, RunsLines) {
          "“直骨画写” is Japanese text drawn in WenQuanYi Zen Hei, a Chinese face: 直 骨 in Chinese forms; 画 写 the same",
          "serif で描画したテキストの書体（ランごと）: 「直骨画写」は WenQuanYi Zen Hei Regular（中国語）\n"
          "「直骨画写」は日本語のテキストですが、中国語用の書体 WenQuanYi Zen Hei で描画されます: 直 骨 は中国語の字形、画 写 は同じ字形"},
+        {"in another language's forms by script alone", guessed,
+         "the text in serif, run by run: “漢字” in WenQuanYi Zen Hei Regular (Chinese)\n"
+         "“漢字” is Japanese text drawn in WenQuanYi Zen Hei, a Chinese face: 漢 字 in Chinese forms\n"
+         "judged by script: no installed font has faces of both languages to compare; ideographs are taken to differ, kana, Hangul and bopomofo not",
+         "serif で描画したテキストの書体（ランごと）: 「漢字」は WenQuanYi Zen Hei Regular（中国語）\n"
+         "「漢字」は日本語のテキストですが、中国語用の書体 WenQuanYi Zen Hei で描画されます: 漢 字 は中国語の字形\n"
+         "文字種による判定: 両方の言語の書体を持つフォントがインストールされておらず比較できないため、漢字は字形が異なるとみなし、仮名・ハングル・注音字母は同じとみなします"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -942,6 +963,7 @@ TEST(Wording, Json) {
          "    \"face_language\": \"zh\",\n"
          "    \"family\": \"WenQuanYi Zen Hei\",\n"
          "    \"file\": \"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc\",\n"
+         "    \"forms_by_script\": false,\n"
          "    \"generic\": \"sans-serif\",\n"
          "    \"index\": 0,\n"
          "    \"installed\": [\n"
@@ -985,6 +1007,7 @@ TEST(Wording, Json) {
          "    \"face_language\": null,\n"
          "    \"family\": null,\n"
          "    \"file\": null,\n"
+         "    \"forms_by_script\": false,\n"
          "    \"generic\": \"monospace\",\n"
          "    \"index\": 0,\n"
          "    \"installed\": [\n"
@@ -1017,6 +1040,7 @@ TEST(Wording, Json) {
          "            \"face_language\": \"zh\",\n"
          "            \"family\": \"WenQuanYi Zen Hei\",\n"
          "            \"file\": \"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc\",\n"
+         "            \"forms_by_script\": false,\n"
          "            \"index\": 0,\n"
          "            \"language\": \"ja-jp\",\n"
          "            \"language_source\": \"lists\",\n"
@@ -1049,6 +1073,7 @@ TEST(Wording, Json) {
          "            \"face_language\": \"zh\",\n"
          "            \"family\": \"WenQuanYi Zen Hei\",\n"
          "            \"file\": \"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc\",\n"
+         "            \"forms_by_script\": false,\n"
          "            \"index\": 0,\n"
          "            \"language\": \"en\",\n"
          "            \"language_source\": \"lists\",\n"
@@ -1070,6 +1095,7 @@ TEST(Wording, Json) {
          "            \"face_language\": null,\n"
          "            \"family\": \"DejaVu Sans\",\n"
          "            \"file\": \"/usr/share/fonts/dejavu/DejaVuSans.ttf\",\n"
+         "            \"forms_by_script\": false,\n"
          "            \"index\": 0,\n"
          "            \"language\": \"th\",\n"
          "            \"language_source\": null,\n"
@@ -1096,6 +1122,7 @@ TEST(Wording, Json) {
          "            \"face_language\": \"zh\",\n"
          "            \"family\": \"WenQuanYi Zen Hei\",\n"
          "            \"file\": \"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc\",\n"
+         "            \"forms_by_script\": false,\n"
          "            \"index\": 0,\n"
          "            \"language\": \"c\",\n"
          "            \"language_source\": \"lists\",\n"
@@ -1117,6 +1144,7 @@ TEST(Wording, Json) {
          "            \"face_language\": null,\n"
          "            \"family\": \"DejaVu Sans\",\n"
          "            \"file\": \"/usr/share/fonts/dejavu/DejaVuSans.ttf\",\n"
+         "            \"forms_by_script\": false,\n"
          "            \"index\": 0,\n"
          "            \"language\": \"c\",\n"
          "            \"language_source\": null,\n"
@@ -1138,6 +1166,7 @@ TEST(Wording, Json) {
          "            \"face_language\": null,\n"
          "            \"family\": \"DejaVu Sans\",\n"
          "            \"file\": \"/usr/share/fonts/dejavu/DejaVuSans.ttf\",\n"
+         "            \"forms_by_script\": false,\n"
          "            \"index\": 0,\n"
          "            \"language\": \"c\",\n"
          "            \"language_source\": null,\n"

@@ -62,6 +62,7 @@ struct DesktopChoice {
     // Then, for otherForms: the faces made for the language that stand for its forms of them, as
     // a run's (TextRun::ownFaces).
     QList<FormsFace> ownFaces = {};
+    bool formsByScript = false;  // as a run's (TextRun::formsByScript)
     QString file = {};  // the face chosen's font file, and its index there
     int index = 0;
 

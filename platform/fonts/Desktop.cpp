@@ -127,6 +127,7 @@ void JudgeForms(FcConfig* config, DesktopChoice& choice, FcPattern* font, const 
         const FormJudgement judged = judge.Judge(c, drawn, ownFace, wanted);
         (judged.differs ? choice.otherForms : choice.sameForms).append(c);
         if (judged.differs && judged.reference) StandsFor(choice.ownFaces, *judged.reference, c);
+        choice.formsByScript = choice.formsByScript || judged.basis == FormJudgement::Basis::Script;
     }
 }
 

@@ -170,6 +170,7 @@ void TextRuns::JudgeForms(TextRun& run, const PangoRun& drawn, const QString& fa
         const FormJudgement judged = forms_->Judge(c, face, OwnFace(sorted.get(), language, c, face.file), wanted, glyph);
         (judged.differs ? run.otherForms : run.sameForms).append(c);
         if (judged.differs && judged.reference) StandsFor(run.ownFaces, *judged.reference, c);
+        run.formsByScript = run.formsByScript || judged.basis == FormJudgement::Basis::Script;
     }
 }
 

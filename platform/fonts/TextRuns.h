@@ -50,6 +50,9 @@ struct TextRun {
     // them (FormJudgement::reference), each with those it stands for; a character judged with no
     // such face installed is in none.
     QList<FormsFace> ownFaces = {};
+    // Whether any of otherForms and sameForms was judged by its script alone, no installed face
+    // telling (FormJudgement::Basis::Script): a guess, which the report says is one.
+    bool formsByScript = false;
 
     friend bool operator==(const TextRun&, const TextRun&) = default;
 };

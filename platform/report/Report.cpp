@@ -58,6 +58,15 @@ QString Origin(const CodePageOrigin& origin, const Catalogue& m) {
 
 namespace {
 
+// Under a line of forms some of which only their script told.
+QString ByScript(const Catalogue& m) {
+    //: Under a line that says which characters take another language's forms, where no installed
+    //: font has faces for both languages to compare their glyphs: the judgement is a guess by
+    //: script.
+    return m.Translate("Report", "judged by script: no installed font has faces of both languages to compare; "
+                                 "ideographs are taken to differ, kana, Hangul and bopomofo not");
+}
+
 // A face by its English names, with the language it was made for when that is known.
 QString FaceName(const QString& family, const QString& style, const QString& language, const Catalogue& m) {
     const QString name = family + QLatin1Char(' ') + style;
@@ -202,6 +211,7 @@ ChoiceWording Wording(const DesktopChoice& d, const Catalogue& m) {
             lines << m.Translate("Report", "forms: %1 in %2 forms; %3 the same")
                          .arg(Characters(d.otherForms), faceLanguage, Characters(d.sameForms));
         }
+        if (d.formsByScript) lines << ByScript(m);
     }
     return {headline, lines + CauseLines(d, m)};
 }
@@ -431,6 +441,7 @@ QStringList Lines(const ProgramRuns& r, const Catalogue& m) {
                          .arg(Quoted(run.text, m), language, run.family, other, Characters(run.otherForms),
                               Characters(run.sameForms));
         }
+        if (run.formsByScript) lines << ByScript(m);
     }
     if (r.withoutLocale) {
         for (const FaceShift& shift : Shifts(*r.withoutLocale, r.runs)) {

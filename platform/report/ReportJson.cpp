@@ -271,6 +271,7 @@ DesktopChoice ReadDesktop(const Field& d) {
     if (!d["same_forms"].Missing()) choice.sameForms = ReadCharacters(d["same_forms"]);
     CheckForms(d, choice.otherForms, choice.sameForms);
     choice.ownFaces = ReadOwnFaces(d["own_faces"], choice.otherForms);
+    if (!d["forms_by_script"].Missing()) choice.formsByScript = d["forms_by_script"].Bool();
     if (!d["file"].Missing()) choice.file = d["file"].StringOrNull();
     if (!d["index"].Missing()) choice.index = d["index"].Integer(0, INT_MAX);
     return choice;
@@ -321,6 +322,7 @@ QList<TextRun> ReadRuns(const Field& list) {
                 Fail(QStringLiteral("%1: %2 is not a character of the run").arg(r.Path(), CodePoint(c)));
         CheckForms(r, run.otherForms, run.sameForms);
         run.ownFaces = ReadOwnFaces(r["own_faces"], run.otherForms);
+        if (!r["forms_by_script"].Missing()) run.formsByScript = r["forms_by_script"].Bool();
         if (!r["index"].Missing()) run.index = r["index"].Integer(0, INT_MAX);
         runs << run;
     });
@@ -563,6 +565,7 @@ QJsonObject Json(const DesktopChoice& d) {
                        {"other_forms", Characters(d.otherForms)},
                        {"same_forms", Characters(d.sameForms)},
                        {"own_faces", OwnFaces(d.ownFaces)},
+                       {"forms_by_script", d.formsByScript},
                        {"cause", d.cause ? QJsonValue(Json(*d.cause)) : QJsonValue()},
                        {"lines", Strings(Lines(d, l10n::Catalogue::English()))}};
 }
@@ -606,6 +609,7 @@ QJsonObject Json(const TextRun& r) {
                        {"other_forms", Characters(r.otherForms)},
                        {"same_forms", Characters(r.sameForms)},
                        {"own_faces", OwnFaces(r.ownFaces)},
+                       {"forms_by_script", r.formsByScript},
                        {"index", r.index}};
 }
 

@@ -1139,6 +1139,11 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <extracomment>As &quot;forms: %1 in %2 forms&quot;; %3: the characters whose forms are the same in both languages.</extracomment>
         <translation>字形: %1 は%2の字形、%3 は同じ字形</translation>
     </message>
+    <message>
+        <source>judged by script: no installed font has faces of both languages to compare; ideographs are taken to differ, kana, Hangul and bopomofo not</source>
+        <extracomment>Under a line that says which characters take another language&apos;s forms, where no installed font has faces for both languages to compare their glyphs: the judgement is a guess by script.</extracomment>
+        <translation>文字種による判定: 両方の言語の書体を持つフォントがインストールされておらず比較できないため、漢字は字形が異なるとみなし、仮名・ハングル・注音字母は同じとみなします</translation>
+    </message>
 </context>
 <context>
     <name>Text</name>

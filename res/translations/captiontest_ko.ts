@@ -1138,6 +1138,11 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <extracomment>As &quot;forms: %1 in %2 forms&quot;; %3: the characters whose forms are the same in both languages.</extracomment>
         <translation>자형: %1 은(는) %2 자형, %3 은(는) 같은 자형</translation>
     </message>
+    <message>
+        <source>judged by script: no installed font has faces of both languages to compare; ideographs are taken to differ, kana, Hangul and bopomofo not</source>
+        <extracomment>Under a line that says which characters take another language&apos;s forms, where no installed font has faces for both languages to compare their glyphs: the judgement is a guess by script.</extracomment>
+        <translation>문자 체계로 판단함: 두 언어의 서체를 모두 갖춘 글꼴이 설치되어 있지 않아 비교할 수 없으므로, 한자는 자형이 다르다고 보고 가나, 한글, 주음 부호는 같다고 봅니다</translation>
+    </message>
 </context>
 <context>
     <name>Text</name>

@@ -1133,6 +1133,11 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <extracomment>As &quot;forms: %1 in %2 forms&quot;; %3: the characters whose forms are the same in both languages.</extracomment>
         <translation>字形：%1 为%2字形；%3 字形相同</translation>
     </message>
+    <message>
+        <source>judged by script: no installed font has faces of both languages to compare; ideographs are taken to differ, kana, Hangul and bopomofo not</source>
+        <extracomment>Under a line that says which characters take another language&apos;s forms, where no installed font has faces for both languages to compare their glyphs: the judgement is a guess by script.</extracomment>
+        <translation>按文字类别判断：没有安装同时含两种语言字体的字体，无法比较，故认为汉字字形不同，假名、谚文和注音符号相同</translation>
+    </message>
 </context>
 <context>
     <name>Text</name>

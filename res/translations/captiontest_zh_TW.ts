@@ -1134,6 +1134,11 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <extracomment>As &quot;forms: %1 in %2 forms&quot;; %3: the characters whose forms are the same in both languages.</extracomment>
         <translation>字形：%1 為%2字形；%3 字形相同</translation>
     </message>
+    <message>
+        <source>judged by script: no installed font has faces of both languages to compare; ideographs are taken to differ, kana, Hangul and bopomofo not</source>
+        <extracomment>Under a line that says which characters take another language&apos;s forms, where no installed font has faces for both languages to compare their glyphs: the judgement is a guess by script.</extracomment>
+        <translation>依文字類別判斷：未安裝同時含兩種語言字體的字型，無法比較，故視漢字字形不同，假名、諺文與注音符號相同</translation>
+    </message>
 </context>
 <context>
     <name>Text</name>
