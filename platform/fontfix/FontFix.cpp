@@ -248,7 +248,7 @@ Plan MakePlan(const fonts::Sample& sample) {
     for (qsizetype i = 0; i < before.size(); ++i) {
         if (!fonts::Flagged(before[i])) continue;
         flagged << i;
-        Fix fix{before[i], fonts::FirstMadeForLanguage(without.get(), before[i], sample), before[i], {}, {}};
+        Fix fix{before[i], fonts::FaceForLanguage(without.get(), before[i], sample), before[i], {}, {}};
         fix.unwritable = Unwritable(fix.family);
         if (!fix.family.isEmpty() && !fix.unwritable) plan.rules << Rule{fix.before.language, fix.before.generic, fix.family};
         plan.fixes << fix;
