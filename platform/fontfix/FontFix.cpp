@@ -93,8 +93,8 @@ bool Unwritable(const QString& family) {
     return std::any_of(family.begin(), family.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
-// Why the configuration would not read the program's file, in one line.
-QString Unread(const QString& file) {
+// Why the configuration would not read the program's file, in words.
+QString Unread() {
     QString why;
     if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME") && qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) {
         //: Why fontconfig would not read the program's file: XDG_CONFIG_HOME is set to nothing.
@@ -111,8 +111,7 @@ QString Unread(const QString& file) {
         //: the user's directory (as 50-user.conf does).
         why = M().Translate("FixFonts", "no file of the system's font configuration includes the user's directory (as 50-user.conf does)");
     }
-    //: --fix-fonts writes nothing where fontconfig would not read it. %1: the file; %2: why.
-    return M().Translate("FixFonts", "Nothing written: other programs would not read %1: %2").arg(file, why);
+    return why;
 }
 
 // The user's own rules files that name the face staying where a rule of the program's did not
@@ -235,13 +234,14 @@ Plan MakePlan(const fonts::Sample& sample) {
     plan.file = QFile::decodeName(plan.place.file);
     const std::optional<OwnFile> own = CheckOurs(plan.place, plan.file);
     plan.madeDirectories = own ? own->madeDirectories : MissingDirectories(plan.place);
+    if (own) plan.onDisk = own->rules;
 
     // What the user's programs choose without the file, and with the rules in it: the
     // configuration read again in memory, the rules where fontconfig would read the file.
     const Config disk(fonts::LoadConfiguration());
     const fonts::RulesFiles files(disk.get());
     if (!files.Problem().isEmpty()) Fail(files.Problem());
-    if (!files.Reads(plan.file)) plan.unread = Unread(plan.file);
+    if (!files.Reads(plan.file)) plan.unread = Unread();
     const Config without(files.LoadWithout({plan.file}));
     const QList<fonts::DesktopChoice> before = Choices(without.get(), sample);
     QList<qsizetype> flagged;  // the indexes of the flagged choices in `before`
@@ -287,7 +287,9 @@ Written Write(const Plan& plan) {
     const FileLock lock(plan.place);
     Written written;
     const std::optional<OwnFile> own = CheckOurs(plan.place, plan.file);
-    if (!plan.rules.isEmpty()) {
+    if (!plan.rules.isEmpty() && own && own->rules == plan.rules) {
+        written.inForce = true;  // byte for byte what it would be written again
+    } else if (!plan.rules.isEmpty()) {
         // The directories made for the file are those made for it first.
         WriteWhole(plan.place, UserRuleXml({plan.rules, own ? own->madeDirectories : MissingDirectories(plan.place)}));
     } else {
@@ -344,8 +346,15 @@ QList<fonts::DesktopChoice> ChoicesNow(const fonts::Sample& sample) {
     return Choices(disk.get(), sample);
 }
 
-QString Line(const Fix& fix, const l10n::Catalogue& m) {
+QString Line(const Fix& fix, Said said, const l10n::Catalogue& m) {
     const QString language = l10n::LanguageName(fix.before.language, m);
+    if (said == Said::InForce && fix.Fixed()) {
+        //: What the rule of --fix-fonts in force already does. %1: a language; %2: a generic family
+        //: (sans-serif, serif, monospace); %3: the face other programs draw it in, by the rule;
+        //: %4: the face they would draw it in without it.
+        return m.Translate("FixFonts", "%1 %2: %3, by the rule in force (%4 without it)")
+            .arg(language, fix.before.generic, report::Printable(fix.after.family), report::Printable(fix.before.family));
+    }
     if (fix.unwritable && !fix.Fixed()) {
         //: What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif,
         //: monospace); %3: the face other programs draw it in; %4: the face made for the
