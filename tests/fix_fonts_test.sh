@@ -742,10 +742,14 @@ status=0; env -u XDG_CONFIG_HOME "$program" --fix-fonts >"$work/out" 2>"$work/er
 expect 0 "after a kill at the rename"
 [ "$(ls -A "$user_conf/conf.d")" = 90-captiontest-fix-fonts.conf ] || fail "after a kill at the rename: $(ls -A "$user_conf/conf.d")"
 
-# 6k. A full file system: the earlier file stays whole, exit 2, one line. A small tmpfs in a
-#     mount namespace of its own (as root, or where user namespaces are allowed).
+# 6k. A full file system: the earlier file, of other rules than the fix writes now (the Korean
+#     face of the quoted setup), stays whole, exit 2, one line. A small tmpfs in a mount namespace
+#     of its own (as root, or where user namespaces are allowed).
 if unshare -rm true 2>/dev/null; then
   fresh_home
+  env -u XDG_CONFIG_HOME FONTCONFIG_FILE="$fonts/quoted-korean.conf" "$program" --fix-fonts >/dev/null || true
+  mv "$user_rules" "$work/earlier"
+  ! cmp -s "$work/earlier" "$work/whole" || fail "a full file system: the earlier file is the one the fix writes"
   status=0
   unshare -rm sh -c '
     mount -t tmpfs -o size=64k tmpfs "$1" && mkdir -p "$1/.config/fontconfig/conf.d" &&
@@ -754,7 +758,7 @@ if unshare -rm true 2>/dev/null; then
     env -u XDG_CONFIG_HOME -u DISPLAY "$2" --fix-fonts; status=$?
     cmp -s "$1/.config/fontconfig/conf.d/90-captiontest-fix-fonts.conf" "$3" || echo "the file is not whole" >&2
     ls -A "$1/.config/fontconfig/conf.d" | grep -v "^90-captiontest-fix-fonts.conf$" >&2
-    exit $status' _ "$work/home" "$program" "$work/whole" >"$work/out" 2>"$work/err" || status=$?
+    exit $status' _ "$work/home" "$program" "$work/earlier" >"$work/out" 2>"$work/err" || status=$?
   out=$(cat "$work/out") err=$(cat "$work/err")
   expect 2 "a full file system"
   one_line "a full file system" "$user_rules: cannot write it: No space left on device"

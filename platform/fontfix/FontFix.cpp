@@ -190,16 +190,6 @@ void HonourUserRules(Plan& plan, const fonts::RulesFiles& files) {
     }
 }
 
-// Whether the report's search left a choice to no file or to the user's own: only then can the
-// fix leave it to the user's rules. Where packages' files alone put the face first, the language
-// gets its face without them, so no rule of the user's keeps the face first; and the plan's
-// configurations cost more than the rest of the report.
-bool OpenToTheUser(const fonts::DesktopChoice& choice) {
-    return choice.cause && (choice.cause->files.isEmpty() ||
-                            std::any_of(choice.cause->files.begin(), choice.cause->files.end(),
-                                        [](const fonts::RulesFile& f) { return f.user; }));
-}
-
 }  // namespace
 
 const std::vector<std::string>& FixLanguages() {
@@ -318,26 +308,63 @@ bool Undo() {
     return own && RemoveFile(place, own->madeDirectories);
 }
 
-void JudgeAsTheFix(QList<fonts::DesktopChoice>& choices, const fonts::Sample& sample) {
-    if (std::none_of(choices.begin(), choices.end(), OpenToTheUser)) return;
-    Plan plan;
-    try {
-        plan = MakePlan(sample);
-    } catch (const FixError&) {
-        return;
-    }
-    for (fonts::DesktopChoice& choice : choices) {
-        if (!choice.cause) continue;
-        for (const Fix& fix : plan.fixes) {
-            if (fix.before.language != choice.language || fix.before.generic != choice.generic) continue;
-            if (fix.userRules.isEmpty()) continue;
-            choice.cause->files.clear();
-            choice.cause->stopped = false;  // the fix's check found them
-            for (const QString& file : fix.userRules) choice.cause->files << fonts::RulesFile{file, {}, true};
-            const QHash<QString, QString> packages = fonts::PackageOwners(fix.systemRules);
-            for (const QString& file : fix.systemRules) choice.cause->files << fonts::RulesFile{file, packages.value(file), false};
+FixJudge::FixJudge(fonts::Sample sample) : sample_(std::move(sample)) {}
+
+const Fix* FixJudge::FixOf(const QString& language, const QString& generic) {
+    if (!tried_) {
+        tried_ = true;
+        try {
+            plan_ = MakePlan(sample_);
+        } catch (const FixError&) {  // the fix says why when it is run
         }
     }
+    if (!plan_) return nullptr;
+    for (const Fix& fix : plan_->fixes)
+        if (fix.before.language == language && fix.before.generic == generic) return &fix;
+    return nullptr;
+}
+
+fonts::Mending FixJudge::Of(const QString& language, const QString& generic) {
+    using Verdict = fonts::Mending::Verdict;
+    const Fix* fix = FixOf(language, generic);
+    if (!plan_) return {Verdict::CannotRun};
+    if (!fix) return {Verdict::NotFlagged};
+    if (!fix->userRules.isEmpty()) return {Verdict::UsersRule, {}, fix->userRules};
+    if (fix->family.isEmpty()) return {Verdict::NoOwnFace};
+    if (fix->unwritable) return {Verdict::Unwritable, fix->family};
+    const auto rule = std::find_if(plan_->rules.begin(), plan_->rules.end(),
+                                   [&](const Rule& r) { return r.language == language && r.generic == generic; });
+    if (rule == plan_->rules.end()) return {Verdict::Outranked, fix->family};  // it did not pass the check
+    if (!plan_->unread.isEmpty()) return {Verdict::Unread};
+    // In force already, and what is judged still flagged: something outranks it there.
+    if (plan_->onDisk.contains(*rule)) return {Verdict::Outranked, fix->family};
+    return {Verdict::Mends, fix->after.family};
+}
+
+void FixJudge::Judge(QList<fonts::DesktopChoice>& choices) {
+    for (fonts::DesktopChoice& choice : choices) {
+        if (!fonts::Flagged(choice)) continue;
+        choice.mending = Of(choice.language, choice.generic);
+        const Fix* fix = FixOf(choice.language, choice.generic);
+        if (!choice.cause || !fix || fix->userRules.isEmpty()) continue;
+        // The user's choice, as the fix found it: the user's files, and the system's with them.
+        choice.cause->files.clear();
+        choice.cause->stopped = false;  // the fix's check found them
+        for (const QString& file : fix->userRules) choice.cause->files << fonts::RulesFile{file, {}, true};
+        const QHash<QString, QString> packages = fonts::PackageOwners(fix->systemRules);
+        for (const QString& file : fix->systemRules) choice.cause->files << fonts::RulesFile{file, packages.value(file), false};
+    }
+}
+
+void FixJudge::Judge(QList<report::ProgramRuns>& runs) {
+    for (report::ProgramRuns& generic : runs)
+        for (fonts::TextRun& run : generic.runs)
+            if (report::OtherForms(run)) run.mending = Of(QString::fromStdString(fonts::FontconfigLanguage(run.language)), generic.generic);
+}
+
+void FixJudge::Judge(report::LocaleReport& locale) {
+    Judge(locale.desktop);
+    Judge(locale.runs);
 }
 
 QList<fonts::DesktopChoice> ChoicesNow(const fonts::Sample& sample) {

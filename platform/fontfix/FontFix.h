@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "l10n/Translations.h"
 #include "fonts/Choice.h"
 #include "fonts/Sample.h"
+#include "report/Report.h"
 #include "system/Exception.h"
 
 namespace pf::fontfix {
@@ -35,8 +37,7 @@ public:
 // The languages judged, as fontconfig names them.
 const std::vector<std::string>& FixLanguages();
 
-// The package that brings faces made for the languages, as the run command installs it.
-inline constexpr const char* kFacesPackage = "fonts-noto-cjk";
+using fonts::kFacesPackage;
 
 // One flagged choice: drawn in a face made for another language.
 struct Fix {
@@ -96,11 +97,27 @@ Written Write(const Plan& plan);
 // the program's or cannot be removed.
 bool Undo();
 
-// A report's flagged choices judged as the fix judges them, so that both say the same: where the
-// plan leaves a choice to the user's own rules (Fix::userRules), its cause becomes those files,
-// the user's, and the report offers no fix over them. Nothing changes where no choice has a
-// cause, or no plan can be made (no home, a file of the program's name that is not its own).
-void JudgeAsTheFix(QList<fonts::DesktopChoice>& choices, const fonts::Sample& sample);
+// What a report flags judged as --fix-fonts judges it, so that both say the same: each flagged
+// choice and run gets what the fix's plan for the program's sample does for its language and
+// generic family (fonts::Mending); and where the plan leaves a choice to the user's own rules
+// (Fix::userRules), its cause becomes those files, the user's. The plan is made once, when the
+// first flagged choice or run is judged; where it cannot be (no home, a file of the program's name
+// that is not its own), the fix cannot run.
+class FixJudge {
+public:
+    explicit FixJudge(fonts::Sample sample);  // the program's sample, which --fix-fonts judges
+    void Judge(QList<fonts::DesktopChoice>& choices);
+    void Judge(QList<report::ProgramRuns>& runs);
+    void Judge(report::LocaleReport& locale);
+
+private:
+    fonts::Mending Of(const QString& language, const QString& generic);
+    const Fix* FixOf(const QString& language, const QString& generic);  // made on first call
+
+    fonts::Sample sample_;
+    std::optional<Plan> plan_;
+    bool tried_ = false;
+};
 
 // The choices every program makes now for the sample, as read from disk, in the order of
 // FixLanguages().

@@ -163,7 +163,9 @@ Outcome UndoFix(const fonts::Sample& sample, const QString& program) {
         //: Before the choices other programs make after --undo-fix-fonts.
         outcome.lines << M().Translate("FixFonts", "Other programs now choose:");
         outcome.now = ChoicesNow(sample);
-        for (const fonts::DesktopChoice& choice : *outcome.now) outcome.lines << report::Lines(choice);
+        QList<fonts::DesktopChoice> judged = *outcome.now;
+        FixJudge(sample).Judge(judged);
+        for (const fonts::DesktopChoice& choice : judged) outcome.lines << report::Lines(choice);
         return outcome;
     } catch (const FixError& e) {
         return Failure(e);

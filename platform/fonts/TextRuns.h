@@ -21,8 +21,10 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "fonts/Choice.h"
 #include "fonts/Owned.h"
 
 namespace pf::fonts {
@@ -45,6 +47,7 @@ struct TextRun {
     // empty otherwise.
     QList<char32_t> otherForms = {}, sameForms = {};
     int index = 0;  // the face's index in its font file
+    std::optional<Mending> mending = std::nullopt;  // when otherForms has some: what --fix-fonts does for it
 
     friend bool operator==(const TextRun&, const TextRun&) = default;
 };

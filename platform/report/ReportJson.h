@@ -39,6 +39,7 @@ QJsonObject Json(const CodePageUse& codePage);
 QJsonObject Json(const CodePageOrigin& origin);
 QJsonObject Json(const DesktopChoice& choice);
 QJsonObject Json(const ChoiceCause& cause);
+QJsonValue Json(const std::optional<fonts::Mending>& fix);  // null when not judged
 QJsonObject Json(const TextRun& run);
 QJsonObject Json(const ProgramRuns& runs);
 // A name as the JSON writes it, the report's and the comparison's: null when there is none.
