@@ -3,12 +3,12 @@
 # directory, with XDG_CONFIG_HOME and HOME in a temporary directory; fontconfig's own fc-match,
 # which the program does not control, judges what other programs get.
 #
-#   fix_fonts_test.sh CAPTIONTEST FONT_SETUPS_DIR
+#   fix_fonts_test.sh CAPTIONTEST FONT_SETUPS_DIR LOCALES_DIR
 set -euo pipefail
 # shellcheck source=require.sh
 source "$(dirname "${BASH_SOURCE[0]}")/require.sh"
 require fc-match xmllint python3 unshare strace pango-view md5sum
-program=$1 fonts=$(realpath "$2")
+program=$1 fonts=$(realpath "$2") locales=$3  # pango-view reads the locales from the build's own (LOCPATH)
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -37,9 +37,23 @@ no_warnings() {
 }
 answers() {  # every generic family's answer for each language, one line each
   local l g
-  for l in ja ko zh-cn zh-tw en; do
+  for l in ja ko zh-cn zh-sg zh-tw zh-hk zh-mo en; do
     for g in sans-serif serif monospace; do echo "$l $g: $(match $g $l)"; done
   done
+}
+
+# flagged REPORT.json: each flagged choice and run, "LOCALE desktop|runs LANGUAGE GENERIC VERDICT",
+# the verdict what the report says the fix does for it; fails where one says nothing of it.
+flagged() {
+  python3 - "$1" <<'PY'
+import json, sys
+for l in json.load(open(sys.argv[1], encoding="utf-8"))["locales"]:
+    items = [("desktop", c["language"], c["generic"], c) for c in l["desktop"] if c["other_language"] and c["other_forms"]]
+    items += [("runs", r["language"], g["generic"], r) for g in l["runs"] for r in g["runs"] if r["other_forms"]]
+    for kind, language, generic, item in items:
+        if not item["fix"]: sys.exit(f"{l['locale']}: {kind} {language} {generic}: flagged, and nothing said of the fix")
+        print(l["locale"] or "none", kind, language.split("-")[0] if language.startswith(("ja", "ko")) else language, generic, item["fix"]["verdict"])
+PY
 }
 
 # 1. The takeover: Japanese and Korean go to WenQuanYi Zen Hei; each language gets its own
@@ -50,6 +64,14 @@ for locale in ja_JP.UTF-8 ko_KR.UTF-8; do
   before=$(answers)
   no_warnings
   grep -qx "ja sans-serif: WenQuanYi Zen Hei" <<<"$before" || fail "$locale: the setup does not take Japanese over: $before"
+  # Every flag of the report says whether the fix mends it: here it does, each (and after the fix
+  # below, none is left).
+  run --report --json --locale all
+  expect 1 "$locale: --report before the fix"
+  verdicts=$(flagged "$work/out") || fail "$locale: $verdicts"
+  ! grep -vx '.* mends' <<<"$verdicts" || fail "$locale: flags the fix does not mend: $verdicts"
+  grep -qx "ja_JP.UTF-8 runs ja sans-serif mends" <<<"$verdicts" && grep -qx "ko_KR.UTF-8 desktop ko monospace mends" <<<"$verdicts" ||
+    fail "$locale: the report does not flag the takeover: $verdicts"
 
   run --fix-fonts --dry-run
   expect 0 "$locale: --dry-run"
@@ -79,14 +101,37 @@ for locale in ja_JP.UTF-8 ko_KR.UTF-8; do
   python3 -c '
 import json, sys
 flagged = [d["language"] + " " + d["generic"] for l in json.load(open(sys.argv[1]))["locales"]
-           for d in l["desktop"] if d["other_language"]]
+           for d in l["desktop"] if d["other_language"] and d["other_forms"]]
 sys.exit(f"flagged after the fix: {flagged}" if flagged else 0)' "$work/out" || fail "$locale: the report"
 
-  # Run again, it judges without its own file: the same rules, not none.
+  # Run again, it judges without its own file: the same rules, not none, in force already, and it
+  # says so: what each choice is by the rule, and nothing written.
   cp "$rules" "$work/first"
-  run --fix-fonts
-  expect 0 "$locale: --fix-fonts again"
-  cmp -s "$rules" "$work/first" || fail "$locale: a second run changed the file: $(diff "$work/first" "$rules")"
+  for again in --fix-fonts "--fix-fonts --dry-run"; do
+    # shellcheck disable=SC2086
+    run $again
+    expect 0 "$locale: $again again"
+    cmp -s "$rules" "$work/first" || fail "$locale: a second run changed the file: $(diff "$work/first" "$rules")"
+    grep -qxF "Japanese sans-serif: Noto Sans CJK JP, by the rule in force (WenQuanYi Zen Hei without it)" <<<"$out" &&
+      grep -qxF "Korean monospace: Noto Sans Mono CJK KR, by the rule in force (WenQuanYi Zen Hei Mono without it)" <<<"$out" &&
+      grep -qxF "In force already: $rules" <<<"$out" || fail "$locale: $again again says: $out"
+    ! grep -q "Written\|→\|<match" <<<"$out" || fail "$locale: $again again says it as if to be done: $out"
+  done
+
+  # Programs started with no locale are not reached, as the fix says: Pango's own tool draws
+  # Japanese text in Noto Sans CJK JP under ja_JP and still in WenQuanYi Zen Hei under C.
+  grep -qxF "Programs started with no locale (none set, C or POSIX) are not reached: Pango gives their text no language, and each rule is for text of one language." <<<"$out" ||
+    fail "$locale: the fix does not say whom it does not reach: $out"
+  printf 漢字 >"$work/kanji.txt"
+  for under in "ja_JP.UTF-8|Noto Sans CJK JP" "C|WenQuanYi Zen Hei"; do
+    LOCPATH=$locales LANG=${under%|*} pango-view -q --serialize-to="$work/layout.json" --font="sans-serif 12" "$work/kanji.txt" ||
+      fail "pango-view under ${under%|*}"
+    python3 - "$work/layout.json" "${under#*|}" <<'PY' || fail "$locale: after the fix, under ${under%|*}"
+import json, sys
+drawn = {r["font"]["description"] for l in json.load(open(sys.argv[1]))["output"]["lines"] for r in l["runs"]}
+if not all(d.startswith(sys.argv[2] + " ") for d in drawn): sys.exit(f"pango-view draws 漢字 in {drawn}, not {sys.argv[2]}")
+PY
+  done
 
   run --undo-fix-fonts
   expect 0 "$locale: --undo-fix-fonts"
@@ -222,6 +267,59 @@ LANG=ko_KR.UTF-8 run --report
 ! grep -q "run: captiontest --fix-fonts" <<<"$out" || fail "the user's rule and the package's: after the fix, under ko_KR: $out"
 no_warnings
 rm -rf "$XDG_CONFIG_HOME"
+
+# 1f. A rules file of the system's that puts IPAGothic, a Japanese face, first for Macau Chinese
+#     on the takeover (where WenQuanYi Zen Hei, a face for every kind of Chinese, comes first of
+#     those installed for it), and for Singapore Chinese on the Debian desktop's usual fonts
+#     (where no rule gives it a serif face): the report names that file and offers the fix, which
+#     gives each language a face made for its own kind of Chinese in each generic family, as
+#     fc-match says after, under the language's locale and another; and nothing is flagged then.
+with_ipa_first() {  # with_ipa_first SETUP LANGUAGE: a copy of the setup with that file; its path
+  local copy=$work/ipa-$2
+  rm -rf "$copy" && mkdir -p "$copy"
+  cp -P -r "$fonts/$1.d" "$copy/rules.d"
+  {
+    echo '<?xml version="1.0"?><fontconfig>'
+    for g in sans-serif serif monospace; do
+      echo "<match target=\"pattern\"><test name=\"lang\"><string>$2</string></test><test name=\"family\"><string>$g</string></test>"
+      echo "<edit name=\"family\" mode=\"prepend\" binding=\"strong\"><string>IPAGothic</string></edit></match>"
+    done
+    echo '</fontconfig>'
+  } >"$copy/rules.d/66-ipa-first.conf"
+  sed -e "s|$fonts/$1.d|$copy/rules.d|" -e 's|^\( *<dir>\)\(.*\)/fonts-dejavu-core/\(.*\)$|&\n\1\2/fonts-ipafont-gothic/\3|' \
+    "$fonts/$1.conf" >"$copy/setup.conf"
+  echo "$copy/setup.conf"
+}
+for case in "takeover-user|zh-mo|zh_MO|Noto Sans CJK HK|Noto Serif CJK HK|Noto Sans Mono CJK HK" \
+            "plain-user|zh-sg|zh_SG|Noto Sans CJK SC|Noto Serif CJK SC|Noto Sans Mono CJK SC"; do
+  IFS='|' read -r setup language locale sans serif mono <<<"$case"
+  FONTCONFIG_FILE=$(with_ipa_first "$setup" "$language")
+  export FONTCONFIG_FILE LANG=$locale.UTF-8
+  for generic in sans-serif serif monospace; do
+    [ "$(match $generic "$language")" = IPAGothic ] || fail "$language: the setup does not put IPAGothic first for $generic"
+  done
+  run --report
+  expect 1 "$language: --report"
+  [ "$(grep -cxF "    $(dirname "$FONTCONFIG_FILE")/rules.d/66-ipa-first.conf (no package) puts IPAGothic first" <<<"$out")" = 3 ] ||
+    fail "$language: the report does not name the file that puts IPAGothic first: $out"
+  run --report --json
+  verdicts=$(flagged "$work/out") || fail "$language: $verdicts"
+  grep -q " $language " <<<"$verdicts" && ! grep -vx ".* $language .* mends" <<<"$verdicts" ||
+    fail "$language: flags the fix does not mend: $verdicts"
+  run --fix-fonts
+  expect 0 "$language: --fix-fonts"
+  for under in "$locale.UTF-8" en_US.UTF-8; do
+    for want in "sans-serif|$sans" "serif|$serif" "monospace|$mono"; do
+      got=$(LANG=$under match "${want%|*}" "$language")
+      [ "$got" = "${want#*|}" ] || fail "$language under $under: after the fix fc-match ${want%|*}:lang=$language answers $got, not ${want#*|}: $out"
+    done
+  done
+  run --report --json
+  expect 0 "$language: --report after the fix"
+  no_warnings
+  rm -rf "$XDG_CONFIG_HOME"
+done
+unset LANG
 
 # 2. A Korean face whose name holds quotes, a backslash and markup: escaped, and fc-match finds
 #    it. Japanese has no face of its own there: exit 1, naming the package that brings one; a
@@ -742,10 +840,14 @@ status=0; env -u XDG_CONFIG_HOME "$program" --fix-fonts >"$work/out" 2>"$work/er
 expect 0 "after a kill at the rename"
 [ "$(ls -A "$user_conf/conf.d")" = 90-captiontest-fix-fonts.conf ] || fail "after a kill at the rename: $(ls -A "$user_conf/conf.d")"
 
-# 6k. A full file system: the earlier file stays whole, exit 2, one line. A small tmpfs in a
-#     mount namespace of its own (as root, or where user namespaces are allowed).
+# 6k. A full file system: the earlier file, of other rules than the fix writes now (the Korean
+#     face of the quoted setup), stays whole, exit 2, one line. A small tmpfs in a mount namespace
+#     of its own (as root, or where user namespaces are allowed).
 if unshare -rm true 2>/dev/null; then
   fresh_home
+  env -u XDG_CONFIG_HOME FONTCONFIG_FILE="$fonts/quoted-korean.conf" "$program" --fix-fonts >/dev/null || true
+  mv "$user_rules" "$work/earlier"
+  ! cmp -s "$work/earlier" "$work/whole" || fail "a full file system: the earlier file is the one the fix writes"
   status=0
   unshare -rm sh -c '
     mount -t tmpfs -o size=64k tmpfs "$1" && mkdir -p "$1/.config/fontconfig/conf.d" &&
@@ -754,7 +856,7 @@ if unshare -rm true 2>/dev/null; then
     env -u XDG_CONFIG_HOME -u DISPLAY "$2" --fix-fonts; status=$?
     cmp -s "$1/.config/fontconfig/conf.d/90-captiontest-fix-fonts.conf" "$3" || echo "the file is not whole" >&2
     ls -A "$1/.config/fontconfig/conf.d" | grep -v "^90-captiontest-fix-fonts.conf$" >&2
-    exit $status' _ "$work/home" "$program" "$work/whole" >"$work/out" 2>"$work/err" || status=$?
+    exit $status' _ "$work/home" "$program" "$work/earlier" >"$work/out" 2>"$work/err" || status=$?
   out=$(cat "$work/out") err=$(cat "$work/err")
   expect 2 "a full file system"
   one_line "a full file system" "$user_rules: cannot write it: No space left on device"

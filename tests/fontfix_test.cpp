@@ -258,6 +258,30 @@ TEST_F(PlanOf, WhatIsFixedAndWhatStaysAndWhy) {
     EXPECT_FALSE(plan.Complete());
 }
 
+// What the report says the fix does for each flagged choice, from the same plan: mends it where a
+// rule is written, and where the later rule of the system's outranks any rule of the user's, says
+// so; with no home for the file, the fix cannot run.
+TEST_F(PlanOf, WhatTheReportSaysItDoes) {
+    using Verdict = fonts::Mending::Verdict;
+    QList<fonts::DesktopChoice> choices = ChoicesNow(kSample);
+    FixJudge(kSample).Judge(choices);
+    const auto verdict = [&](const char* language, const char* generic) {
+        for (const fonts::DesktopChoice& c : choices)
+            if (c.language == language && c.generic == generic) return c.mending;
+        return std::optional<fonts::Mending>();
+    };
+    EXPECT_EQ(verdict("ja", "sans-serif"), (fonts::Mending{Verdict::Mends, "Noto Sans CJK JP"}));
+    EXPECT_EQ(verdict("ko", "sans-serif"), (fonts::Mending{Verdict::Mends, "Noto Sans CJK KR"}));
+    EXPECT_EQ(verdict("ja", "monospace"), (fonts::Mending{Verdict::Outranked, "Noto Sans CJK JP"}));
+    EXPECT_EQ(verdict("zh-cn", "sans-serif"), std::nullopt);  // not flagged, not judged
+
+    const Variable noHome("HOME", std::nullopt), noConfig("XDG_CONFIG_HOME", std::nullopt);
+    QList<fonts::DesktopChoice> homeless = ChoicesNow(kSample);
+    FixJudge(kSample).Judge(homeless);
+    for (const fonts::DesktopChoice& c : homeless)
+        if (fonts::Flagged(c)) EXPECT_EQ(c.mending, fonts::Mending{Verdict::CannotRun}) << c.language.toStdString();
+}
+
 // The user's own rule for Korean, one the program's rule would outrank: the user's choice, left
 // as it is, and said to be so.
 TEST_F(PlanOf, AUserRuleStays) {

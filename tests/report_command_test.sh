@@ -209,7 +209,8 @@ echo "the desktop's choices"
 # temporary home. On the takeover setup, WenQuanYi Zen Hei's 64-wqy-zenhei.conf and fontconfig's
 # 65-nonlatin.conf together, for Japanese and Korean alike; fc-match, on a copy of the rules
 # without those two files, answers a face of the language again, and without either alone still
-# WenQuanYi Zen Hei.
+# WenQuanYi Zen Hei. That setup reads nothing of the user's, so no rule of the fix would reach
+# other programs: the last line says so, and where to see why.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/config DPKG_ADMINDIR=$work/dpkg
 mkdir -p "$XDG_CONFIG_HOME/fontconfig" "$DPKG_ADMINDIR/info" "$DPKG_ADMINDIR/updates"
 debs=$(sed -n 's|^ *<dir>\(.*\)/fonts-dejavu-core/usr/share/fonts</dir>$|\1|p' "$fonts/takeover.conf")
@@ -225,7 +226,7 @@ for locale in ja_JP.UTF-8 ko_KR.UTF-8; do
   [ "$status" = 1 ] || fail "takeover $locale: exit $status, not 1 for the ideographs in Chinese forms: $(cat "$work/err")"
   for line in "WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei" \
               "$fonts/takeover.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei) and $fonts/takeover.d/65-nonlatin.conf (package fontconfig-config) together put WenQuanYi Zen Hei first" \
-              "to give $name text its own faces in other programs, run: captiontest --fix-fonts"; do
+              "captiontest --fix-fonts cannot mend it: other programs would not read its rule; captiontest --fix-fonts --dry-run says why"; do
     [ "$(sed -n "/^    $name sans-serif: /,/^    $name serif: /p" "$work/out" | grep -cxF "    $line")" = 1 ] ||
       fail "takeover $locale: no line '$line' on sans-serif:"$'\n'"$(cat "$work/out")"
   done

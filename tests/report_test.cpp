@@ -37,6 +37,7 @@ using namespace pf::report;
 using pf::CodePageOrigin;
 using Kind = CodePageOrigin::Kind;
 using pf::l10n::Catalogue;
+using pf::fonts::Mending;
 
 QStringList Chars(const char* utf8) { return QString::fromUtf8(utf8).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
 
@@ -130,10 +131,12 @@ Report Full() {
     choice.index = 2;
     choice.formsByScript = true;
     choice.cause = ChoiceCause{zen, "fonts-wqy-zenhei", {{"/home/u/.config/fontconfig/fonts.conf", "captiontest", true}}, 7, true};
+    choice.mending = Mending{Mending::Verdict::UsersRule, "Noto Serif CJK JP", {"/home/u/.config/fontconfig/fonts.conf"}};
 
     const TextRun kanji{"漢字 ", 0, "Han", "ja-jp", "Noto Sans CJK JP", "Regular", noto, "ja", "lists", {}};
-    const TextRun kana{"あず", 3, "Hiragana", "ja-jp", "WenQuanYi Zen Hei", "Regular", zen, "zh", "coverage", {U'ず'},
-                       {U'あ'}, {U'ず'}, 2, {{"Noto Sans CJK JP", "Regular", noto, 1, {U'あ'}}}, true};
+    TextRun kana{"あず", 3, "Hiragana", "ja-jp", "WenQuanYi Zen Hei", "Regular", zen, "zh", "coverage", {U'ず'},
+                 {U'あ'}, {U'ず'}, 2, {{"Noto Sans CJK JP", "Regular", noto, 1, {U'あ'}}}, true};
+    kana.mending = Mending{Mending::Verdict::Outranked, "Noto Sans CJK JP", {"/etc/fonts/conf.d/99-late.conf"}};
     TextRun kanjiWithout = kanji;
     kanjiWithout.language = "c";
     kanjiWithout.family = "Noto Sans CJK SC";
@@ -165,11 +168,14 @@ QMap<QString, QJsonObject> DefaultParts() {
             {"locales[].desktop[].own_faces[]", Json(FormsFace{})},
             {"locales[].desktop[].cause", Json(ChoiceCause{})},
             {"locales[].desktop[].cause.files[]", Json(oneFile)["files"][0].toObject()},
+            {"locales[].desktop[].fix", Json(std::optional(Mending{})).toObject()},
             {"locales[].runs[]", Json(ProgramRuns{})},
             {"locales[].runs[].runs[]", Json(TextRun{})},
             {"locales[].runs[].runs[].own_faces[]", Json(FormsFace{})},
+            {"locales[].runs[].runs[].fix", Json(std::optional(Mending{})).toObject()},
             {"locales[].runs[].without_locale[]", Json(TextRun{})},
-            {"locales[].runs[].without_locale[].own_faces[]", Json(FormsFace{})}};
+            {"locales[].runs[].without_locale[].own_faces[]", Json(FormsFace{})},
+            {"locales[].runs[].without_locale[].fix", Json(std::optional(Mending{})).toObject()}};
 }
 
 // What the JSON writes that only renders the fields (ReportJson.h), and the layout's version: not
@@ -543,6 +549,61 @@ TEST(Wording, ChoiceLines) {
     }
 }
 
+// What the fix does for a flagged choice or run closes its lines, whatever it is, a cause
+// worked out or not; for runs, once for the runs of a language in a generic family.
+TEST(Wording, WhatTheFixDoes) {
+    using Verdict = Mending::Verdict;
+    DesktopChoice chinese{"ja", "sans-serif", "WenQuanYi Zen Hei", "Regular", "zh", "lists", true, {"Noto Sans CJK JP"}};
+    chinese.otherForms = {U'漢'};
+    const struct {
+        const char* what;
+        Mending fix;
+        const char* english;
+    } cases[] = {
+        {"mended", {Verdict::Mends, "Noto Sans CJK JP"},
+         "to give Japanese text its own faces in other programs, run: captiontest --fix-fonts"},
+        {"the user's rule", {Verdict::UsersRule, {}, {"/home/u/a.conf", "/home/u/b.conf"}},
+         "your own rule in /home/u/a.conf, /home/u/b.conf puts WenQuanYi Zen Hei first: change or remove it there; "
+         "captiontest --fix-fonts leaves it as it is"},
+        {"no face of the language", {Verdict::NoOwnFace},
+         "captiontest --fix-fonts cannot mend it: no installed face is made for Japanese; the package fonts-noto-cjk brings some"},
+        {"outranked", {Verdict::Outranked, "Noto Sans CJK JP"},
+         "captiontest --fix-fonts cannot mend it: other rules outrank a rule of yours preferring Noto Sans CJK JP; to mend it, "
+         "change the rules that put WenQuanYi Zen Hei first"},
+        {"a name no rule holds", {Verdict::Unwritable, "Evil\x1b[31m"},
+         "captiontest --fix-fonts cannot mend it: the name of Evil\\x1b[31m holds control characters, which no font rule can "
+         "hold; another face made for Japanese would do (the package fonts-noto-cjk brings some)"},
+        {"not read", {Verdict::Unread},
+         "captiontest --fix-fonts cannot mend it: other programs would not read its rule; captiontest --fix-fonts --dry-run says why"},
+        {"not flagged for the sample", {Verdict::NotFlagged},
+         "captiontest --fix-fonts leaves it, as it judges only its own sample, which is drawn in Japanese forms there; a rule "
+         "of your own preferring a Japanese face would mend it"},
+        {"no plan", {Verdict::CannotRun}, "captiontest --fix-fonts cannot run here; captiontest --fix-fonts --dry-run says why"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesktopChoice choice = chinese;
+        choice.mending = c.fix;
+        EXPECT_EQ(Lines(choice, Catalogue::English()).last().toStdString(), c.english) << "without a cause";
+        choice.cause = ChoiceCause{"/f.ttc", "fonts-wqy-zenhei", {{"/etc/fonts/conf.d/64-wqy-zenhei.conf", "fonts-wqy-zenhei", false}}};
+        EXPECT_EQ(Lines(choice, Catalogue::English()).last().toStdString(), c.english) << "after its cause";
+    }
+    // Two runs of Japanese text the fix mends, one of Korean it cannot: a line for each language.
+    TextRun japanese{"直骨", 0, "Han", "ja-jp", "WenQuanYi Zen Hei", "Regular", "/wqy.ttc", "zh", "lists", {}, {U'直'}};
+    japanese.mending = Mending{Verdict::Mends, "Noto Sans CJK JP"};
+    TextRun more = japanese, korean = japanese;
+    more.text = "骨";
+    more.start = 2;
+    korean.text = "漢";
+    korean.start = 3;
+    korean.language = "ko";
+    korean.mending = Mending{Verdict::NoOwnFace};
+    const QStringList lines = Lines(ProgramRuns{"serif", {japanese, more, korean}}, Catalogue::English());
+    EXPECT_EQ(lines.filter("run: captiontest --fix-fonts").size(), 1) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.last().toStdString(),
+              "captiontest --fix-fonts cannot mend it: no installed face is made for Korean; the package fonts-noto-cjk brings some");
+}
+
 TEST(Wording, RunsLines) {
     const QList<ProgramRuns> runs = Sample().locales[0].runs;
     ProgramRuns same = runs[0];  // kana of the same forms in the Chinese face: nothing said of them
@@ -782,6 +843,8 @@ TEST(Wording, WholeText) {
 // "text") are English in every language.
 TEST(Wording, Json) {
     const Report sample = Sample();
+    DesktopChoice judged = sample.locales[0].desktop[0];  // as the fix judges it: the user's rule
+    judged.mending = Mending{Mending::Verdict::UsersRule, {}, {"/home/u/.config/fontconfig/fonts.conf"}};
     const auto indented = [](const QJsonObject& json) {
         return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
     };
@@ -940,7 +1003,7 @@ TEST(Wording, Json) {
          "    \"name\": \"TntButton2\",\n"
          "    \"stand_in\": null\n"
          "}\n"},
-        {"a choice with its cause", Json(sample.locales[0].desktop[0]),
+        {"a choice with its cause, judged by the fix", Json(judged),
          "{\n"
          "    \"cause\": {\n"
          "        \"face_file\": \"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc\",\n"
@@ -963,6 +1026,13 @@ TEST(Wording, Json) {
          "    \"face_language\": \"zh\",\n"
          "    \"family\": \"WenQuanYi Zen Hei\",\n"
          "    \"file\": \"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc\",\n"
+         "    \"fix\": {\n"
+         "        \"family\": null,\n"
+         "        \"files\": [\n"
+         "            \"/home/u/.config/fontconfig/fonts.conf\"\n"
+         "        ],\n"
+         "        \"verdict\": \"your_rule\"\n"
+         "    },\n"
          "    \"forms_by_script\": false,\n"
          "    \"generic\": \"sans-serif\",\n"
          "    \"index\": 0,\n"
@@ -1007,6 +1077,7 @@ TEST(Wording, Json) {
          "    \"face_language\": null,\n"
          "    \"family\": null,\n"
          "    \"file\": null,\n"
+         "    \"fix\": null,\n"
          "    \"forms_by_script\": false,\n"
          "    \"generic\": \"monospace\",\n"
          "    \"index\": 0,\n"
@@ -1040,6 +1111,7 @@ TEST(Wording, Json) {
          "            \"face_language\": \"zh\",\n"
          "            \"family\": \"WenQuanYi Zen Hei\",\n"
          "            \"file\": \"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc\",\n"
+         "            \"fix\": null,\n"
          "            \"forms_by_script\": false,\n"
          "            \"index\": 0,\n"
          "            \"language\": \"ja-jp\",\n"
@@ -1073,6 +1145,7 @@ TEST(Wording, Json) {
          "            \"face_language\": \"zh\",\n"
          "            \"family\": \"WenQuanYi Zen Hei\",\n"
          "            \"file\": \"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc\",\n"
+         "            \"fix\": null,\n"
          "            \"forms_by_script\": false,\n"
          "            \"index\": 0,\n"
          "            \"language\": \"en\",\n"
@@ -1095,6 +1168,7 @@ TEST(Wording, Json) {
          "            \"face_language\": null,\n"
          "            \"family\": \"DejaVu Sans\",\n"
          "            \"file\": \"/usr/share/fonts/dejavu/DejaVuSans.ttf\",\n"
+         "            \"fix\": null,\n"
          "            \"forms_by_script\": false,\n"
          "            \"index\": 0,\n"
          "            \"language\": \"th\",\n"
@@ -1122,6 +1196,7 @@ TEST(Wording, Json) {
          "            \"face_language\": \"zh\",\n"
          "            \"family\": \"WenQuanYi Zen Hei\",\n"
          "            \"file\": \"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc\",\n"
+         "            \"fix\": null,\n"
          "            \"forms_by_script\": false,\n"
          "            \"index\": 0,\n"
          "            \"language\": \"c\",\n"
@@ -1144,6 +1219,7 @@ TEST(Wording, Json) {
          "            \"face_language\": null,\n"
          "            \"family\": \"DejaVu Sans\",\n"
          "            \"file\": \"/usr/share/fonts/dejavu/DejaVuSans.ttf\",\n"
+         "            \"fix\": null,\n"
          "            \"forms_by_script\": false,\n"
          "            \"index\": 0,\n"
          "            \"language\": \"c\",\n"
@@ -1166,6 +1242,7 @@ TEST(Wording, Json) {
          "            \"face_language\": null,\n"
          "            \"family\": \"DejaVu Sans\",\n"
          "            \"file\": \"/usr/share/fonts/dejavu/DejaVuSans.ttf\",\n"
+         "            \"fix\": null,\n"
          "            \"forms_by_script\": false,\n"
          "            \"index\": 0,\n"
          "            \"language\": \"c\",\n"
@@ -1384,6 +1461,16 @@ std::vector<Damage> Damages() {
          "locales[0].buttons[0].faces[0].family: a control character, U+000A"},
         {"an escape in a rules file's path", SampleWith("locales[0].desktop[0].cause.files[0].file", "/etc/\x1b[2Jx.conf"),
          "locales[0].desktop[0].cause.files[0].file: a control character, U+001B"},
+        {"a fix's verdict it does not know",
+         SampleWith("locales[0].desktop[0].fix", QJsonObject{{"verdict", "mend"}, {"family", QJsonValue()}, {"files", QJsonArray{}}}),
+         "locales[0].desktop[0].fix.verdict: expected one of mends, your_rule, no_face, outranked, unwritable, unread, "
+         "not_flagged, cannot_run"},
+        {"a fix of a choice not flagged",
+         SampleWith("locales[0].desktop[1].fix", QJsonObject{{"verdict", "mends"}, {"family", "X"}, {"files", QJsonArray{}}}),
+         "locales[0].desktop[1].fix: what the fix does for what is not flagged"},
+        {"a fix of a run not flagged",
+         SampleWith("locales[0].runs[0].without_locale[1].fix", QJsonObject{{"verdict", "mends"}, {"family", "X"}, {"files", QJsonArray{}}}),
+         "locales[0].runs[0].without_locale[1].fix: what the fix does for what is not flagged"},
         {"a lone surrogate among a face's characters", SampleWith("locales[0].buttons[0].faces[1].characters[0]", QString(QChar(0xD800))),
          "locales[0].buttons[0].faces[1].characters[0]: a lone surrogate"},
         {"a run's other forms of a character not its", SampleWith("locales[0].runs[0].runs[0].other_forms[0]", "Z"),

@@ -16,6 +16,7 @@
 #include "cli/OffscreenPlan.h"
 #include "cli/WindowEncoding.h"
 #include "controls/Forms.h"
+#include "fontfix/FontFix.h"
 #include "l10n/Translations.h"
 #include "qt/DarkPalette.h"
 #include "qt/WindowReport.h"
@@ -253,6 +254,10 @@ std::optional<std::vector<OffscreenWindow>> MakeOffscreen(const std::vector<Offs
     }
     if (!complete) return std::nullopt;
     ShareAsPlanned(plan, runs, *windows);
+    // What --fix-fonts does for what each flags, from one plan of its for all.
+    fontfix::FixJudge judge(ProgramSample());
+    for (OffscreenWindow& window : *windows)
+        for (report::LocaleReport& locale : window.report.locales) judge.Judge(locale);
     return windows;
 }
 

@@ -93,8 +93,8 @@ bool Unwritable(const QString& family) {
     return std::any_of(family.begin(), family.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
-// Why the configuration would not read the program's file, in one line.
-QString Unread(const QString& file) {
+// Why the configuration would not read the program's file, in words.
+QString Unread() {
     QString why;
     if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME") && qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) {
         //: Why fontconfig would not read the program's file: XDG_CONFIG_HOME is set to nothing.
@@ -111,8 +111,7 @@ QString Unread(const QString& file) {
         //: the user's directory (as 50-user.conf does).
         why = M().Translate("FixFonts", "no file of the system's font configuration includes the user's directory (as 50-user.conf does)");
     }
-    //: --fix-fonts writes nothing where fontconfig would not read it. %1: the file; %2: why.
-    return M().Translate("FixFonts", "Nothing written: other programs would not read %1: %2").arg(file, why);
+    return why;
 }
 
 // The user's own rules files that name the face staying where a rule of the program's did not
@@ -191,16 +190,6 @@ void HonourUserRules(Plan& plan, const fonts::RulesFiles& files) {
     }
 }
 
-// Whether the report's search left a choice to no file or to the user's own: only then can the
-// fix leave it to the user's rules. Where packages' files alone put the face first, the language
-// gets its face without them, so no rule of the user's keeps the face first; and the plan's
-// configurations cost more than the rest of the report.
-bool OpenToTheUser(const fonts::DesktopChoice& choice) {
-    return choice.cause && (choice.cause->files.isEmpty() ||
-                            std::any_of(choice.cause->files.begin(), choice.cause->files.end(),
-                                        [](const fonts::RulesFile& f) { return f.user; }));
-}
-
 }  // namespace
 
 const std::vector<std::string>& FixLanguages() {
@@ -235,20 +224,21 @@ Plan MakePlan(const fonts::Sample& sample) {
     plan.file = QFile::decodeName(plan.place.file);
     const std::optional<OwnFile> own = CheckOurs(plan.place, plan.file);
     plan.madeDirectories = own ? own->madeDirectories : MissingDirectories(plan.place);
+    if (own) plan.onDisk = own->rules;
 
     // What the user's programs choose without the file, and with the rules in it: the
     // configuration read again in memory, the rules where fontconfig would read the file.
     const Config disk(fonts::LoadConfiguration());
     const fonts::RulesFiles files(disk.get());
     if (!files.Problem().isEmpty()) Fail(files.Problem());
-    if (!files.Reads(plan.file)) plan.unread = Unread(plan.file);
+    if (!files.Reads(plan.file)) plan.unread = Unread();
     const Config without(files.LoadWithout({plan.file}));
     const QList<fonts::DesktopChoice> before = Choices(without.get(), sample);
     QList<qsizetype> flagged;  // the indexes of the flagged choices in `before`
     for (qsizetype i = 0; i < before.size(); ++i) {
         if (!fonts::Flagged(before[i])) continue;
         flagged << i;
-        Fix fix{before[i], fonts::FirstMadeForLanguage(without.get(), before[i], sample), before[i], {}, {}};
+        Fix fix{before[i], fonts::FaceForLanguage(without.get(), before[i], sample), before[i], {}, {}};
         fix.unwritable = Unwritable(fix.family);
         if (!fix.family.isEmpty() && !fix.unwritable) plan.rules << Rule{fix.before.language, fix.before.generic, fix.family};
         plan.fixes << fix;
@@ -287,7 +277,9 @@ Written Write(const Plan& plan) {
     const FileLock lock(plan.place);
     Written written;
     const std::optional<OwnFile> own = CheckOurs(plan.place, plan.file);
-    if (!plan.rules.isEmpty()) {
+    if (!plan.rules.isEmpty() && own && own->rules == plan.rules) {
+        written.inForce = true;  // byte for byte what it would be written again
+    } else if (!plan.rules.isEmpty()) {
         // The directories made for the file are those made for it first.
         WriteWhole(plan.place, UserRuleXml({plan.rules, own ? own->madeDirectories : MissingDirectories(plan.place)}));
     } else {
@@ -316,26 +308,63 @@ bool Undo() {
     return own && RemoveFile(place, own->madeDirectories);
 }
 
-void JudgeAsTheFix(QList<fonts::DesktopChoice>& choices, const fonts::Sample& sample) {
-    if (std::none_of(choices.begin(), choices.end(), OpenToTheUser)) return;
-    Plan plan;
-    try {
-        plan = MakePlan(sample);
-    } catch (const FixError&) {
-        return;
-    }
-    for (fonts::DesktopChoice& choice : choices) {
-        if (!choice.cause) continue;
-        for (const Fix& fix : plan.fixes) {
-            if (fix.before.language != choice.language || fix.before.generic != choice.generic) continue;
-            if (fix.userRules.isEmpty()) continue;
-            choice.cause->files.clear();
-            choice.cause->stopped = false;  // the fix's check found them
-            for (const QString& file : fix.userRules) choice.cause->files << fonts::RulesFile{file, {}, true};
-            const QHash<QString, QString> packages = fonts::PackageOwners(fix.systemRules);
-            for (const QString& file : fix.systemRules) choice.cause->files << fonts::RulesFile{file, packages.value(file), false};
+FixJudge::FixJudge(fonts::Sample sample) : sample_(std::move(sample)) {}
+
+const Fix* FixJudge::FixOf(const QString& language, const QString& generic) {
+    if (!tried_) {
+        tried_ = true;
+        try {
+            plan_ = MakePlan(sample_);
+        } catch (const FixError&) {  // the fix says why when it is run
         }
     }
+    if (!plan_) return nullptr;
+    for (const Fix& fix : plan_->fixes)
+        if (fix.before.language == language && fix.before.generic == generic) return &fix;
+    return nullptr;
+}
+
+fonts::Mending FixJudge::Of(const QString& language, const QString& generic) {
+    using Verdict = fonts::Mending::Verdict;
+    const Fix* fix = FixOf(language, generic);
+    if (!plan_) return {Verdict::CannotRun};
+    if (!fix) return {Verdict::NotFlagged};
+    if (!fix->userRules.isEmpty()) return {Verdict::UsersRule, {}, fix->userRules};
+    if (fix->family.isEmpty()) return {Verdict::NoOwnFace};
+    if (fix->unwritable) return {Verdict::Unwritable, fix->family};
+    const auto rule = std::find_if(plan_->rules.begin(), plan_->rules.end(),
+                                   [&](const Rule& r) { return r.language == language && r.generic == generic; });
+    if (rule == plan_->rules.end()) return {Verdict::Outranked, fix->family};  // it did not pass the check
+    if (!plan_->unread.isEmpty()) return {Verdict::Unread};
+    // In force already, and what is judged still flagged: something outranks it there.
+    if (plan_->onDisk.contains(*rule)) return {Verdict::Outranked, fix->family};
+    return {Verdict::Mends, fix->after.family};
+}
+
+void FixJudge::Judge(QList<fonts::DesktopChoice>& choices) {
+    for (fonts::DesktopChoice& choice : choices) {
+        if (!fonts::Flagged(choice)) continue;
+        choice.mending = Of(choice.language, choice.generic);
+        const Fix* fix = FixOf(choice.language, choice.generic);
+        if (!choice.cause || !fix || fix->userRules.isEmpty()) continue;
+        // The user's choice, as the fix found it: the user's files, and the system's with them.
+        choice.cause->files.clear();
+        choice.cause->stopped = false;  // the fix's check found them
+        for (const QString& file : fix->userRules) choice.cause->files << fonts::RulesFile{file, {}, true};
+        const QHash<QString, QString> packages = fonts::PackageOwners(fix->systemRules);
+        for (const QString& file : fix->systemRules) choice.cause->files << fonts::RulesFile{file, packages.value(file), false};
+    }
+}
+
+void FixJudge::Judge(QList<report::ProgramRuns>& runs) {
+    for (report::ProgramRuns& generic : runs)
+        for (fonts::TextRun& run : generic.runs)
+            if (report::OtherForms(run)) run.mending = Of(QString::fromStdString(fonts::FontconfigLanguage(run.language)), generic.generic);
+}
+
+void FixJudge::Judge(report::LocaleReport& locale) {
+    Judge(locale.desktop);
+    Judge(locale.runs);
 }
 
 QList<fonts::DesktopChoice> ChoicesNow(const fonts::Sample& sample) {
@@ -344,8 +373,15 @@ QList<fonts::DesktopChoice> ChoicesNow(const fonts::Sample& sample) {
     return Choices(disk.get(), sample);
 }
 
-QString Line(const Fix& fix, const l10n::Catalogue& m) {
+QString Line(const Fix& fix, Said said, const l10n::Catalogue& m) {
     const QString language = l10n::LanguageName(fix.before.language, m);
+    if (said == Said::InForce && fix.Fixed()) {
+        //: What the rule of --fix-fonts in force already does. %1: a language; %2: a generic family
+        //: (sans-serif, serif, monospace); %3: the face other programs draw it in, by the rule;
+        //: %4: the face they would draw it in without it.
+        return m.Translate("FixFonts", "%1 %2: %3, by the rule in force (%4 without it)")
+            .arg(language, fix.before.generic, report::Printable(fix.after.family), report::Printable(fix.before.family));
+    }
     if (fix.unwritable && !fix.Fixed()) {
         //: What --fix-fonts cannot change. %1: a language; %2: a generic family (sans-serif, serif,
         //: monospace); %3: the face other programs draw it in; %4: the face made for the

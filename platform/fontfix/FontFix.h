@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "l10n/Translations.h"
 #include "fonts/Choice.h"
 #include "fonts/Sample.h"
+#include "report/Report.h"
 #include "system/Exception.h"
 
 namespace pf::fontfix {
@@ -35,8 +37,7 @@ public:
 // The languages judged, as fontconfig names them.
 const std::vector<std::string>& FixLanguages();
 
-// The package that brings faces made for the languages, as the run command installs it.
-inline constexpr const char* kFacesPackage = "fonts-noto-cjk";
+using fonts::kFacesPackage;
 
 // One flagged choice: drawn in a face made for another language.
 struct Fix {
@@ -58,21 +59,26 @@ struct Plan {
     QString file;                          // the program's file
     UserRulePlace place;                   // the same, as bytes, with the directories it goes in
     QString unread;                        // when the system's configuration would not read the
-                                           // file: why, in one line; nothing is written then
+                                           // file: why, in words that follow "other programs would
+                                           // not read FILE: "; nothing is written then
     QList<Fix> fixes;                      // every flagged choice, in the order of FixLanguages()
     QList<Rule> rules;                     // the rules that passed the check, one per fixed choice
     int madeDirectories = 0;               // the file's directories made for it, or to be made
                                            // (OwnFile::madeDirectories)
     QList<fonts::DesktopChoice> changed;  // choices not flagged that a rule would change (its
                                            // language's rules are then left out)
+    QList<Rule> onDisk;                    // the rules of the program's file as it is; none without one
 
     bool Complete() const;  // every flagged choice put right
+    // The file holds exactly these rules already, where the system reads it: nothing to write.
+    bool InForce() const { return !rules.isEmpty() && unread.isEmpty() && rules == onDisk; }
 };
 
 // What the file's rules do once written, as every program reads them.
 struct Written {
     bool read = false;                      // the system's configuration reads the file
     bool removed = false;                   // the plan had no rule, and a file of the program's was removed
+    bool inForce = false;                   // the file held the plan's rules already, and was left as it was
     QList<Fix> fixes;                       // the plan's, with `after` read from disk
     QList<fonts::DesktopChoice> choices;   // every choice, as ChoicesNow() gives them
 };
@@ -82,8 +88,8 @@ struct Written {
 // name is not exactly what it wrote.
 Plan MakePlan(const fonts::Sample& sample);
 
-// Writes the plan's rules (or, with none, removes the program's file), then reads the
-// configuration from disk again and checks it. Throws FixError when the file cannot be
+// Writes the plan's rules (or, with none, removes the program's file; a file that holds them
+// already is left as it is), then reads the configuration from disk again and checks it. Throws FixError when the file cannot be
 // written, or a file of that name is not the program's.
 Written Write(const Plan& plan);
 
@@ -91,18 +97,36 @@ Written Write(const Plan& plan);
 // the program's or cannot be removed.
 bool Undo();
 
-// A report's flagged choices judged as the fix judges them, so that both say the same: where the
-// plan leaves a choice to the user's own rules (Fix::userRules), its cause becomes those files,
-// the user's, and the report offers no fix over them. Nothing changes where no choice has a
-// cause, or no plan can be made (no home, a file of the program's name that is not its own).
-void JudgeAsTheFix(QList<fonts::DesktopChoice>& choices, const fonts::Sample& sample);
+// What a report flags judged as --fix-fonts judges it, so that both say the same: each flagged
+// choice and run gets what the fix's plan for the program's sample does for its language and
+// generic family (fonts::Mending); and where the plan leaves a choice to the user's own rules
+// (Fix::userRules), its cause becomes those files, the user's. The plan is made once, when the
+// first flagged choice or run is judged; where it cannot be (no home, a file of the program's name
+// that is not its own), the fix cannot run.
+class FixJudge {
+public:
+    explicit FixJudge(fonts::Sample sample);  // the program's sample, which --fix-fonts judges
+    void Judge(QList<fonts::DesktopChoice>& choices);
+    void Judge(QList<report::ProgramRuns>& runs);
+    void Judge(report::LocaleReport& locale);
+
+private:
+    fonts::Mending Of(const QString& language, const QString& generic);
+    const Fix* FixOf(const QString& language, const QString& generic);  // made on first call
+
+    fonts::Sample sample_;
+    std::optional<Plan> plan_;
+    bool tried_ = false;
+};
 
 // The choices every program makes now for the sample, as read from disk, in the order of
 // FixLanguages().
 QList<fonts::DesktopChoice> ChoicesNow(const fonts::Sample& sample);
 
 // What a fix does, for people: "Japanese sans-serif: WenQuanYi Zen Hei → Noto Sans CJK JP", or
-// why it cannot be done.
-QString Line(const Fix& fix, const l10n::Catalogue& messages = l10n::Messages());
+// why it cannot be done; of a rule in force already, what it does: "Japanese sans-serif: Noto
+// Sans CJK JP, by the rule in force (WenQuanYi Zen Hei without it)".
+enum class Said { Planned, InForce };
+QString Line(const Fix& fix, Said said = Said::Planned, const l10n::Catalogue& messages = l10n::Messages());
 
 }  // namespace pf::fontfix

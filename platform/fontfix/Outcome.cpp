@@ -26,6 +26,12 @@ bool Exists(const UserRulePlace& place) {
 
 Status FixedOr(bool fixed) { return fixed ? Status::Fixed : Status::NotAllFixed; }
 
+// The line after those of a plan whose rules are in force already.
+QString InForce(const Plan& plan) {
+    //: --fix-fonts when its file holds the rules it would write: nothing is written. %1: the file.
+    return M().Translate("FixFonts", "In force already: %1").arg(plan.file);
+}
+
 }  // namespace
 
 Outcome Failure(const FixError& error) { return {Status::Failed, {}, QString::fromUtf8(error.what()), std::nullopt}; }
@@ -48,13 +54,24 @@ namespace {
 // would have done, then why not.
 std::optional<Outcome> NeverRead(const Plan& plan) {
     if (plan.rules.isEmpty() || plan.unread.isEmpty()) return std::nullopt;
-    return Outcome{Status::NotAllFixed, PlanLines(plan) << plan.unread, {}, std::nullopt};
+    //: --fix-fonts writes nothing where fontconfig would not read it. %1: the file; %2: why.
+    const QString why = M().Translate("FixFonts", "Nothing written: other programs would not read %1: %2").arg(plan.file, plan.unread);
+    return Outcome{Status::NotAllFixed, PlanLines(plan) << why, {}, std::nullopt};
+}
+
+// The programs no rule reaches, after the lines of a plan with rules.
+QString NotReached() {
+    //: After the lines of --fix-fonts when it has rules for some languages: the programs those
+    //: rules never reach, and why. Each rule tests the language of the text a program asks a
+    //: face for, and Pango gives a program started with no locale no language for its text.
+    return M().Translate("FixFonts", "Programs started with no locale (none set, C or POSIX) are not reached: Pango gives their text no language, and each rule is for text of one language.");
 }
 
 }  // namespace
 
 bool Changes(const Plan& plan) {
-    return plan.rules.isEmpty() ? Exists(plan.place) : plan.unread.isEmpty();
+    if (plan.rules.isEmpty()) return Exists(plan.place);
+    return plan.unread.isEmpty() && !plan.InForce();
 }
 
 Outcome CarryOut(const Plan& plan, const QString& program) {
@@ -74,7 +91,7 @@ Outcome CarryOut(const Plan& plan, const QString& program) {
     // does not read them.
     if (written.read) {
         outcome.lines.clear();
-        for (const Fix& fix : written.fixes) outcome.lines << Line(fix);
+        for (const Fix& fix : written.fixes) outcome.lines << Line(fix, written.inForce ? Said::InForce : Said::Planned);
     }
     if (plan.rules.isEmpty()) {
         //: --fix-fonts removed its file, whose rules nothing needs any more. %1: the file.
@@ -82,10 +99,14 @@ Outcome CarryOut(const Plan& plan, const QString& program) {
         outcome.status = plan.Complete() ? Status::NothingToFix : Status::NotAllFixed;
         return outcome;
     }
-    //: --fix-fonts wrote its file. %1: the file.
-    outcome.lines << M().Translate("FixFonts", "Written: %1").arg(plan.file);
+    if (written.inForce) {
+        outcome.lines << InForce(plan);
+    } else {
+        //: --fix-fonts wrote its file. %1: the file.
+        outcome.lines << M().Translate("FixFonts", "Written: %1").arg(plan.file);
+    }
     //: How to undo --fix-fonts. %1: the command that does it.
-    outcome.lines << M().Translate("FixFonts", "To undo: %1").arg(program + QStringLiteral(" --undo-fix-fonts"));
+    outcome.lines << M().Translate("FixFonts", "To undo: %1").arg(program + QStringLiteral(" --undo-fix-fonts")) << NotReached();
     if (!written.read) {
         //: After --fix-fonts wrote its file, the system's font configuration does not read it.
         //: %1: the file.
@@ -107,14 +128,18 @@ Outcome FixFonts(const fonts::Sample& sample, const QString& program, bool dryRu
         if (!dryRun) return CarryOut(plan, program);
         if (std::optional<Outcome> never = NeverRead(plan)) return *never;
         Outcome outcome{FixedOr(plan.Complete()), PlanLines(plan), {}, std::nullopt};
-        if (plan.rules.isEmpty()) {
+        if (plan.InForce()) {
+            outcome.lines.clear();
+            for (const Fix& fix : plan.fixes) outcome.lines << Line(fix, Said::InForce);
+            outcome.lines << InForce(plan) << NotReached();
+        } else if (plan.rules.isEmpty()) {
             if (plan.Complete()) outcome.status = Status::NothingToFix;
             //: --fix-fonts --dry-run when no rule is needed. %1: the program's file of rules.
             outcome.lines << M().Translate("FixFonts", "No rule to write; %1 would be removed if it exists").arg(plan.file);
         } else {
             //: --fix-fonts --dry-run, before the rules it would write. %1: the file.
             outcome.lines << M().Translate("FixFonts", "Would write %1:").arg(plan.file)
-                          << QString::fromUtf8(UserRuleXml({plan.rules, plan.madeDirectories})).trimmed();
+                          << QString::fromUtf8(UserRuleXml({plan.rules, plan.madeDirectories})).trimmed() << NotReached();
         }
         //: --fix-fonts --dry-run, its last line: it has written no file.
         outcome.lines << M().Translate("FixFonts", "Nothing written (--dry-run).");
@@ -138,7 +163,9 @@ Outcome UndoFix(const fonts::Sample& sample, const QString& program) {
         //: Before the choices other programs make after --undo-fix-fonts.
         outcome.lines << M().Translate("FixFonts", "Other programs now choose:");
         outcome.now = ChoicesNow(sample);
-        for (const fonts::DesktopChoice& choice : *outcome.now) outcome.lines << report::Lines(choice);
+        QList<fonts::DesktopChoice> judged = *outcome.now;
+        FixJudge(sample).Judge(judged);
+        for (const fonts::DesktopChoice& choice : judged) outcome.lines << report::Lines(choice);
         return outcome;
     } catch (const FixError& e) {
         return Failure(e);

@@ -43,11 +43,14 @@ QStringList Candidates(const RulesFiles& rules, const DesktopChoice& choice) {
     return candidates;
 }
 
-// Whether the configuration gives the choice's language a face made for it.
+// Whether the configuration gives the choice's language a face the report does not flag: one
+// made for it, or one whose own rules give its characters the language's forms (Noto Sans CJK JP
+// for Macau Chinese), which only the forms judged there tell.
 bool GivesOwnFace(FcConfig* config, const DesktopChoice& choice, const Sample& sample) {
-    const std::string language = choice.language.toStdString();
-    const std::string family = ChosenFamily(config, language, choice.generic.toStdString(), sample);
-    return !family.empty() && LanguageOfFamily(family).MadeFor(language);
+    const std::string language = choice.language.toStdString(), generic = choice.generic.toStdString();
+    const std::string family = ChosenFamily(config, language, generic, sample);
+    if (family.empty() || Folded(QString::fromStdString(family)) == Folded(choice.family)) return false;
+    return LanguageOfFamily(family).MadeFor(language) || !Flagged(ChoiceIn(config, language, generic, sample));
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #pragma once
 // What put a face made for another language first for a language in the system's rules (a
 // flagged DesktopChoice, Desktop.h): the package that brought the face, and the fewest rules
-// files that, left out together, give the language a face made for it. Never guessed: the
-// candidates are the files whose rules can put a font first and name the face's family or an
-// installed family made for the language; each is left out alone, then each pair of them, and
-// the choice is made again on that configuration, built in memory (RulesFiles.h). The first set
-// that gives the language a face made for it is the cause; when none does, the rules do not
-// single the face out. Each configuration serves every choice that needs it and is let go
+// files that, left out together, give the language a face the report does not flag (one made for
+// it, or one whose own rules give its text its forms). Never guessed: the candidates are the
+// files whose rules can put a font first and name the face's family or an installed family made
+// for the language; each is left out alone, then each pair of them, and the choice is made again
+// on that configuration, built in memory (RulesFiles.h). The first set that gives the language
+// such a face is the cause; when none does, the rules do not single the face out. Each configuration serves every choice that needs it and is let go
 // before the next is built; a bound on how many are built keeps the cost of many candidate
 // files near that of none, and a cause found nowhere before the bound says so (stopped).
 // The packages are dpkg's answer (Packages.h).

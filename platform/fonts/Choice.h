@@ -36,6 +36,30 @@ struct ChoiceCause {
     friend bool operator==(const ChoiceCause&, const ChoiceCause&) = default;
 };
 
+// The package that brings faces made for the languages, as the run command installs it.
+inline constexpr const char* kFacesPackage = "fonts-noto-cjk";
+
+// What the font fix (--fix-fonts) does for a flagged choice or run of a language and generic
+// family, as its plan for the program's sample has it (fontfix/FontFix.h): whether its rule
+// mends it, and if not, why.
+struct Mending {
+    enum class Verdict {
+        Mends,       // its rule puts `family` first there, as checked
+        UsersRule,   // a rule of the user's own (`files`) puts the face first: left as it is
+        NoOwnFace,   // no installed face made for the language has its characters
+        Outranked,   // other rules outrank a rule of the user's preferring `family`
+        Unwritable,  // the name of `family`, the face made for the language, no font rule can hold
+        Unread,      // the system's configuration does not read the user's rules
+        NotFlagged,  // the fix finds the program's own sample drawn in the language's forms there
+        CannotRun,   // no plan can be made (no home, a file of the program's name not its own)
+    };
+    Verdict verdict = Verdict::Mends;
+    QString family = {};
+    QStringList files = {};
+
+    friend bool operator==(const Mending&, const Mending&) = default;
+};
+
 // The generic family fontconfig gives a pattern that names no family (FcDefaultSubstitute): what
 // other programs draw text in unless it asks for another.
 inline constexpr const char* kDefaultGeneric = "sans-serif";
@@ -65,6 +89,7 @@ struct DesktopChoice {
     bool formsByScript = false;  // as a run's (TextRun::formsByScript)
     QString file = {};  // the face chosen's font file, and its index there
     int index = 0;
+    std::optional<Mending> mending = std::nullopt;  // when flagged: what --fix-fonts does for it
 
     friend bool operator==(const DesktopChoice&, const DesktopChoice&) = default;
 };

@@ -5,7 +5,10 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "fonts/Configuration.h"
@@ -78,18 +81,30 @@ MadeForLanguage MadeFor(FcConfig* config, const std::string& language, FcCharSet
 
 int asUnderNoLocale = 0;  // the AsUnderNoLocale alive
 
-// The first face, in the order of config's rules for generic:lang=language, that has the
-// characters, and is of one of the families when they are given; null when none is.
-Pattern FirstFace(FcConfig* config, const std::string& language, const char* generic, FcCharSet* characters,
-                  const QStringList* among = nullptr) {
+// A query for a generic family in a language, as other programs ask it, substituted by config's
+// rules for patterns (not yet given fontconfig's defaults).
+Pattern Query(FcConfig* config, const std::string& language, const char* generic) {
     Pattern pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(generic));
     FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>(language.c_str()));
     if (asUnderNoLocale > 0) FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>("und"));
     FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
+    return pattern;
+}
+
+// The faces in the order of config's rules for generic:lang=language.
+Owned<FcFontSet> Sorted(FcConfig* config, const std::string& language, const char* generic) {
+    const Pattern pattern = Query(config, language, generic);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    const Owned<FcFontSet> sorted(FcFontSort(config, pattern.get(), FcFalse, nullptr, &result));
+    return Owned<FcFontSet>(FcFontSort(config, pattern.get(), FcFalse, nullptr, &result));
+}
+
+// The first face, in the order of config's rules for generic:lang=language, that has the
+// characters, and is of one of the families when they are given; null when none is.
+Pattern FirstFace(FcConfig* config, const std::string& language, const char* generic, FcCharSet* characters,
+                  const QStringList* among = nullptr) {
+    const Owned<FcFontSet> sorted = Sorted(config, language, generic);
     for (int i = 0; sorted && i < sorted->nfont; ++i) {
         FcPattern* font = sorted->fonts[i];
         if (!HasAll(font, characters)) continue;
@@ -106,6 +121,25 @@ std::string FirstFamily(FcConfig* config, const std::string& language, const cha
     const CharSet characters = SampleCharacters(sample, language);
     const Pattern font = FirstFace(config, language, generic, characters.get(), among);
     return font ? EnglishFamily(StringOf(font.get(), FC_FAMILY)) : std::string();
+}
+
+// The families config's rules put before a generic family where a query asks for it in any
+// language a face can be made for, or in none: the faces the system itself gives that generic
+// family (Noto Serif CJK SC for serif, Noto Sans Mono CJK JP for monospace), folded.
+std::set<std::string> NamedFor(FcConfig* config, const char* generic) {
+    std::set<std::string> named;
+    std::vector<std::string> languages(FaceLanguages().begin(), FaceLanguages().end());
+    languages.emplace_back("und");
+    for (const std::string& language : languages) {
+        const Pattern pattern = Query(config, language, generic);
+        FcChar8* family = nullptr;
+        for (int k = 0; FcPatternGetString(pattern.get(), FC_FAMILY, k, &family) == FcResultMatch; ++k) {
+            const std::string name = FoldName(EnglishFamily(reinterpret_cast<const char*>(family)));
+            if (name == FoldName(generic)) break;
+            named.insert(name);
+        }
+    }
+    return named;
 }
 
 bool Has(FcPattern* font, char32_t c) {
@@ -185,9 +219,37 @@ std::string ChosenFamily(FcConfig* config, const std::string& language, const st
     return FirstFamily(config, language, generic.c_str(), sample);
 }
 
-QString FirstMadeForLanguage(FcConfig* config, const DesktopChoice& choice, const Sample& sample) {
-    return QString::fromStdString(
-        FirstFamily(config, choice.language.toStdString(), choice.generic.toLatin1().constData(), sample, &choice.installed));
+DesktopChoice ChoiceIn(FcConfig* config, const std::string& language, const std::string& generic, const Sample& sample) {
+    FormJudge judge(config);
+    const CharSet characters = SampleCharacters(sample, language);
+    QString file;
+    return Choose(config, language, generic.c_str(), characters.get(), sample.FormCharacters(language), judge, &file);
+}
+
+QString FaceForLanguage(FcConfig* config, const DesktopChoice& choice, const Sample& sample) {
+    const std::string language = choice.language.toStdString();
+    const QByteArray generic = choice.generic.toLatin1();
+    const CharSet characters = SampleCharacters(sample, language);
+    // The candidates, in the system's order for the generic family and the language.
+    QStringList candidates;
+    const Owned<FcFontSet> sorted = Sorted(config, language, generic.constData());
+    for (int i = 0; sorted && i < sorted->nfont; ++i) {
+        const QString family = QString::fromStdString(EnglishFamily(StringOf(sorted->fonts[i], FC_FAMILY)));
+        if (HasAll(sorted->fonts[i], characters.get()) && choice.installed.contains(family) && !candidates.contains(family))
+            candidates << family;
+    }
+    const std::set<std::string> ofGeneric = NamedFor(config, generic.constData());
+    const QString wanted = LanguageKind({language});
+    const auto rank = [&](qsizetype i) {
+        const QString kind = LanguageOfFamily(candidates[i].toStdString()).Kind();
+        const bool severalKinds = kind == QLatin1String("zh") && wanted != kind;
+        const bool otherGeneric = !ofGeneric.count(FoldName(candidates[i].toStdString()));
+        return std::tuple(severalKinds, otherGeneric, kind != wanted, i);
+    };
+    std::optional<qsizetype> best;
+    for (qsizetype i = 0; i < candidates.size(); ++i)
+        if (!best || rank(i) < rank(*best)) best = i;
+    return best ? candidates[*best] : QString();
 }
 
 void ReleaseSystemRules() { FcFini(); }

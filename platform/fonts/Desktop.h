@@ -57,10 +57,24 @@ public:
 // the sample in a generic family, as a choice above has it; empty when no face has them.
 std::string ChosenFamily(FcConfig* config, const std::string& language, const std::string& generic, const Sample& sample);
 
-// Of the families made for a choice's language (DesktopChoice::installed), the one the rules of
-// config put first for its generic family, so that serif text gets a serif face where one is
-// installed; empty when none of them has the language's characters.
-QString FirstMadeForLanguage(FcConfig* config, const DesktopChoice& choice, const Sample& sample);
+// The choice for one language and generic family in a configuration the caller built and keeps,
+// as DesktopChoices makes it.
+DesktopChoice ChoiceIn(FcConfig* config, const std::string& language, const std::string& generic, const Sample& sample);
+
+// Of the families made for a choice's language that have its characters of the sample
+// (DesktopChoice::installed), the one a rule should put first for it, by these in turn:
+//   1. made for the language's own kind of Chinese (Hong Kong's or Traditional for Macau's, a
+//      Simplified face for Singapore's) before one made for several kinds alike (WenQuanYi
+//      Zen Hei);
+//   2. of the choice's generic family, as the rules of config give it (a family they put before
+//      that generic family for some language: Noto Serif CJK SC for serif), before one of
+//      another;
+//   3. made for the language's kind exactly (Hong Kong's for Macau's) before one of a wider kind
+//      (Traditional);
+//   4. the order of config's rules for the generic family and the language.
+// The report flags no choice of a face made for its language. Empty when none of them has the
+// characters.
+QString FaceForLanguage(FcConfig* config, const DesktopChoice& choice, const Sample& sample);
 
 // Lets go of all fontconfig keeps, in a process that needs no font any more.
 void ReleaseSystemRules();

@@ -21,9 +21,11 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "fonts/FormsFace.h"
+#include "fonts/Choice.h"
 #include "fonts/Owned.h"
 
 namespace pf::fonts {
@@ -53,6 +55,7 @@ struct TextRun {
     // Whether any of otherForms and sameForms was judged by its script alone, no installed face
     // telling (FormJudgement::Basis::Script): a guess, which the report says is one.
     bool formsByScript = false;
+    std::optional<Mending> mending = std::nullopt;  // when otherForms has some: what --fix-fonts does for it
 
     friend bool operator==(const TextRun&, const TextRun&) = default;
 };

@@ -18,6 +18,7 @@
 
 #include "controls/Forms.h"
 #include "controls/StdCtrls.h"
+#include "fontfix/FontFix.h"
 #include "l10n/Translations.h"
 #include "qt/AppIcon.h"
 #include "qt/CaptionAnalysis.h"
@@ -27,6 +28,7 @@
 #include "qt/FontReport.h"
 #include "qt/Manifest.h"
 #include "qt/Picture.h"
+#include "qt/ProgramSample.h"
 #include "qt/SignalCloser.h"
 #include "qt/WindowReport.h"
 #include "qt/StartupProbe.h"
@@ -157,6 +159,8 @@ public:
         const auto whole = [widget = widget_.data(), runs] {
             report::Report report = WindowReport(widget);  // of the process's one locale
             if (runs && !report.locales.isEmpty()) report.locales.front().runs = runs();
+            fontfix::FixJudge judge(ProgramSample());
+            for (report::LocaleReport& locale : report.locales) judge.Judge(locale);
             return report;
         };
         QObject::connect(copyReport_, &QAction::triggered, [whole] { QGuiApplication::clipboard()->setText(report::Text(whole())); });

@@ -11,7 +11,6 @@
 
 #include <optional>
 
-#include "fontfix/FontFix.h"
 #include "fonts/Cause.h"
 #include "fonts/Desktop.h"
 #include "fonts/Faces.h"
@@ -78,7 +77,6 @@ Report WindowReport(QWidget* window, bool desktop, const QString* text) {
         const std::optional<Sample> own = text ? std::optional<Sample>(Sample(*text)) : std::nullopt;
         const Sample& sample = own ? *own : ProgramSample();
         locale.desktop = ChoicesWithCauses({DefaultLanguage()}, sample).value(0);
-        fontfix::JudgeAsTheFix(locale.desktop, sample);
     }
     report.locales.append(locale);
     return report;

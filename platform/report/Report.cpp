@@ -222,7 +222,7 @@ QStringList Lines(const DesktopChoice& d, const Catalogue& m) {
 }
 
 QStringList CauseLines(const DesktopChoice& d, const Catalogue& m) {
-    if (!d.cause) return {};
+    if (!d.cause) return d.mending ? QStringList{MendingLine(d.language, d.family, *d.mending, false, m)} : QStringList();
     const ChoiceCause& c = *d.cause;
     QStringList lines;
     if (c.facePackage.isEmpty()) {
@@ -277,18 +277,73 @@ QStringList CauseLines(const DesktopChoice& d, const Catalogue& m) {
         //: without the user's alone or the system's alone it does not.
         lines << m.Translate("Report", "these files together put %2 first: %1").arg(files.join(QStringLiteral("; ")), d.family);
     }
-    const QString program = QStringLiteral(PF_PROGRAM_NAME);
-    if (user) {
-        //: Ends the lines on a choice made by the user's own font rules, which the program never
-        //: overrides. %1: the program's name.
-        lines << m.Translate("Report", "that is your own rule: change or remove it there; %1 --fix-fonts leaves it as it is").arg(program);
+    if (d.mending) {
+        lines << MendingLine(d.language, d.family, *d.mending, user, m);
+    } else if (user) {  // not judged by the fix (a report read back): as the cause says
+        lines << MendingLine(d.language, d.family, {fonts::Mending::Verdict::UsersRule}, true, m);
     } else {
-        //: %1: a language. Ends the lines on a choice the program can put right with a rule of
-        //: the user's own; %2: the program's name; the command stays as it is.
-        lines << m.Translate("Report", "to give %1 text its own faces in other programs, run: %2 --fix-fonts")
-                     .arg(LanguageName(d.language, m), program);
+        lines << MendingLine(d.language, d.family, {fonts::Mending::Verdict::Mends}, false, m);
     }
     return lines;
+}
+
+QString MendingLine(const QString& language, const QString& face, const fonts::Mending& fix, bool causeNamesUsers,
+                    const Catalogue& m) {
+    using Verdict = fonts::Mending::Verdict;
+    const QString program = QStringLiteral(PF_PROGRAM_NAME);
+    const QString name = LanguageName(language, m);
+    switch (fix.verdict) {
+        case Verdict::Mends:
+            //: %1: a language. Ends the lines on a choice the program can put right with a rule of
+            //: the user's own; %2: the program's name; the command stays as it is.
+            return m.Translate("Report", "to give %1 text its own faces in other programs, run: %2 --fix-fonts").arg(name, program);
+        case Verdict::UsersRule:
+            if (causeNamesUsers) {
+                //: Ends the lines on a choice made by the user's own font rules, named in the line
+                //: before, which the program never overrides. %1: the program's name.
+                return m.Translate("Report", "that is your own rule: change or remove it there; %1 --fix-fonts leaves it as it is").arg(program);
+            }
+            //: What --fix-fonts does for text drawn in a face the user's own font rules put first,
+            //: which the program never overrides. %1: those rules files; %2: the face; %3: the
+            //: program's name.
+            return m.Translate("Report", "your own rule in %1 puts %2 first: change or remove it there; %3 --fix-fonts leaves it as it is")
+                .arg(fix.files.join(m.Translate("Report", ", ")), face, program);
+        case Verdict::NoOwnFace:
+            //: What --fix-fonts does for text drawn in a face made for another language, where no
+            //: face made for its own is installed. %1: the program's name; %2: the language; %3: a
+            //: Debian package of fonts.
+            return m.Translate("Report", "%1 --fix-fonts cannot mend it: no installed face is made for %2; the package %3 brings some")
+                .arg(program, name, QLatin1String(fonts::kFacesPackage));
+        case Verdict::Outranked:
+            //: What --fix-fonts does where the rules of the system outrank any rule of the user's.
+            //: %1: the program's name; %2: the face made for the language a rule of the user's would
+            //: prefer; %3: the face made for another language that draws the text.
+            return m.Translate("Report", "%1 --fix-fonts cannot mend it: other rules outrank a rule of yours preferring %2; to mend it, change the rules that put %3 first")
+                .arg(program, Printable(fix.family), face);
+        case Verdict::Unwritable:
+            //: What --fix-fonts does where the face made for the language has a name no font rule
+            //: can hold. %1: the program's name; %2: that face (control characters shown as a
+            //: backslash, x and two hexadecimal digits); %3: the language; %4: a Debian package.
+            return m.Translate("Report", "%1 --fix-fonts cannot mend it: the name of %2 holds control characters, which no font rule can hold; another face made for %3 would do (the package %4 brings some)")
+                .arg(program, Printable(fix.family), name, QLatin1String(fonts::kFacesPackage));
+        case Verdict::Unread:
+            //: What --fix-fonts does where the system's font configuration does not read the
+            //: user's rules. %1: the program's name; the commands stay as they are.
+            return m.Translate("Report", "%1 --fix-fonts cannot mend it: other programs would not read its rule; %1 --fix-fonts --dry-run says why")
+                .arg(program);
+        case Verdict::NotFlagged:
+            //: What --fix-fonts does for text it does not find drawn in another language's forms:
+            //: it judges the program's own sample, whose characters take the language's forms
+            //: there (a user's text may have others that do not). %1: the program's name; %2: the
+            //: language.
+            return m.Translate("Report", "%1 --fix-fonts leaves it, as it judges only its own sample, which is drawn in %2 forms there; a rule of your own preferring a %2 face would mend it")
+                .arg(program, name);
+        case Verdict::CannotRun:
+            //: What --fix-fonts does where it cannot run (no home directory, a file of its name it
+            //: did not write). %1: the program's name; the commands stay as they are.
+            return m.Translate("Report", "%1 --fix-fonts cannot run here; %1 --fix-fonts --dry-run says why").arg(program);
+    }
+    return {};
 }
 
 namespace {
@@ -424,8 +479,14 @@ QStringList Lines(const ProgramRuns& r, const Catalogue& m) {
         lines << m.Translate("Report", "no installed font has %n character(s): %1 (%2)", nullptr, int(missing.size()))
                      .arg(Joined(missing), CodePoints(missing));
     }
+    QStringList mendings;  // what the fix does for them, a line for each language's runs
     for (const TextRun& run : r.runs) {
         if (!OtherForms(run)) continue;
+        if (run.mending) {
+            const QString line =
+                MendingLine(QString::fromStdString(fonts::FontconfigLanguage(run.language)), run.family, *run.mending, false, m);
+            if (!mendings.contains(line)) mendings << line;
+        }
         const QString language = LanguageName(QString::fromStdString(fonts::FontconfigLanguage(run.language)), m);
         const QString other = LanguageName(run.faceLanguage, m);
         if (run.sameForms.isEmpty()) {
@@ -443,6 +504,7 @@ QStringList Lines(const ProgramRuns& r, const Catalogue& m) {
         }
         if (run.formsByScript) lines << ByScript(m);
     }
+    lines << mendings;
     if (r.withoutLocale) {
         for (const FaceShift& shift : Shifts(*r.withoutLocale, r.runs)) {
             //: Where the locale's language changes what draws a text: %1, a stretch of the text in

@@ -176,8 +176,15 @@ ChoiceWording Wording(const DesktopChoice& choice, const l10n::Catalogue& messag
 QStringList Lines(const DesktopChoice& choice, const l10n::Catalogue& messages = l10n::Messages());
 
 // The lines on what put a flagged choice's face first (its package, the rules files), ending with
-// what to run; none when its cause was not worked out. Part of Lines() above.
+// what to do (MendingLine); only that when its cause was not worked out, and none when neither
+// was. Part of Lines() above.
 QStringList CauseLines(const DesktopChoice& choice, const l10n::Catalogue& messages = l10n::Messages());
+
+// What to do about text of a language drawn in a face made for another (face), as the font fix
+// judges it: run --fix-fonts, which mends it, or why that does not, and what does. Where the
+// lines before it name the user's own rules (causeNamesUsers), it refers to them.
+QString MendingLine(const QString& language, const QString& face, const fonts::Mending& fix, bool causeNamesUsers,
+                    const l10n::Catalogue& messages = l10n::Messages());
 
 // Whether programs under a locale ("": none set) have no language for Pango: none set, C or
 // POSIX. Their runs are the reference the other locales' are told against.

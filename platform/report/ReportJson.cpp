@@ -216,6 +216,27 @@ std::optional<ChoiceCause> ReadCause(const Field& c) {
     return cause;
 }
 
+// What the font fix does for a flagged choice or run: absent (a report of a version before the
+// fix judged them) or null when it was not judged.
+constexpr std::pair<fonts::Mending::Verdict, const char*> kVerdicts[] = {
+    {fonts::Mending::Verdict::Mends, "mends"},           {fonts::Mending::Verdict::UsersRule, "your_rule"},
+    {fonts::Mending::Verdict::NoOwnFace, "no_face"},     {fonts::Mending::Verdict::Outranked, "outranked"},
+    {fonts::Mending::Verdict::Unwritable, "unwritable"}, {fonts::Mending::Verdict::Unread, "unread"},
+    {fonts::Mending::Verdict::NotFlagged, "not_flagged"}, {fonts::Mending::Verdict::CannotRun, "cannot_run"},
+};
+
+std::optional<fonts::Mending> ReadMending(const Field& f, bool flagged) {
+    if (f.Missing() || f.IsNull()) return std::nullopt;
+    if (!flagged) Fail(QStringLiteral("%1: what the fix does for what is not flagged").arg(f.Path()));
+    const QString name = f["verdict"].String();
+    QStringList names;
+    for (const auto& [verdict, known] : kVerdicts) {
+        if (name == QLatin1String(known)) return fonts::Mending{verdict, f["family"].StringOrNull(), f["files"].Strings()};
+        names << QLatin1String(known);
+    }
+    Fail(QStringLiteral("%1: expected one of %2").arg(f["verdict"].Path(), names.join(QStringLiteral(", "))));
+}
+
 // A character is of other forms or of the same, not both, and a space has no forms to judge.
 void CheckForms(const Field& at, const QList<char32_t>& other, const QList<char32_t>& same) {
     for (const char32_t c : other + same) {
@@ -274,6 +295,7 @@ DesktopChoice ReadDesktop(const Field& d) {
     if (!d["forms_by_script"].Missing()) choice.formsByScript = d["forms_by_script"].Bool();
     if (!d["file"].Missing()) choice.file = d["file"].StringOrNull();
     if (!d["index"].Missing()) choice.index = d["index"].Integer(0, INT_MAX);
+    choice.mending = ReadMending(d["fix"], fonts::Flagged(choice));
     return choice;
 }
 
@@ -324,6 +346,7 @@ QList<TextRun> ReadRuns(const Field& list) {
         run.ownFaces = ReadOwnFaces(r["own_faces"], run.otherForms);
         if (!r["forms_by_script"].Missing()) run.formsByScript = r["forms_by_script"].Bool();
         if (!r["index"].Missing()) run.index = r["index"].Integer(0, INT_MAX);
+        run.mending = ReadMending(r["fix"], OtherForms(run));
         runs << run;
     });
     return runs;
@@ -567,6 +590,7 @@ QJsonObject Json(const DesktopChoice& d) {
                        {"own_faces", OwnFaces(d.ownFaces)},
                        {"forms_by_script", d.formsByScript},
                        {"cause", d.cause ? QJsonValue(Json(*d.cause)) : QJsonValue()},
+                       {"fix", Json(d.mending)},
                        {"lines", Strings(Lines(d, l10n::Catalogue::English()))}};
 }
 
@@ -585,6 +609,12 @@ QJsonObject Summary(const Report& report) {
                        {"exit_status", report.Problems() ? 1 : 0}};
 }
 }  // namespace
+
+QJsonValue Json(const std::optional<fonts::Mending>& fix) {
+    if (!fix) return QJsonValue();
+    const auto named = std::find_if(std::begin(kVerdicts), std::end(kVerdicts), [&](const auto& v) { return v.first == fix->verdict; });
+    return QJsonObject{{"verdict", QLatin1String(named->second)}, {"family", OrNull(fix->family)}, {"files", Strings(fix->files)}};
+}
 
 QJsonObject Json(const ChoiceCause& c) {
     QJsonArray files;
@@ -610,7 +640,8 @@ QJsonObject Json(const TextRun& r) {
                        {"same_forms", Characters(r.sameForms)},
                        {"own_faces", OwnFaces(r.ownFaces)},
                        {"forms_by_script", r.formsByScript},
-                       {"index", r.index}};
+                       {"index", r.index},
+                       {"fix", Json(r.mending)}};
 }
 
 QJsonObject Json(const ProgramRuns& g) {

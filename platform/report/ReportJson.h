@@ -42,6 +42,7 @@ QJsonObject Json(const CodePageOrigin& origin);
 QJsonObject Json(const DesktopChoice& choice);
 QJsonObject Json(const ChoiceCause& cause);
 QJsonObject Json(const FormsFace& face);
+QJsonValue Json(const std::optional<fonts::Mending>& fix);  // null when not judged
 QJsonObject Json(const TextRun& run);
 QJsonObject Json(const ProgramRuns& runs);
 // A name as the JSON writes it, the report's and the comparison's: null when there is none.

@@ -780,6 +780,21 @@ zh_MO）を表す</translation>
         <extracomment>An error of --fix-fonts: XDG_CONFIG_HOME names a relative path, which does not count, and HOME is not set, so there is nowhere to write the user&apos;s font rules. %1: the value of XDG_CONFIG_HOME.</extracomment>
         <translation>ホームディレクトリがありません: XDG_CONFIG_HOME は絶対パスではなく (%1)、HOME も設定されていません</translation>
     </message>
+    <message>
+        <source>%1 %2: %3, by the rule in force (%4 without it)</source>
+        <extracomment>What the rule of --fix-fonts in force already does. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in, by the rule; %4: the face they would draw it in without it.</extracomment>
+        <translation>%1の %2: %3（有効な設定による。設定がなければ %4）</translation>
+    </message>
+    <message>
+        <source>In force already: %1</source>
+        <extracomment>--fix-fonts when its file holds the rules it would write: nothing is written. %1: the file.</extracomment>
+        <translation>すでに有効です: %1</translation>
+    </message>
+    <message>
+        <source>Programs started with no locale (none set, C or POSIX) are not reached: Pango gives their text no language, and each rule is for text of one language.</source>
+        <extracomment>After the lines of --fix-fonts when it has rules for some languages: the programs those rules never reach, and why. Each rule tests the language of the text a program asks a face for, and Pango gives a program started with no locale no language for its text.</extracomment>
+        <translation>ロケールなし（未設定、C または POSIX）で起動したプログラムには効きません: Pango はそのテキストに言語を与えず、各設定はひとつの言語のテキストに対するものだからです。</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -1017,7 +1032,7 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     </message>
     <message>
         <source>that is your own rule: change or remove it there; %1 --fix-fonts leaves it as it is</source>
-        <extracomment>Ends the lines on a choice made by the user&apos;s own font rules, which the program never overrides. %1: the program&apos;s name.</extracomment>
+        <extracomment>Ends the lines on a choice made by the user&apos;s own font rules, named in the line before, which the program never overrides. %1: the program&apos;s name.</extracomment>
         <translation>これはユーザー独自の設定です。変更や削除はそのファイルで行ってください。%1 --fix-fonts はこの設定を変更しません</translation>
     </message>
     <message>
@@ -1143,6 +1158,41 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <source>judged by script: no installed font has faces of both languages to compare; ideographs are taken to differ, kana, Hangul and bopomofo not</source>
         <extracomment>Under a line that says which characters take another language&apos;s forms, where no installed font has faces for both languages to compare their glyphs: the judgement is a guess by script.</extracomment>
         <translation>文字種による判定: 両方の言語の書体を持つフォントがインストールされておらず比較できないため、漢字は字形が異なるとみなし、仮名・ハングル・注音字母は同じとみなします</translation>
+    </message>
+    <message>
+        <source>your own rule in %1 puts %2 first: change or remove it there; %3 --fix-fonts leaves it as it is</source>
+        <extracomment>What --fix-fonts does for text drawn in a face the user&apos;s own font rules put first, which the program never overrides. %1: those rules files; %2: the face; %3: the program&apos;s name.</extracomment>
+        <translation>%1 にあるユーザー独自の設定が %2 を優先させています。変更や削除はそのファイルで行ってください。%3 --fix-fonts はこの設定を変更しません</translation>
+    </message>
+    <message>
+        <source>%1 --fix-fonts cannot mend it: no installed face is made for %2; the package %3 brings some</source>
+        <extracomment>What --fix-fonts does for text drawn in a face made for another language, where no face made for its own is installed. %1: the program&apos;s name; %2: the language; %3: a Debian package of fonts.</extracomment>
+        <translation>%1 --fix-fonts では直せません: %2用の書体がインストールされていません。パッケージ %3 で入手できます</translation>
+    </message>
+    <message>
+        <source>%1 --fix-fonts cannot mend it: other rules outrank a rule of yours preferring %2; to mend it, change the rules that put %3 first</source>
+        <extracomment>What --fix-fonts does where the rules of the system outrank any rule of the user&apos;s. %1: the program&apos;s name; %2: the face made for the language a rule of the user&apos;s would prefer; %3: the face made for another language that draws the text.</extracomment>
+        <translation>%1 --fix-fonts では直せません: %2 を優先するユーザーの設定より、ほかの設定が優先されます。直すには、%3 を優先させている設定を変更してください</translation>
+    </message>
+    <message>
+        <source>%1 --fix-fonts cannot mend it: the name of %2 holds control characters, which no font rule can hold; another face made for %3 would do (the package %4 brings some)</source>
+        <extracomment>What --fix-fonts does where the face made for the language has a name no font rule can hold. %1: the program&apos;s name; %2: that face (control characters shown as a backslash, x and two hexadecimal digits); %3: the language; %4: a Debian package.</extracomment>
+        <translation>%1 --fix-fonts では直せません: %2 の名前には制御文字が含まれており、フォントの設定には書けません。ほかの%3用の書体なら使えます（パッケージ %4 で入手できます）</translation>
+    </message>
+    <message>
+        <source>%1 --fix-fonts cannot mend it: other programs would not read its rule; %1 --fix-fonts --dry-run says why</source>
+        <extracomment>What --fix-fonts does where the system&apos;s font configuration does not read the user&apos;s rules. %1: the program&apos;s name; the commands stay as they are.</extracomment>
+        <translation>%1 --fix-fonts では直せません: ほかのプログラムはその設定を読み込みません。理由は %1 --fix-fonts --dry-run で確認できます</translation>
+    </message>
+    <message>
+        <source>%1 --fix-fonts leaves it, as it judges only its own sample, which is drawn in %2 forms there; a rule of your own preferring a %2 face would mend it</source>
+        <extracomment>What --fix-fonts does for text it does not find drawn in another language&apos;s forms: it judges the program&apos;s own sample, whose characters take the language&apos;s forms there (a user&apos;s text may have others that do not). %1: the program&apos;s name; %2: the language.</extracomment>
+        <translation>%1 --fix-fonts はこれを変更しません。判断に使うのは自身のサンプルだけで、それはここでは%2の字形で描画されるからです。%2用の書体を優先するユーザー独自の設定を書けば直せます</translation>
+    </message>
+    <message>
+        <source>%1 --fix-fonts cannot run here; %1 --fix-fonts --dry-run says why</source>
+        <extracomment>What --fix-fonts does where it cannot run (no home directory, a file of its name it did not write). %1: the program&apos;s name; the commands stay as they are.</extracomment>
+        <translation>ここでは %1 --fix-fonts を実行できません。理由は %1 --fix-fonts --dry-run で確認できます</translation>
     </message>
 </context>
 <context>

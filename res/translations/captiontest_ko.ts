@@ -779,6 +779,21 @@ zh_TW, zh_HK, zh_MO)을 뜻합니다</translation>
         <extracomment>An error of --fix-fonts: XDG_CONFIG_HOME names a relative path, which does not count, and HOME is not set, so there is nowhere to write the user&apos;s font rules. %1: the value of XDG_CONFIG_HOME.</extracomment>
         <translation>홈 디렉터리가 없습니다. XDG_CONFIG_HOME은 절대 경로가 아니고(%1) HOME 환경 변수도 설정되지 않았습니다</translation>
     </message>
+    <message>
+        <source>%1 %2: %3, by the rule in force (%4 without it)</source>
+        <extracomment>What the rule of --fix-fonts in force already does. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in, by the rule; %4: the face they would draw it in without it.</extracomment>
+        <translation>%1 %2: %3 서체(적용 중인 규칙에 따름, 규칙이 없으면 %4)</translation>
+    </message>
+    <message>
+        <source>In force already: %1</source>
+        <extracomment>--fix-fonts when its file holds the rules it would write: nothing is written. %1: the file.</extracomment>
+        <translation>이미 적용되어 있습니다: %1</translation>
+    </message>
+    <message>
+        <source>Programs started with no locale (none set, C or POSIX) are not reached: Pango gives their text no language, and each rule is for text of one language.</source>
+        <extracomment>After the lines of --fix-fonts when it has rules for some languages: the programs those rules never reach, and why. Each rule tests the language of the text a program asks a face for, and Pango gives a program started with no locale no language for its text.</extracomment>
+        <translation>로캘 없이(설정 안 됨, C 또는 POSIX) 시작한 프로그램에는 적용되지 않습니다. Pango가 그 텍스트에 언어를 지정하지 않는데, 각 규칙은 한 언어의 텍스트에만 적용되기 때문입니다.</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -1016,7 +1031,7 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     </message>
     <message>
         <source>that is your own rule: change or remove it there; %1 --fix-fonts leaves it as it is</source>
-        <extracomment>Ends the lines on a choice made by the user&apos;s own font rules, which the program never overrides. %1: the program&apos;s name.</extracomment>
+        <extracomment>Ends the lines on a choice made by the user&apos;s own font rules, named in the line before, which the program never overrides. %1: the program&apos;s name.</extracomment>
         <translation>직접 만든 규칙입니다. 그 파일에서 고치거나 지우십시오. %1 --fix-fonts는 이 규칙을 건드리지 않습니다</translation>
     </message>
     <message>
@@ -1142,6 +1157,41 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <source>judged by script: no installed font has faces of both languages to compare; ideographs are taken to differ, kana, Hangul and bopomofo not</source>
         <extracomment>Under a line that says which characters take another language&apos;s forms, where no installed font has faces for both languages to compare their glyphs: the judgement is a guess by script.</extracomment>
         <translation>문자 체계로 판단함: 두 언어의 서체를 모두 갖춘 글꼴이 설치되어 있지 않아 비교할 수 없으므로, 한자는 자형이 다르다고 보고 가나, 한글, 주음 부호는 같다고 봅니다</translation>
+    </message>
+    <message>
+        <source>your own rule in %1 puts %2 first: change or remove it there; %3 --fix-fonts leaves it as it is</source>
+        <extracomment>What --fix-fonts does for text drawn in a face the user&apos;s own font rules put first, which the program never overrides. %1: those rules files; %2: the face; %3: the program&apos;s name.</extracomment>
+        <translation>%1에 있는 직접 만든 규칙이 %2 서체를 맨 앞에 둡니다. 그 파일에서 고치거나 지우십시오. %3 --fix-fonts는 이 규칙을 건드리지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1 --fix-fonts cannot mend it: no installed face is made for %2; the package %3 brings some</source>
+        <extracomment>What --fix-fonts does for text drawn in a face made for another language, where no face made for its own is installed. %1: the program&apos;s name; %2: the language; %3: a Debian package of fonts.</extracomment>
+        <translation>%1 --fix-fonts로는 고칠 수 없습니다. %2용 서체가 설치되어 있지 않으며, %3 패키지로 설치할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>%1 --fix-fonts cannot mend it: other rules outrank a rule of yours preferring %2; to mend it, change the rules that put %3 first</source>
+        <extracomment>What --fix-fonts does where the rules of the system outrank any rule of the user&apos;s. %1: the program&apos;s name; %2: the face made for the language a rule of the user&apos;s would prefer; %3: the face made for another language that draws the text.</extracomment>
+        <translation>%1 --fix-fonts로는 고칠 수 없습니다. %2 서체를 우선하는 사용자 규칙보다 다른 규칙의 우선순위가 높습니다. 고치려면 %3 서체를 맨 앞에 두는 규칙을 바꾸십시오</translation>
+    </message>
+    <message>
+        <source>%1 --fix-fonts cannot mend it: the name of %2 holds control characters, which no font rule can hold; another face made for %3 would do (the package %4 brings some)</source>
+        <extracomment>What --fix-fonts does where the face made for the language has a name no font rule can hold. %1: the program&apos;s name; %2: that face (control characters shown as a backslash, x and two hexadecimal digits); %3: the language; %4: a Debian package.</extracomment>
+        <translation>%1 --fix-fonts로는 고칠 수 없습니다. %2 서체의 이름에 제어 문자가 있어 글꼴 규칙에 쓸 수 없습니다. 다른 %3용 서체라면 됩니다(%4 패키지로 설치할 수 있습니다)</translation>
+    </message>
+    <message>
+        <source>%1 --fix-fonts cannot mend it: other programs would not read its rule; %1 --fix-fonts --dry-run says why</source>
+        <extracomment>What --fix-fonts does where the system&apos;s font configuration does not read the user&apos;s rules. %1: the program&apos;s name; the commands stay as they are.</extracomment>
+        <translation>%1 --fix-fonts로는 고칠 수 없습니다. 다른 프로그램이 그 규칙을 읽지 않습니다. 이유는 %1 --fix-fonts --dry-run으로 확인할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>%1 --fix-fonts leaves it, as it judges only its own sample, which is drawn in %2 forms there; a rule of your own preferring a %2 face would mend it</source>
+        <extracomment>What --fix-fonts does for text it does not find drawn in another language&apos;s forms: it judges the program&apos;s own sample, whose characters take the language&apos;s forms there (a user&apos;s text may have others that do not). %1: the program&apos;s name; %2: the language.</extracomment>
+        <translation>%1 --fix-fonts는 이것을 바꾸지 않습니다. 자체 견본만으로 판단하는데, 견본은 여기서 %2 자형으로 그려지기 때문입니다. %2용 서체를 우선하는 규칙을 직접 만들면 고칠 수 있습니다</translation>
+    </message>
+    <message>
+        <source>%1 --fix-fonts cannot run here; %1 --fix-fonts --dry-run says why</source>
+        <extracomment>What --fix-fonts does where it cannot run (no home directory, a file of its name it did not write). %1: the program&apos;s name; the commands stay as they are.</extracomment>
+        <translation>여기서는 %1 --fix-fonts를 실행할 수 없습니다. 이유는 %1 --fix-fonts --dry-run으로 확인할 수 있습니다</translation>
     </message>
 </context>
 <context>

@@ -774,6 +774,21 @@ zh_HK 和 zh_MO</translation>
         <extracomment>An error of --fix-fonts: XDG_CONFIG_HOME names a relative path, which does not count, and HOME is not set, so there is nowhere to write the user&apos;s font rules. %1: the value of XDG_CONFIG_HOME.</extracomment>
         <translation>没有主目录：XDG_CONFIG_HOME 不是绝对路径（%1），且 HOME 未设置</translation>
     </message>
+    <message>
+        <source>%1 %2: %3, by the rule in force (%4 without it)</source>
+        <extracomment>What the rule of --fix-fonts in force already does. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in, by the rule; %4: the face they would draw it in without it.</extracomment>
+        <translation>%1 %2：%3（由已生效的规则决定；没有该规则时为 %4）</translation>
+    </message>
+    <message>
+        <source>In force already: %1</source>
+        <extracomment>--fix-fonts when its file holds the rules it would write: nothing is written. %1: the file.</extracomment>
+        <translation>已经生效：%1</translation>
+    </message>
+    <message>
+        <source>Programs started with no locale (none set, C or POSIX) are not reached: Pango gives their text no language, and each rule is for text of one language.</source>
+        <extracomment>After the lines of --fix-fonts when it has rules for some languages: the programs those rules never reach, and why. Each rule tests the language of the text a program asks a face for, and Pango gives a program started with no locale no language for its text.</extracomment>
+        <translation>未设置区域设置（未设置、C 或 POSIX）而启动的程序不受影响：Pango 不为其文本指定语言，而每条规则只针对一种语言的文本。</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -1011,7 +1026,7 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     </message>
     <message>
         <source>that is your own rule: change or remove it there; %1 --fix-fonts leaves it as it is</source>
-        <extracomment>Ends the lines on a choice made by the user&apos;s own font rules, which the program never overrides. %1: the program&apos;s name.</extracomment>
+        <extracomment>Ends the lines on a choice made by the user&apos;s own font rules, named in the line before, which the program never overrides. %1: the program&apos;s name.</extracomment>
         <translation>这是您自己的规则：请在该文件中修改或删除它；%1 --fix-fonts 不会改动它</translation>
     </message>
     <message>
@@ -1137,6 +1152,41 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <source>judged by script: no installed font has faces of both languages to compare; ideographs are taken to differ, kana, Hangul and bopomofo not</source>
         <extracomment>Under a line that says which characters take another language&apos;s forms, where no installed font has faces for both languages to compare their glyphs: the judgement is a guess by script.</extracomment>
         <translation>按文字类别判断：没有安装同时含两种语言字体的字体，无法比较，故认为汉字字形不同，假名、谚文和注音符号相同</translation>
+    </message>
+    <message>
+        <source>your own rule in %1 puts %2 first: change or remove it there; %3 --fix-fonts leaves it as it is</source>
+        <extracomment>What --fix-fonts does for text drawn in a face the user&apos;s own font rules put first, which the program never overrides. %1: those rules files; %2: the face; %3: the program&apos;s name.</extracomment>
+        <translation>%1 中您自己的规则将 %2 设为首选：请在该文件中修改或删除它；%3 --fix-fonts 不会改动它</translation>
+    </message>
+    <message>
+        <source>%1 --fix-fonts cannot mend it: no installed face is made for %2; the package %3 brings some</source>
+        <extracomment>What --fix-fonts does for text drawn in a face made for another language, where no face made for its own is installed. %1: the program&apos;s name; %2: the language; %3: a Debian package of fonts.</extracomment>
+        <translation>%1 --fix-fonts 无法修正：未安装任何%2字体；软件包 %3 提供%2字体</translation>
+    </message>
+    <message>
+        <source>%1 --fix-fonts cannot mend it: other rules outrank a rule of yours preferring %2; to mend it, change the rules that put %3 first</source>
+        <extracomment>What --fix-fonts does where the rules of the system outrank any rule of the user&apos;s. %1: the program&apos;s name; %2: the face made for the language a rule of the user&apos;s would prefer; %3: the face made for another language that draws the text.</extracomment>
+        <translation>%1 --fix-fonts 无法修正：其他规则的优先级高于偏好 %2 的用户规则；要修正，请修改将 %3 设为首选的规则</translation>
+    </message>
+    <message>
+        <source>%1 --fix-fonts cannot mend it: the name of %2 holds control characters, which no font rule can hold; another face made for %3 would do (the package %4 brings some)</source>
+        <extracomment>What --fix-fonts does where the face made for the language has a name no font rule can hold. %1: the program&apos;s name; %2: that face (control characters shown as a backslash, x and two hexadecimal digits); %3: the language; %4: a Debian package.</extracomment>
+        <translation>%1 --fix-fonts 无法修正：%2 的名称含有控制字符，无法写入任何字体规则；换用其他%3字体即可（软件包 %4 提供）</translation>
+    </message>
+    <message>
+        <source>%1 --fix-fonts cannot mend it: other programs would not read its rule; %1 --fix-fonts --dry-run says why</source>
+        <extracomment>What --fix-fonts does where the system&apos;s font configuration does not read the user&apos;s rules. %1: the program&apos;s name; the commands stay as they are.</extracomment>
+        <translation>%1 --fix-fonts 无法修正：其他程序不会读取它的规则；运行 %1 --fix-fonts --dry-run 可查看原因</translation>
+    </message>
+    <message>
+        <source>%1 --fix-fonts leaves it, as it judges only its own sample, which is drawn in %2 forms there; a rule of your own preferring a %2 face would mend it</source>
+        <extracomment>What --fix-fonts does for text it does not find drawn in another language&apos;s forms: it judges the program&apos;s own sample, whose characters take the language&apos;s forms there (a user&apos;s text may have others that do not). %1: the program&apos;s name; %2: the language.</extracomment>
+        <translation>%1 --fix-fonts 不会改动它：它只根据自身的示例文本判断，而该文本在此以%2字形绘制；自己编写一条偏好%2字体的规则即可修正</translation>
+    </message>
+    <message>
+        <source>%1 --fix-fonts cannot run here; %1 --fix-fonts --dry-run says why</source>
+        <extracomment>What --fix-fonts does where it cannot run (no home directory, a file of its name it did not write). %1: the program&apos;s name; the commands stay as they are.</extracomment>
+        <translation>此处无法运行 %1 --fix-fonts；运行 %1 --fix-fonts --dry-run 可查看原因</translation>
     </message>
 </context>
 <context>

@@ -775,6 +775,21 @@ zh_HK 與 zh_MO</translation>
         <extracomment>An error of --fix-fonts: XDG_CONFIG_HOME names a relative path, which does not count, and HOME is not set, so there is nowhere to write the user&apos;s font rules. %1: the value of XDG_CONFIG_HOME.</extracomment>
         <translation>找不到家目錄：XDG_CONFIG_HOME 不是絕對路徑（%1），且 HOME 未設定</translation>
     </message>
+    <message>
+        <source>%1 %2: %3, by the rule in force (%4 without it)</source>
+        <extracomment>What the rule of --fix-fonts in force already does. %1: a language; %2: a generic family (sans-serif, serif, monospace); %3: the face other programs draw it in, by the rule; %4: the face they would draw it in without it.</extracomment>
+        <translation>%1 %2：%3（由已生效的規則決定；沒有該規則時為 %4）</translation>
+    </message>
+    <message>
+        <source>In force already: %1</source>
+        <extracomment>--fix-fonts when its file holds the rules it would write: nothing is written. %1: the file.</extracomment>
+        <translation>已經生效：%1</translation>
+    </message>
+    <message>
+        <source>Programs started with no locale (none set, C or POSIX) are not reached: Pango gives their text no language, and each rule is for text of one language.</source>
+        <extracomment>After the lines of --fix-fonts when it has rules for some languages: the programs those rules never reach, and why. Each rule tests the language of the text a program asks a face for, and Pango gives a program started with no locale no language for its text.</extracomment>
+        <translation>未設定地區設定（未設定、C 或 POSIX）而啟動的程式不受影響：Pango 不會為其文字指定語言，而每條規則只針對一種語言的文字。</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -1012,7 +1027,7 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
     </message>
     <message>
         <source>that is your own rule: change or remove it there; %1 --fix-fonts leaves it as it is</source>
-        <extracomment>Ends the lines on a choice made by the user&apos;s own font rules, which the program never overrides. %1: the program&apos;s name.</extracomment>
+        <extracomment>Ends the lines on a choice made by the user&apos;s own font rules, named in the line before, which the program never overrides. %1: the program&apos;s name.</extracomment>
         <translation>這是您自己的規則：請直接在該檔案中修改或移除；%1 --fix-fonts 不會更動它</translation>
     </message>
     <message>
@@ -1138,6 +1153,41 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <source>judged by script: no installed font has faces of both languages to compare; ideographs are taken to differ, kana, Hangul and bopomofo not</source>
         <extracomment>Under a line that says which characters take another language&apos;s forms, where no installed font has faces for both languages to compare their glyphs: the judgement is a guess by script.</extracomment>
         <translation>依文字類別判斷：未安裝同時含兩種語言字體的字型，無法比較，故視漢字字形不同，假名、諺文與注音符號相同</translation>
+    </message>
+    <message>
+        <source>your own rule in %1 puts %2 first: change or remove it there; %3 --fix-fonts leaves it as it is</source>
+        <extracomment>What --fix-fonts does for text drawn in a face the user&apos;s own font rules put first, which the program never overrides. %1: those rules files; %2: the face; %3: the program&apos;s name.</extracomment>
+        <translation>%1 中您自己的規則將 %2 設為首選：請直接在該檔案中修改或移除；%3 --fix-fonts 不會更動它</translation>
+    </message>
+    <message>
+        <source>%1 --fix-fonts cannot mend it: no installed face is made for %2; the package %3 brings some</source>
+        <extracomment>What --fix-fonts does for text drawn in a face made for another language, where no face made for its own is installed. %1: the program&apos;s name; %2: the language; %3: a Debian package of fonts.</extracomment>
+        <translation>%1 --fix-fonts 無法修正：系統未安裝任何%2字型；套件 %3 提供%2字型</translation>
+    </message>
+    <message>
+        <source>%1 --fix-fonts cannot mend it: other rules outrank a rule of yours preferring %2; to mend it, change the rules that put %3 first</source>
+        <extracomment>What --fix-fonts does where the rules of the system outrank any rule of the user&apos;s. %1: the program&apos;s name; %2: the face made for the language a rule of the user&apos;s would prefer; %3: the face made for another language that draws the text.</extracomment>
+        <translation>%1 --fix-fonts 無法修正：其他規則的優先順序高於偏好 %2 的使用者規則；若要修正，請修改將 %3 設為首選的規則</translation>
+    </message>
+    <message>
+        <source>%1 --fix-fonts cannot mend it: the name of %2 holds control characters, which no font rule can hold; another face made for %3 would do (the package %4 brings some)</source>
+        <extracomment>What --fix-fonts does where the face made for the language has a name no font rule can hold. %1: the program&apos;s name; %2: that face (control characters shown as a backslash, x and two hexadecimal digits); %3: the language; %4: a Debian package.</extracomment>
+        <translation>%1 --fix-fonts 無法修正：%2 的名稱含有控制字元，無法寫入任何字型規則；改用其他%3字型即可（套件 %4 提供）</translation>
+    </message>
+    <message>
+        <source>%1 --fix-fonts cannot mend it: other programs would not read its rule; %1 --fix-fonts --dry-run says why</source>
+        <extracomment>What --fix-fonts does where the system&apos;s font configuration does not read the user&apos;s rules. %1: the program&apos;s name; the commands stay as they are.</extracomment>
+        <translation>%1 --fix-fonts 無法修正：其他程式不會讀取它的規則；執行 %1 --fix-fonts --dry-run 可查看原因</translation>
+    </message>
+    <message>
+        <source>%1 --fix-fonts leaves it, as it judges only its own sample, which is drawn in %2 forms there; a rule of your own preferring a %2 face would mend it</source>
+        <extracomment>What --fix-fonts does for text it does not find drawn in another language&apos;s forms: it judges the program&apos;s own sample, whose characters take the language&apos;s forms there (a user&apos;s text may have others that do not). %1: the program&apos;s name; %2: the language.</extracomment>
+        <translation>%1 --fix-fonts 不會更動它：它只根據自身的範例文字判斷，而該文字在此以%2字形繪製；自行撰寫一條偏好%2字型的規則即可修正</translation>
+    </message>
+    <message>
+        <source>%1 --fix-fonts cannot run here; %1 --fix-fonts --dry-run says why</source>
+        <extracomment>What --fix-fonts does where it cannot run (no home directory, a file of its name it did not write). %1: the program&apos;s name; the commands stay as they are.</extracomment>
+        <translation>此處無法執行 %1 --fix-fonts；執行 %1 --fix-fonts --dry-run 可查看原因</translation>
     </message>
 </context>
 <context>
