@@ -1,0 +1,58 @@
+#pragma once
+// What no installed face covers, and the packages the system's software catalogue (Catalogue.h)
+// says would cover it: a locale's language that no installed face supports (as fontconfig judges
+// a face's languages by its characters: fc-list :lang=th), and each script of a text of which no
+// installed font has some characters. Those characters are a language's when fontconfig's
+// orthography of the language holds them all (Thai's for Thai letters; Japanese's and Traditional
+// Chinese's for 漢字): a package that covers one of those languages would cover them.
+#include <fontconfig/fontconfig.h>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+
+#include "fonts/Catalogue.h"
+
+namespace pf::fonts {
+
+struct Uncovered {
+    QString language;      // a locale's language no installed face supports, as fontconfig names it
+                           // ("th"); empty for a script
+    QString script;        // else a script of the text by its Unicode name, as ICU has it ("Thai"),
+                           // of which no installed font has some characters
+    QStringList packages;  // the packages whose font components cover it, sorted
+
+    friend bool operator==(const Uncovered&, const Uncovered&) = default;
+};
+
+// Asked for any number of locales, it reads the catalogue once, and only for the first that
+// leaves something uncovered.
+class CoveringPackages {
+public:
+    // Of the system rooted at root (SystemRoot.h), whose faces are those of a configuration the
+    // caller keeps (the process's when null): the catalogue's files are listed now.
+    explicit CoveringPackages(const QString& root, FcConfig* faces = nullptr);
+
+    // What a locale's language (as fontconfig names it: "th", "zh-tw") and the characters of its
+    // text that no installed font has leave uncovered, where the catalogue names packages that
+    // cover it: the language first, then each script in the order its characters first come. A
+    // script whose characters are the language's is not named when the language is uncovered:
+    // the language's packages are the answer. None without a catalogue, and then fontconfig is
+    // not asked either.
+    QList<Uncovered> Of(const std::string& language, const QList<char32_t>& missing);
+
+    // The files of the catalogue that could not be read, once it has been read.
+    QList<CatalogueProblem> Problems() const { return catalogue_ ? catalogue_->Problems() : QList<CatalogueProblem>(); }
+
+private:
+    const FontCatalogue& Catalogue();
+
+    QStringList files_;
+    FcConfig* faces_ = nullptr;
+    std::optional<FontCatalogue> catalogue_;
+};
+
+}  // namespace pf::fonts
