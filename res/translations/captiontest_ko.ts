@@ -360,12 +360,17 @@ one line, at most 256 characters</source>
     <message>
         <source>&apos;%1&apos; is a locale of no language fontconfig or ISO 639 knows (did you mean %2?)</source>
         <extracomment>%1: what was given as a locale name, whose language code no one knows; %2: the locale it probably meant, with the language of its territory (&quot;ja_JP.UTF-8&quot; for &quot;jp_JP.UTF-8&quot;).</extracomment>
-        <translation>'%1'은(는) fontconfig와 ISO 639 모두 모르는 언어의 로캘입니다(%2을(를) 뜻했나요?)</translation>
+        <translation>&apos;%1&apos;은(는) fontconfig와 ISO 639 모두 모르는 언어의 로캘입니다(%2을(를) 뜻했나요?)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is a locale of no language fontconfig or ISO 639 knows</source>
         <extracomment>%1: what was given as a locale name, whose language code no one knows.</extracomment>
-        <translation>'%1'은(는) fontconfig와 ISO 639 모두 모르는 언어의 로캘입니다</translation>
+        <translation>&apos;%1&apos;은(는) fontconfig와 ISO 639 모두 모르는 언어의 로캘입니다</translation>
+    </message>
+    <message>
+        <source>%1: left out of the software catalogue: %2</source>
+        <extracomment>A file of the system&apos;s software catalogue that the report could not read, and goes on without: %1, the file; %2, what is wrong with it (in English, as the libraries say it).</extracomment>
+        <translation>%1: 소프트웨어 카탈로그에서 제외했습니다: %2</translation>
     </message>
 </context>
 <context>
@@ -550,6 +555,16 @@ one line, at most 256 characters</source>
         <source>other programs, %1: %2: %3 → %4</source>
         <extracomment>A stretch of the text a Pango program draws in another face now. %1: a generic family (sans-serif, serif, monospace); %2: the characters, in quotes; %3: the face that drew them in the earlier report; %4: the face that draws them now.</extracomment>
         <translation>다른 프로그램의 %1에서 %2의 서체: %3 → %4</translation>
+    </message>
+    <message>
+        <source>gone: %1</source>
+        <extracomment>%1: what the earlier report said no installed face covers, and the packages that would (&quot;Thai: no installed face; fonts-thai-tlwg would cover it&quot;), which this one does not say.</extracomment>
+        <translation>사라진 항목: %1</translation>
+    </message>
+    <message>
+        <source>new: %1</source>
+        <extracomment>%1: what this report says no installed face covers, and the packages that would, which the earlier report did not say.</extracomment>
+        <translation>새 항목: %1</translation>
     </message>
 </context>
 <context>
@@ -1125,6 +1140,20 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <source>forms: %1 in %2 forms; %3 the same</source>
         <extracomment>As &quot;forms: %1 in %2 forms&quot;; %3: the characters whose forms are the same in both languages.</extracomment>
         <translation>자형: %1 은(는) %2 자형, %3 은(는) 같은 자형</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 script: no installed face; %2 would cover it</source>
+        <extracomment>%1: a script&apos;s name as the Unicode standard has it, in English (&quot;Thai&quot;, &quot;Hangul&quot;), some of whose characters no installed font has; %2: the Debian package, or packages (their number chooses the form, separated by &quot;, &quot;), that the system&apos;s software catalogue says cover a language written in it.</extracomment>
+        <translation>
+            <numerusform>%1 문자: 설치된 서체가 없습니다. 지원하는 패키지: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: no installed face; %2 would cover it</source>
+        <extracomment>%1: a language no installed face supports; %2: the Debian package, or packages (their number chooses the form, separated by &quot;, &quot;), that the system&apos;s software catalogue says cover it.</extracomment>
+        <translation>
+            <numerusform>%1: 설치된 서체가 없습니다. 지원하는 패키지: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
