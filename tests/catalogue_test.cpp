@@ -172,14 +172,30 @@ TEST(Catalogue, DamagedFilesAreNamedAndLeftOut) {
     EXPECT_EQ(catalogue.PackagesFor("ko"), QStringList{"fonts-noto-cjk"});
 }
 
-// What no face of a font setup covers, with the tests' catalogue's packages for it.
-TEST(Coverage, LanguagesAndScriptsNoFaceCoversWithTheirPackages) {
+// Whether a face of a font setup supports a language, as fc-list :lang= lists them.
+TEST(Coverage, FacesSupportLanguagesAsFontconfigJudgesThem) {
     const auto setup = [](const char* name) {
         return LoadConfigurationFrom("<?xml version=\"1.0\"?>\n<fontconfig><include>" PF_TEST_FONTS_DIR "/" + std::string(name) +
                                      ".conf</include></fontconfig>\n");
     };
     const Owned<FcConfig> latin = setup("latin"), plain = setup("plain");
     ASSERT_TRUE(latin && plain);
+    const struct {
+        FcConfig* faces;
+        const char* language;
+        bool supported;
+    } cases[] = {
+        {latin.get(), "en", true}, {latin.get(), "ar", true},  // DejaVu Sans has Arabic
+        {latin.get(), "th", false}, {latin.get(), "ja", false}, {plain.get(), "ja", true}, {plain.get(), "zh-tw", true},
+        {plain.get(), "am", false},
+        {latin.get(), "qaa", true},  // no orthography: nothing to judge by
+    };
+    for (const auto& c : cases) EXPECT_EQ(FaceSupports(c.faces, c.language), c.supported) << c.language;
+}
+
+// What a language no face supports and the characters no font has leave uncovered, with the
+// tests' catalogue's packages for it.
+TEST(Coverage, LanguagesAndScriptsNoFaceCoversWithTheirPackages) {
     const auto text = [](const char16_t* s) {
         QList<char32_t> characters;
         for (const uint c : QString::fromUtf16(s).toUcs4()) characters << char32_t(c);
@@ -187,32 +203,31 @@ TEST(Coverage, LanguagesAndScriptsNoFaceCoversWithTheirPackages) {
     };
     const QStringList cjk{"fonts-noto-cjk"}, korean{"fonts-nanum", "fonts-noto-cjk"}, thai{"fonts-thai-tlwg"};
     const struct {
-        FcConfig* faces;
         const char* language;
+        bool supported;
         QList<char32_t> missing;
         QList<Uncovered> uncovered;
     } cases[] = {
         // The locale's language says it for its own script.
-        {latin.get(), "th", text(u"สวัสดี"), {{"th", {}, thai}}},
-        {latin.get(), "th", {}, {{"th", {}, thai}}},
-        {latin.get(), "en", text(u"สวัสดี"), {{{}, "Thai", thai}}},
-        {latin.get(), "en", text(u"한글漢字あ"), {{{}, "Hangul", korean}, {{}, "Han", cjk}, {{}, "Hiragana", cjk}}},
-        {latin.get(), "ja", text(u"한漢あ"), {{"ja", {}, cjk}, {{}, "Hangul", korean}}},
-        // Languages the faces support, and characters no orthography holds.
-        {plain.get(), "ja", {}, {}},
-        {latin.get(), "de", {}, {}},
-        {latin.get(), "en", text(u"😀"), {}},
+        {"th", false, text(u"สวัสดี"), {{"th", {}, thai}}},
+        {"th", false, {}, {{"th", {}, thai}}},
+        {"en", true, text(u"สวัสดี"), {{{}, "Thai", thai}}},
+        {"en", true, text(u"한글漢字あ"), {{{}, "Hangul", korean}, {{}, "Han", cjk}, {{}, "Hiragana", cjk}}},
+        {"ja", false, text(u"한漢あ"), {{"ja", {}, cjk}, {{}, "Hangul", korean}}},
+        // A language with faces, whose characters all have one; characters no orthography holds.
+        {"ja", true, {}, {}},
+        {"en", true, text(u"😀"), {}},
         // Uncovered, but the catalogue names no package for it.
-        {latin.get(), "am", text(u"ሰላም"), {}},
+        {"am", false, text(u"ሰላም"), {}},
     };
     for (const auto& c : cases) {
-        CoveringPackages covering(kCatalogue, c.faces);
-        EXPECT_EQ(covering.Of(c.language, c.missing), c.uncovered) << c.language << " " << testing::PrintToString(c.missing);
+        CoveringPackages covering(kCatalogue);
+        EXPECT_EQ(covering.Of(c.language, c.supported, c.missing), c.uncovered) << c.language << " " << testing::PrintToString(c.missing);
         EXPECT_EQ(covering.Problems(), QList<CatalogueProblem>());
     }
     // Without a catalogue, nothing.
     QTemporaryDir empty;
-    EXPECT_EQ(CoveringPackages(empty.path(), latin.get()).Of("th", text(u"สวัสดี")), QList<Uncovered>());
+    EXPECT_EQ(CoveringPackages(empty.path()).Of("th", false, text(u"สวัสดี")), QList<Uncovered>());
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ namespace {
 // cannot be read is said, and the report goes on without it.
 void NameCoveringPackages(Report& report, const std::string& program) {
     fonts::CoveringPackages covering(fonts::SystemRoot());
-    for (report::LocaleReport& l : report.locales) l.uncovered = covering.Of(l.language.toStdString(), report::NoFontHas(l));
+    for (report::LocaleReport& l : report.locales)
+        l.uncovered = covering.Of(l.language.toStdString(), l.languageSupported, report::NoFontHas(l));
     for (const fonts::CatalogueProblem& problem : covering.Problems()) {
         //: A file of the system's software catalogue that the report could not read, and goes on
         //: without: %1, the file; %2, what is wrong with it (in English, as the libraries say it).

@@ -13,17 +13,6 @@ namespace {
 
 const FcChar8* Fc(const std::string& text) { return reinterpret_cast<const FcChar8*>(text.c_str()); }
 
-// Whether a face of a configuration supports a language fontconfig has an orthography for.
-bool Supported(FcConfig* faces, const std::string& language) {
-    const Owned<FcLangSet> languages(FcLangSetCreate());
-    FcLangSetAdd(languages.get(), Fc(language));
-    const Owned<FcPattern> pattern(FcPatternCreate());
-    FcPatternAddLangSet(pattern.get(), FC_LANG, languages.get());
-    const Owned<FcObjectSet> objects(FcObjectSetBuild(FC_FAMILY, nullptr));
-    const Owned<FcFontSet> fonts(FcFontList(faces, pattern.get(), objects.get()));
-    return fonts && fonts->nfont > 0;
-}
-
 // The languages whose orthographies hold all of the characters, as fontconfig names them.
 std::vector<std::string> WrittenWith(const QList<char32_t>& characters) {
     const Owned<FcCharSet> wanted(FcCharSetCreate());
@@ -48,18 +37,28 @@ QString ScriptOf(char32_t c) {
 
 }  // namespace
 
-CoveringPackages::CoveringPackages(const QString& root, FcConfig* faces) : files_(CatalogueFiles(root)), faces_(faces) {}
+bool FaceSupports(FcConfig* faces, const std::string& language) {
+    if (!FcLangGetCharSet(Fc(language))) return true;
+    const Owned<FcLangSet> languages(FcLangSetCreate());
+    FcLangSetAdd(languages.get(), Fc(language));
+    const Owned<FcPattern> pattern(FcPatternCreate());
+    FcPatternAddLangSet(pattern.get(), FC_LANG, languages.get());
+    const Owned<FcObjectSet> objects(FcObjectSetBuild(FC_FAMILY, nullptr));
+    const Owned<FcFontSet> fonts(FcFontList(faces, pattern.get(), objects.get()));
+    return fonts && fonts->nfont > 0;
+}
+
+CoveringPackages::CoveringPackages(const QString& root) : files_(CatalogueFiles(root)) {}
 
 const FontCatalogue& CoveringPackages::Catalogue() {
     if (!catalogue_) catalogue_.emplace(files_);
     return *catalogue_;
 }
 
-QList<Uncovered> CoveringPackages::Of(const std::string& language, const QList<char32_t>& missing) {
+QList<Uncovered> CoveringPackages::Of(const std::string& language, bool supported, const QList<char32_t>& missing) {
     QList<Uncovered> uncovered;
     if (files_.isEmpty()) return uncovered;
-    const bool languageUncovered = FcLangGetCharSet(Fc(language)) && !Supported(faces_, language);
-    if (languageUncovered) uncovered.append({QString::fromStdString(language), {}, Catalogue().PackagesFor(language)});
+    if (!supported) uncovered.append({QString::fromStdString(language), {}, Catalogue().PackagesFor(language)});
     QList<QString> scripts;
     QList<QList<char32_t>> characters;  // of each script
     for (const char32_t c : missing) {
@@ -73,7 +72,7 @@ QList<Uncovered> CoveringPackages::Of(const std::string& language, const QList<c
     for (qsizetype i = 0; i < scripts.size(); ++i) {
         const std::vector<std::string> languages = WrittenWith(characters[i]);
         if (languages.empty()) continue;
-        if (languageUncovered && std::find(languages.begin(), languages.end(), language) != languages.end()) continue;
+        if (!supported && std::find(languages.begin(), languages.end(), language) != languages.end()) continue;
         QStringList packages;
         for (const std::string& each : languages) packages << Catalogue().PackagesFor(each);
         packages.removeDuplicates();

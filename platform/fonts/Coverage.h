@@ -28,21 +28,26 @@ struct Uncovered {
     friend bool operator==(const Uncovered&, const Uncovered&) = default;
 };
 
+// Whether a face of a configuration (the process's when null) supports a language as fontconfig
+// names it ("th", "zh-tw"), as fc-list :lang=th lists them; true for a language fontconfig has no
+// orthography for, which gives nothing to judge by. Worked out where the configuration is loaded
+// anyway (with the desktop's choices), so that what names the packages loads none.
+bool FaceSupports(FcConfig* faces, const std::string& language);
+
 // Asked for any number of locales, it reads the catalogue once, and only for the first that
 // leaves something uncovered.
 class CoveringPackages {
 public:
-    // Of the system rooted at root (SystemRoot.h), whose faces are those of a configuration the
-    // caller keeps (the process's when null): the catalogue's files are listed now.
-    explicit CoveringPackages(const QString& root, FcConfig* faces = nullptr);
+    // Of the system rooted at root (SystemRoot.h): the catalogue's files are listed now.
+    explicit CoveringPackages(const QString& root);
 
-    // What a locale's language (as fontconfig names it: "th", "zh-tw") and the characters of its
-    // text that no installed font has leave uncovered, where the catalogue names packages that
-    // cover it: the language first, then each script in the order its characters first come. A
-    // script whose characters are the language's is not named when the language is uncovered:
-    // the language's packages are the answer. None without a catalogue, and then fontconfig is
-    // not asked either.
-    QList<Uncovered> Of(const std::string& language, const QList<char32_t>& missing);
+    // What a locale's language (as fontconfig names it), when no installed face supports it
+    // (FaceSupports), and the characters of its text that no installed font has leave
+    // uncovered, where the catalogue names packages that cover it: the language first, then each
+    // script in the order its characters first come. A script whose characters are the
+    // language's is not named when the language is uncovered: the language's packages are the
+    // answer. None without a catalogue.
+    QList<Uncovered> Of(const std::string& language, bool supported, const QList<char32_t>& missing);
 
     // The files of the catalogue that could not be read, once it has been read.
     QList<CatalogueProblem> Problems() const { return catalogue_ ? catalogue_->Problems() : QList<CatalogueProblem>(); }
@@ -51,7 +56,6 @@ private:
     const FontCatalogue& Catalogue();
 
     QStringList files_;
-    FcConfig* faces_ = nullptr;
     std::optional<FontCatalogue> catalogue_;
 };
 

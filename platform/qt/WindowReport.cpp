@@ -13,6 +13,7 @@
 
 #include "fontfix/FontFix.h"
 #include "fonts/Cause.h"
+#include "fonts/Coverage.h"
 #include "fonts/Desktop.h"
 #include "fonts/Faces.h"
 #include "fonts/TextRuns.h"
@@ -79,6 +80,7 @@ Report WindowReport(QWidget* window, bool desktop, const QString* text) {
         const Sample& sample = own ? *own : ProgramSample();
         locale.desktop = ChoicesWithCauses({DefaultLanguage()}, sample).value(0);
         fontfix::JudgeAsTheFix(locale.desktop, sample);
+        locale.languageSupported = FaceSupports(nullptr, DefaultLanguage());
     }
     report.locales.append(locale);
     return report;

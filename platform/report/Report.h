@@ -104,6 +104,10 @@ struct LocaleReport {
                                       // installed face covers, each with the packages the system's
                                       // software catalogue says would (fonts/Coverage.h): only
                                       // where the catalogue names some
+    bool languageSupported = true;  // whether an installed face supports the language (fonts::
+                                    // FaceSupports), worked out with the desktop's choices for what
+                                    // names the packages in uncovered. Not in the JSON: uncovered
+                                    // says it
 
     friend bool operator==(const LocaleReport&, const LocaleReport&) = default;
 };
