@@ -1,6 +1,6 @@
 // Reading the software catalogue (fonts/Catalogue.h) of a desktop's size: a DEP-11 YAML file,
 // gzip-compressed as apt keeps it, of 40,000 components (Debian's main archive has some tens of
-// thousands), 400 of them fonts covering 100 languages each, the rest applications of some 1.3 KiB
+// thousands), 400 of them fonts covering 100 languages each, the rest applications of some 900 bytes
 // each with ten translations. Read as the report reads it, where one document in a hundred
 // names a font without being one (a font viewer, an editor's font settings); and where every
 // document does, so that each is parsed: what skipping the others saves. And what a report pays
