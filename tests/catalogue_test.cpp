@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -83,6 +84,8 @@ TEST(Catalogue, FontComponentsOfYamlAndXmlByLanguage) {
         {"ko", {"fonts-nanum", "fonts-noto-cjk"}},  // one of each file
         {"zh-tw", {"fonts-noto-cjk"}},
         {"zh-hk", {}},  // zh_TW is Taiwan's
+        {"ti", {"fonts-tigrigna"}},
+        {"ti-et", {}},  // ti_ER is Eritrea's
         {"en", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(catalogue.PackagesFor(c.language), c.packages) << c.language;
@@ -142,7 +145,8 @@ TEST(SystemRoot, ThisSystemUnlessTheEnvironmentNamesAnother) {
     EXPECT_EQ(InRoot("/", "/var/lib/../lib/swcatalog"), "/var/lib/swcatalog");
 }
 
-// Each damaged file is named with what is wrong and where, and left out; the rest is read.
+// Each damaged file, and what is no regular file, is named with what is wrong and where, and left
+// out; the rest is read.
 TEST(Catalogue, DamagedFilesAreNamedAndLeftOut) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -155,18 +159,20 @@ TEST(Catalogue, DamagedFilesAreNamedAndLeftOut) {
     Write(yaml + "not-gzip.yml.gz", "\x1f\x8b\x08\x00 not what gzip writes after its magic number");
     Write(yaml + "unclosed.yml", Font("fonts-a", {"ko"}) + "---\nType: font\nPackage: fonts-b\nLanguages: [{locale: ko}\n");
     Link("/var/lib/apt/lists/gone.yml", yaml + "gone.yml");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(yaml + "fifo.yml").constData(), 0600), 0);  // never opened to wait on
     Write(xml + "unclosed.xml", "<components>\n  <component type=\"font\"><pkgname>fonts-c</pkgname>\n</components>\n");
     const FontCatalogue catalogue(CatalogueFiles(dir.path()));
     const QList<CatalogueProblem> problems = catalogue.Problems();
-    ASSERT_EQ(problems.size(), 5) << testing::PrintToString(problems);
+    ASSERT_EQ(problems.size(), 6) << testing::PrintToString(problems);
     EXPECT_EQ(problems[0].file, xml + "unclosed.xml");
     EXPECT_TRUE(problems[0].reason.startsWith("line 3: ")) << problems[0].reason.toStdString();
     EXPECT_EQ(problems[1], (CatalogueProblem{yaml + "cut.yml.gz", "not gzip as its name says: unexpected end of file"}));
-    EXPECT_EQ(problems[2], (CatalogueProblem{dir.path() + "/var/lib/apt/lists/gone.yml", "cannot open: No such file or directory"}));
-    EXPECT_TRUE(problems[3].file == yaml + "not-gzip.yml.gz" && problems[3].reason.startsWith("not gzip as its name says: "))
-        << testing::PrintToString(problems[3]);
+    EXPECT_EQ(problems[2], (CatalogueProblem{yaml + "fifo.yml", "not a regular file"}));
+    EXPECT_EQ(problems[3], (CatalogueProblem{dir.path() + "/var/lib/apt/lists/gone.yml", "cannot open: No such file or directory"}));
+    EXPECT_TRUE(problems[4].file == yaml + "not-gzip.yml.gz" && problems[4].reason.startsWith("not gzip as its name says: "))
+        << testing::PrintToString(problems[4]);
     // Where libyaml finds the sequence unclosed: the end, after the file's last line break.
-    EXPECT_EQ(problems[4], (CatalogueProblem{yaml + "unclosed.yml", "line 12: did not find expected ',' or ']' while parsing a flow sequence"}));
+    EXPECT_EQ(problems[5], (CatalogueProblem{yaml + "unclosed.yml", "line 12: did not find expected ',' or ']' while parsing a flow sequence"}));
     // The good file's components, and none of a damaged one's, not even those before the damage.
     EXPECT_EQ(catalogue.PackagesFor("th"), QStringList{"fonts-thai-tlwg"});
     EXPECT_EQ(catalogue.PackagesFor("ko"), QStringList{"fonts-noto-cjk"});
@@ -217,8 +223,9 @@ TEST(Coverage, LanguagesAndScriptsNoFaceCoversWithTheirPackages) {
         // A language with faces, whose characters all have one; characters no orthography holds.
         {"ja", true, {}, {}},
         {"en", true, text(u"😀"), {}},
-        // Uncovered, but the catalogue names no package for it.
-        {"am", false, text(u"ሰላም"), {}},
+        // A language the catalogue names no package for: its script by another language's.
+        {"am", false, text(u"ሰላም"), {{{}, "Ethiopic", {"fonts-tigrigna"}}}},
+        {"am", false, {}, {}},
     };
     for (const auto& c : cases) {
         CoveringPackages covering(kCatalogue);

@@ -9,6 +9,10 @@
 #include <yaml.h>
 #include <zlib.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -39,10 +43,27 @@ Format FormatOf(const QString& name) {
     return Format::None;
 }
 
-// A file's bytes, gunzipped when it is compressed (zlib reads a plain file as it is).
+[[noreturn]] void FailWith(const char* what, int error) {
+    Fail(QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(error))));
+}
+
+// A file's bytes, gunzipped when it is compressed (zlib reads a plain file as it is). Only a
+// regular file is read: opened without waiting, so that a FIFO in its place never blocks.
 QByteArray ReadAll(const QString& path) {
-    const std::unique_ptr<gzFile_s, int (*)(gzFile)> file(gzopen(QFile::encodeName(path).constData(), "rb"), gzclose_r);
-    if (!file) Fail(QStringLiteral("cannot open: %1").arg(QString::fromLocal8Bit(std::strerror(errno ? errno : ENOMEM))));
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) FailWith("cannot open", errno);
+    struct stat st {};
+    const int error = ::fstat(fd, &st) != 0 ? errno : 0;
+    if (error || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (error) FailWith("cannot open", error);
+        Fail(QStringLiteral("not a regular file"));
+    }
+    const std::unique_ptr<gzFile_s, int (*)(gzFile)> file(gzdopen(fd, "rb"), gzclose_r);
+    if (!file) {
+        ::close(fd);
+        FailWith("cannot open", ENOMEM);
+    }
     gzbuffer(file.get(), 1 << 17);
     QByteArray bytes;
     for (;;) {
@@ -53,9 +74,9 @@ QByteArray ReadAll(const QString& path) {
         int error = Z_OK;
         const QByteArray message = gzerror(file.get(), &error);
         if (n < 0 || (error != Z_OK && error != Z_STREAM_END)) {
-            if (error == Z_ERRNO) Fail(QStringLiteral("cannot read: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
-            // zlib's message begins with the file's name, which the caller says.
-            const QByteArray name = QFile::encodeName(path) + ": ";
+            if (error == Z_ERRNO) FailWith("cannot read", errno);
+            // zlib's message begins with its name for the file, which the caller names itself.
+            const QByteArray name = "<fd:" + QByteArray::number(fd) + ">: ";
             Fail(QStringLiteral("not gzip as its name says: %1").arg(QString::fromUtf8(message.startsWith(name) ? message.mid(name.size()) : message)));
         }
         if (bytes.size() > kMaxCatalogueFileBytes)

@@ -58,7 +58,8 @@ const FontCatalogue& CoveringPackages::Catalogue() {
 QList<Uncovered> CoveringPackages::Of(const std::string& language, bool supported, const QList<char32_t>& missing) {
     QList<Uncovered> uncovered;
     if (files_.isEmpty()) return uncovered;
-    if (!supported) uncovered.append({QString::fromStdString(language), {}, Catalogue().PackagesFor(language)});
+    const QStringList own = supported ? QStringList() : Catalogue().PackagesFor(language);
+    if (!own.isEmpty()) uncovered.append({QString::fromStdString(language), {}, own});
     QList<QString> scripts;
     QList<QList<char32_t>> characters;  // of each script
     for (const char32_t c : missing) {
@@ -72,7 +73,7 @@ QList<Uncovered> CoveringPackages::Of(const std::string& language, bool supporte
     for (qsizetype i = 0; i < scripts.size(); ++i) {
         const std::vector<std::string> languages = WrittenWith(characters[i]);
         if (languages.empty()) continue;
-        if (!supported && std::find(languages.begin(), languages.end(), language) != languages.end()) continue;
+        if (!own.isEmpty() && std::find(languages.begin(), languages.end(), language) != languages.end()) continue;
         QStringList packages;
         for (const std::string& each : languages) packages << Catalogue().PackagesFor(each);
         packages.removeDuplicates();

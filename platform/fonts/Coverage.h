@@ -45,8 +45,8 @@ public:
     // (FaceSupports), and the characters of its text that no installed font has leave
     // uncovered, where the catalogue names packages that cover it: the language first, then each
     // script in the order its characters first come. A script whose characters are the
-    // language's is not named when the language is uncovered: the language's packages are the
-    // answer. None without a catalogue.
+    // language's is not named when the language is: the language's packages are the answer.
+    // None without a catalogue.
     QList<Uncovered> Of(const std::string& language, bool supported, const QList<char32_t>& missing);
 
     // The files of the catalogue that could not be read, once it has been read.
