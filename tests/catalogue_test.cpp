@@ -166,10 +166,10 @@ TEST(Catalogue, DamagedFilesAreNamedAndLeftOut) {
     ASSERT_EQ(problems.size(), 6) << testing::PrintToString(problems);
     EXPECT_EQ(problems[0].file, xml + "unclosed.xml");
     EXPECT_TRUE(problems[0].reason.startsWith("line 3: ")) << problems[0].reason.toStdString();
-    EXPECT_EQ(problems[1], (CatalogueProblem{yaml + "cut.yml.gz", "not gzip as its name says: unexpected end of file"}));
+    EXPECT_EQ(problems[1], (CatalogueProblem{yaml + "cut.yml.gz", "damaged gzip data: unexpected end of file"}));
     EXPECT_EQ(problems[2], (CatalogueProblem{yaml + "fifo.yml", "not a regular file"}));
     EXPECT_EQ(problems[3], (CatalogueProblem{dir.path() + "/var/lib/apt/lists/gone.yml", "cannot open: No such file or directory"}));
-    EXPECT_TRUE(problems[4].file == yaml + "not-gzip.yml.gz" && problems[4].reason.startsWith("not gzip as its name says: "))
+    EXPECT_TRUE(problems[4].file == yaml + "not-gzip.yml.gz" && problems[4].reason.startsWith("damaged gzip data: "))
         << testing::PrintToString(problems[4]);
     // Where libyaml finds the sequence unclosed: the end, after the file's last line break.
     EXPECT_EQ(problems[5], (CatalogueProblem{yaml + "unclosed.yml", "line 12: did not find expected ',' or ']' while parsing a flow sequence"}));

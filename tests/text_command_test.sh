@@ -346,7 +346,7 @@ cp -r "$catalogue" "$PF_SYSTEM_ROOT"
 printf '\037\213\010\000 not what gzip writes' >"$PF_SYSTEM_ROOT/var/lib/swcatalog/yaml/broken.yml.gz"
 report latin --report --locale th_TH.UTF-8 --text "$thai 한글"
 [ "$status" = 1 ] && [ "$(tail -n 2 "$work/out")" = "$(printf '%s\n' "${covers[@]}")" ] && [ "$(wc -l <"$work/err")" = 1 ] &&
-  grep -qE "^captiontest: $PF_SYSTEM_ROOT/var/lib/swcatalog/yaml/broken.yml.gz: left out of the software catalogue: not gzip as its name says: " "$work/err" ||
+  grep -qE "^captiontest: $PF_SYSTEM_ROOT/var/lib/swcatalog/yaml/broken.yml.gz: left out of the software catalogue: damaged gzip data: " "$work/err" ||
   fail "a damaged catalogue file: exit $status: $(tail -n 2 "$work/out") $(cat "$work/err")"
 unset PF_SYSTEM_ROOT
 echo "what no installed face covers: the catalogue's packages for it, a damaged file named and left out"

@@ -71,13 +71,13 @@ QByteArray ReadAll(const QString& path) {
         bytes.resize(at + (1 << 20));
         const int n = gzread(file.get(), bytes.data() + at, 1 << 20);
         bytes.resize(at + std::max(n, 0));
-        int error = Z_OK;
-        const QByteArray message = gzerror(file.get(), &error);
-        if (n < 0 || (error != Z_OK && error != Z_STREAM_END)) {
-            if (error == Z_ERRNO) FailWith("cannot read", errno);
+        int status = Z_OK;
+        const QByteArray message = gzerror(file.get(), &status);
+        if (n < 0 || (status != Z_OK && status != Z_STREAM_END)) {
+            if (status == Z_ERRNO) FailWith("cannot read", errno);
             // zlib's message begins with its name for the file, which the caller names itself.
             const QByteArray name = "<fd:" + QByteArray::number(fd) + ">: ";
-            Fail(QStringLiteral("not gzip as its name says: %1").arg(QString::fromUtf8(message.startsWith(name) ? message.mid(name.size()) : message)));
+            Fail(QStringLiteral("damaged gzip data: %1").arg(QString::fromUtf8(message.startsWith(name) ? message.mid(name.size()) : message)));
         }
         if (bytes.size() > kMaxCatalogueFileBytes)
             Fail(QStringLiteral("larger than %1 MiB uncompressed, more than any catalogue").arg(kMaxCatalogueFileBytes >> 20));
@@ -108,7 +108,7 @@ bool Covers(const std::string& has, const std::string& wanted) {
 std::size_t NextDocument(std::string_view yaml, std::size_t begin) {
     for (std::size_t at = yaml.find("\n---", begin); at != std::string_view::npos; at = yaml.find("\n---", at + 1)) {
         const std::size_t after = at + 4;
-        if (after == yaml.size() || std::strchr(" \t\r\n", yaml[after])) return at + 1;
+        if (after == yaml.size() || std::string_view(" \t\r\n").find(yaml[after]) != std::string_view::npos) return at + 1;
     }
     return yaml.size();
 }

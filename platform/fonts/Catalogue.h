@@ -41,8 +41,8 @@ class FontCatalogue {
 public:
     FontCatalogue() = default;  // no component
     // The font components of the files (CatalogueFiles). A file that cannot be read whole (not
-    // there, damaged, not the YAML or XML its name says, larger than kMaxCatalogueFileBytes) is
-    // left out and named in Problems().
+    // there, no regular file, damaged gzip data, not the YAML or XML its name says, larger than
+    // kMaxCatalogueFileBytes) is left out and named in Problems().
     explicit FontCatalogue(const QStringList& files);
 
     // The packages whose font components cover a language as fontconfig names it ("th",
