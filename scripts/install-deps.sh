@@ -4,7 +4,8 @@
 #   install-deps.sh run    what building and running need (lupdate and lrelease for the
 #                          message catalogues; Qt's own translations, which the program does
 #                          without; Pango, which the report asks how other programs draw a
-#                          text), and fonts only where no installed face covers the sample
+#                          text; libyaml and zlib, which read the software catalogue's DEP-11
+#                          files), and fonts only where no installed face covers the sample
 #                          (a Latin sans-serif face, Hangul, kana, ideographs)
 #   install-deps.sh test   the same, and the test tools (pango-view, the Pango program the
 #                          text runs are checked against); never a font package: the tests bring
@@ -17,7 +18,7 @@ packages=(
   qt6-base-dev libqt6opengl6-dev libgl-dev qt6-qpa-plugins qt6-wayland qt6-gtk-platformtheme
   qt6-l10n-tools qt6-translations-l10n
   libicu-dev libfontconfig-dev fontconfig libx11-dev x11-utils
-  libpango1.0-dev libharfbuzz-dev
+  libpango1.0-dev libharfbuzz-dev libyaml-dev zlib1g-dev
 )
 case $what in
   run) ;;

@@ -102,8 +102,8 @@ QStringList Chars(const char* utf8) { return QString::fromUtf8(utf8).split(QLati
 
 // A report with every kind of line: stand-ins or none, faces with a language or without, with
 // characters outside ASCII or not, missing characters, notes of each script, narrow captions
-// with each kind of origin, what the desktop chooses, locales set or not, with a window system
-// or none.
+// with each kind of origin, what the desktop chooses, what no installed face covers (a language,
+// a script; one package, several), locales set or not, with a window system or none.
 Report EveryKindOfLine() {
     ButtonReport standIn;
     standIn.name = "Button1";
@@ -152,6 +152,7 @@ Report EveryKindOfLine() {
     report.environment = {"captiontest", "1.0.0", "6.4.2", "2.14.1", "2.12.1", "X11", 1.5};
     report.locales = {{"ja_JP.UTF-8", {Kind::Variable, "LANG", "ja_JP.UTF-8"}, "ja", 932, {standIn, installed, nothing}, desktop},
                       {"", {Kind::NoneSet, {}, {}}, "en", 1252, {nothing}, {}}};
+    report.locales[0].uncovered = {{"th", {}, {"fonts-thai-tlwg"}}, {{}, "Hangul", {"fonts-nanum", "fonts-noto-cjk"}}};
     return report;
 }
 

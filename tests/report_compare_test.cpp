@@ -47,6 +47,7 @@ Report Before() {
                        {{"ja", "sans-serif", "VL PGothic", "Regular", "ja", "lists", false, {}},
                         {"ja", "serif", "", "", "", "", false, {}},
                         {"ko", "sans-serif", "Baekmuk Gulim", "Regular", "ko", "lists", false, {}}}}};
+    report.locales[0].uncovered = {{{}, "Hangul", {"fonts-nanum"}}, {"th", {}, {"fonts-thai-tlwg"}}};
     return report;
 }
 
@@ -75,6 +76,9 @@ Report After() {
     ja.desktop[1].languageSource = "names";  // not compared
     ja.desktop[2].installed = {"Baekmuk Gulim"};  // nor this
     ja.desktop << DesktopChoice{"ja", "monospace", "VL Gothic", "Regular", "ja", "lists", false, {}};
+    // Hangul covered now, Arabic not; Thai still not, by other packages of a newer catalogue,
+    // which is no difference of the fonts.
+    ja.uncovered = {{"th", {}, {"fonts-noto-core", "fonts-thai-tlwg"}}, {{}, "Arabic", {"fonts-kacst"}}};
     return report;
 }
 
@@ -103,7 +107,9 @@ TEST(Compare, SaysEachKindOfDifferenceInWords) {
               "        /etc/fonts/conf.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei) and /etc/fonts/conf.d/65-nonlatin.conf "
               "(package fontconfig-config) together put WenQuanYi Zen Hei first\n"
               "        to give Japanese text its own faces in other programs, run: captiontest --fix-fonts\n"
-              "    other programs, Japanese monospace: not in the report → VL Gothic Regular\n");
+              "    other programs, Japanese monospace: not in the report → VL Gothic Regular\n"
+              "    gone: Hangul script: no installed face; fonts-nanum would cover it\n"
+              "    new: Arabic script: no installed face; fonts-kacst would cover it\n");
 
     // The other way round: what was found is missing, the notes that came went.
     const Differences back = Compare(After(), Before());
@@ -154,6 +160,11 @@ TEST(Compare, JsonHasEachDifferenceAsData) {
     EXPECT_TRUE(desktop[0]["before"]["cause"].isNull());
     EXPECT_TRUE(desktop[1]["before"].isNull());
     EXPECT_EQ(desktop[1]["after"]["family"].toString(), "VL Gothic");
+
+    EXPECT_EQ(QJsonDocument(ja["uncovered_came"].toArray()).toJson(QJsonDocument::Compact).toStdString(),
+              R"([{"language":null,"packages":["fonts-kacst"],"script":"Arabic"}])");
+    EXPECT_EQ(QJsonDocument(ja["uncovered_went"].toArray()).toJson(QJsonDocument::Compact).toStdString(),
+              R"([{"language":null,"packages":["fonts-nanum"],"script":"Hangul"}])");
 }
 
 // Versions, the window system, the scale and where a code page came from are listed, but the

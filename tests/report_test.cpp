@@ -98,6 +98,8 @@ Report Sample() {
                         {"English ", 3, "Latin", "c", "DejaVu Sans", "Book", "/usr/share/fonts/dejavu/DejaVuSans.ttf", "", "", {}},
                         {"ไทย", 11, "Thai", "c", "DejaVu Sans", "Book", "/usr/share/fonts/dejavu/DejaVuSans.ttf", "", "", {0x0E44, 0x0E17, 0x0E22}}}},
         {"monospace", {{"あず English ไทย", 0, "Hiragana", "ja-jp", "", "", "", "", "", {0x3042}}}}};
+    // What no installed face covers, with one package and with several.
+    report.locales[0].uncovered = {{"th", {}, {"fonts-thai-tlwg"}}, {{}, "Hangul", {"fonts-nanum", "fonts-noto-cjk"}}};
     return report;
 }
 
@@ -145,7 +147,8 @@ Report Full() {
     Report report;
     report.environment = {"captiontest", "1.1.0", "6.4.2", "2.14.1", "2.12.1", "X11", 1.5};
     report.text = QString::fromUtf8("漢字 あず");
-    report.locales = {{"ja_JP.UTF-8", {Kind::Variable, "LANG", "ja_JP.UTF-8"}, "ja", 932, {button}, {choice}, {runs}}};
+    report.locales = {{"ja_JP.UTF-8", {Kind::Variable, "LANG", "ja_JP.UTF-8"}, "ja", 932, {button}, {choice}, {runs},
+                       {{"th", {}, {"fonts-thai-tlwg"}}, {{}, "Hangul", {"fonts-nanum", "fonts-noto-cjk"}}}}};
     return report;
 }
 
@@ -175,7 +178,8 @@ QMap<QString, QJsonObject> DefaultParts() {
             {"locales[].runs[].runs[].fix", Json(std::optional(Mending{})).toObject()},
             {"locales[].runs[].without_locale[]", Json(TextRun{})},
             {"locales[].runs[].without_locale[].own_faces[]", Json(FormsFace{})},
-            {"locales[].runs[].without_locale[].fix", Json(std::optional(Mending{})).toObject()}};
+            {"locales[].runs[].without_locale[].fix", Json(std::optional(Mending{})).toObject()},
+            {"locales[].uncovered[]", Json(Uncovered{})}};
 }
 
 // What the JSON writes that only renders the fields (ReportJson.h), and the layout's version: not
@@ -709,6 +713,8 @@ TEST(Wording, WholeText) {
          "    the locale's language changes the face of “English”: WenQuanYi Zen Hei Regular here, DejaVu Sans Book with no locale\n"
          "    the text in monospace, run by run: “あず English ไทย” in no face\n"
          "    no installed font has 1 character: あ (U+3042)\n"
+         "Thai: no installed face; fonts-thai-tlwg would cover it\n"
+         "Hangul script: no installed face; any of fonts-nanum, fonts-noto-cjk would cover it\n"
          "\n"
          "locale: not set; code page 1252, from no locale set; fonts for language en\n"
          "TntButton2: TTntButton - x  (Arial)\n"
@@ -747,6 +753,8 @@ TEST(Wording, WholeText) {
          "    ロケールの言語によって「English」の書体が変わります: このロケールでは WenQuanYi Zen Hei Regular、ロケール未設定では DejaVu Sans Book\n"
          "    monospace で描画したテキストの書体（ランごと）: 「あず English ไทย」は 書体なし\n"
          "    インストール済みのどのフォントにもない文字 1 個: あ（U+3042）\n"
+         "タイ語: インストールされた書体がありません。対応するパッケージ: fonts-thai-tlwg\n"
+         "Hangul スクリプト: インストールされた書体がありません。対応するパッケージ: fonts-nanum、fonts-noto-cjk\n"
          "\n"
          "ロケール: 未設定、コードページ 1252（ロケール未設定）、フォント選択の言語 en\n"
          "TntButton2: TTntButton - x  (Arial)\n"
@@ -787,6 +795,8 @@ TEST(Wording, WholeText) {
          "    the locale's language changes the face of “English”: WenQuanYi Zen Hei Regular here, DejaVu Sans Book with no locale\n"
          "    the text in monospace, run by run: “あず English ไทย” in no face\n"
          "    no installed font has 1 character: あ (U+3042)\n"
+         "Thai: no installed face; fonts-thai-tlwg would cover it\n"
+         "Hangul script: no installed face; any of fonts-nanum, fonts-noto-cjk would cover it\n"
          "\n"
          "locale: not set; code page 1252, from no locale set; fonts for language en\n"
          "TntButton2: TTntButton - x  (Arial)\n"
@@ -826,6 +836,8 @@ TEST(Wording, WholeText) {
          "    ロケールの言語によって「English」の書体が変わります: このロケールでは WenQuanYi Zen Hei Regular、ロケール未設定では DejaVu Sans Book\n"
          "    monospace で描画したテキストの書体（ランごと）: 「あず English ไทย」は 書体なし\n"
          "    インストール済みのどのフォントにもない文字 1 個: あ（U+3042）\n"
+         "タイ語: インストールされた書体がありません。対応するパッケージ: fonts-thai-tlwg\n"
+         "Hangul スクリプト: インストールされた書体がありません。対応するパッケージ: fonts-nanum、fonts-noto-cjk\n"
          "\n"
          "ロケール: 未設定、コードページ 1252（ロケール未設定）、フォント選択の言語 en\n"
          "TntButton2: TTntButton - x  (Arial)\n"
@@ -1266,6 +1278,23 @@ TEST(Wording, Json) {
          "        }\n"
          "    ]\n"
          "}\n"},
+        {"a language no installed face covers", Json(sample.locales[0].uncovered[0]),
+         "{\n"
+         "    \"language\": \"th\",\n"
+         "    \"packages\": [\n"
+         "        \"fonts-thai-tlwg\"\n"
+         "    ],\n"
+         "    \"script\": null\n"
+         "}\n"},
+        {"a script no installed face covers", Json(sample.locales[0].uncovered[1]),
+         "{\n"
+         "    \"language\": null,\n"
+         "    \"packages\": [\n"
+         "        \"fonts-nanum\",\n"
+         "        \"fonts-noto-cjk\"\n"
+         "    ],\n"
+         "    \"script\": \"Hangul\"\n"
+         "}\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1436,6 +1465,14 @@ std::vector<Damage> Damages() {
         {"a code page out of range", SampleWith("locales[0].code_page", 65536),
          "locales[0].code_page: expected a whole number from 0 to 65535"},
         {"no buttons", SampleWith("locales[1].buttons", none), "locales[1].buttons: missing"},
+        {"uncovered of a language and a script", SampleWith("locales[0].uncovered[0].script", "Thai"),
+         "locales[0].uncovered[0]: expected a language or a script, not both nor neither"},
+        {"uncovered of neither", SampleWith("locales[0].uncovered[1].script", QJsonValue()),
+         "locales[0].uncovered[1]: expected a language or a script, not both nor neither"},
+        {"uncovered by no package", SampleWith("locales[0].uncovered[0].packages", QJsonArray()),
+         "locales[0].uncovered[0].packages: no package"},
+        {"a package of a number", SampleWith("locales[0].uncovered[1].packages[1]", 1),
+         "locales[0].uncovered[1].packages[1]: expected a string"},
         {"installed as text", SampleWith("locales[0].buttons[1].installed", "yes"),
          "locales[0].buttons[1].installed: expected true or false"},
         {"a stand-in of a number", SampleWith("locales[0].buttons[0].stand_in", 3),

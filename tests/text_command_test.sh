@@ -310,3 +310,48 @@ report plain --report --compare "$odd.json"
 report plain --picture "$odd.png" --text "漢字"
 [ "$status" = 0 ] && [ -s "$odd.png" ] && [ ! -e "$work/odd"$'\xef\xbf\xbd'.png ] || fail "--picture to a name not UTF-8: exit $status: $(ls "$work")"
 echo "file names that are not UTF-8: read and written as given"
+
+# 11. What no installed face covers, with the packages the system's software catalogue says would
+# cover it (the tests' own, data/catalogue, a system's tree with a YAML and an XML file): the
+# locale's language, and each other script of the text, a line each after the locale's other
+# lines, and in the JSON; under each locale of "all" alike; --compare says what is no longer
+# uncovered. Without a catalogue the report says nothing of packages. A damaged catalogue file is
+# named in one line on standard error and left out; the report goes on, its exit status as ever.
+catalogue=$(cd "$(dirname "${BASH_SOURCE[0]}")/data/catalogue" && pwd)
+thai='สวัสดี ภาษาไทย'
+covers=("Thai: no installed face; fonts-thai-tlwg would cover it"
+        "Hangul script: no installed face; any of fonts-nanum, fonts-noto-cjk would cover it")
+export PF_SYSTEM_ROOT=$work/no-catalogue
+mkdir "$PF_SYSTEM_ROOT"
+report latin --report --locale th_TH.UTF-8 --text "$thai 한글"
+[ "$status" = 1 ] && ! grep -q "would cover" "$work/out" || fail "no catalogue: exit $status: $(tail -n 3 "$work/out")"
+cp "$work/out" "$work/uncatalogued.txt"
+export PF_SYSTEM_ROOT=$catalogue
+report latin --report --locale th_TH.UTF-8 --text "$thai 한글"
+[ "$status" = 1 ] && [ ! -s "$work/err" ] && [ "$(tail -n 2 "$work/out")" = "$(printf '%s\n' "${covers[@]}")" ] &&
+  [ "$(head -n -2 "$work/out")" = "$(cat "$work/uncatalogued.txt")" ] ||
+  fail "the tests' catalogue: exit $status: $(tail -n 3 "$work/out") $(cat "$work/err")"
+report latin --report --json --locale th_TH.UTF-8 --text "$thai 한글"
+cp "$work/out" "$work/before.json"
+python3 - "$work/out" <<'PYTHON' || exit 1
+import json, sys
+uncovered = json.load(open(sys.argv[1], encoding="utf-8"))["locales"][0]["uncovered"]
+if uncovered != [{"language": "th", "script": None, "packages": ["fonts-thai-tlwg"]},
+                 {"language": None, "script": "Hangul", "packages": ["fonts-nanum", "fonts-noto-cjk"]}]:
+    sys.exit(f"FAIL: the JSON's uncovered: {uncovered}")
+PYTHON
+report plain --report --locale all --text "$thai"
+[ "$(grep -cxF "Thai script: no installed face; fonts-thai-tlwg would cover it" "$work/out")" = 8 ] &&
+  ! grep -q "Hangul script" "$work/out" || fail "--locale all: $(grep "would cover" "$work/out")"
+report plain --report --compare "$work/before.json"
+[ "$status" = 1 ] && grep -qxF "    gone: ${covers[1]}" "$work/out" && ! grep -qF "gone: Thai" "$work/out" ||
+  fail "--compare with Hangul faces: exit $status: $(grep -e gone -e new "$work/out")"
+export PF_SYSTEM_ROOT=$work/damaged
+cp -r "$catalogue" "$PF_SYSTEM_ROOT"
+printf '\037\213\010\000 not what gzip writes' >"$PF_SYSTEM_ROOT/var/lib/swcatalog/yaml/broken.yml.gz"
+report latin --report --locale th_TH.UTF-8 --text "$thai 한글"
+[ "$status" = 1 ] && [ "$(tail -n 2 "$work/out")" = "$(printf '%s\n' "${covers[@]}")" ] && [ "$(wc -l <"$work/err")" = 1 ] &&
+  grep -qE "^captiontest: $PF_SYSTEM_ROOT/var/lib/swcatalog/yaml/broken.yml.gz: left out of the software catalogue: damaged gzip data: " "$work/err" ||
+  fail "a damaged catalogue file: exit $status: $(tail -n 2 "$work/out") $(cat "$work/err")"
+unset PF_SYSTEM_ROOT
+echo "what no installed face covers: the catalogue's packages for it, a damaged file named and left out"

@@ -1,5 +1,6 @@
-// A window as a child sends it to its parent: its report, the buttons' form captions the JSON
-// leaves out, and the picture's pixels come back as they went; bytes cut short are refused.
+// A window as a child sends it to its parent: its report, the buttons' form captions and whether
+// a face supports the language, which the JSON leaves out, and the picture's pixels come back as
+// they went; bytes cut short are refused.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -32,6 +33,7 @@ OffscreenWindow Window() {
     locale.language = "ja";
     locale.codePage = 932;
     locale.buttons = {standard, unicode};
+    locale.languageSupported = false;  // not its default
     window.report.locales = {locale};
     // Rows padded beyond their pixels, and a scale: both must survive.
     window.picture = QImage(5, 3, QImage::Format_RGB888);
@@ -47,6 +49,7 @@ TEST(WindowEncoding, ComesBackAsItWent) {
     const OffscreenWindow back = DecodeWindow(EncodeWindow(window));
     EXPECT_EQ(back.report, window.report);
     EXPECT_EQ(back.report.locales.front().buttons.back().formCaption, QString::fromUtf8("ᄒ한 é x"));
+    EXPECT_FALSE(back.report.locales.front().languageSupported);
     EXPECT_EQ(back.picture, window.picture);
     EXPECT_EQ(back.picture.devicePixelRatio(), 2);
 

@@ -55,7 +55,7 @@ int RunProgram(pf::qt::QtBackend& backend, const std::string& name, pf::ShowComm
 // The window, on a display.
 int RunWindow(const std::string& name) {
     pf::qt::QtBackend backend(name);
-    backend.SetRunsSource([name] { return pf::cli::RunsOfOwnReport(name); });
+    backend.SetOwnReportSource([name] { return pf::cli::OwnReport(name); });
     // First, so that a signal during start-up waits for the event loop instead of ending the
     // process. Without it the program still runs; signals then end it as they would.
     try {

@@ -39,7 +39,11 @@ void ShareAsPlanned(const OffscreenPlan& plan, const std::vector<QList<report::P
         const OffscreenPlan::Window& planned = plan.windows[i];
         QList<report::LocaleReport>& locales = windows[i].report.locales;
         for (qsizetype l = 0; l < locales.size(); ++l) {
-            if (planned.desktopFrom != i) locales[l].desktop = windows[planned.desktopFrom].report.locales.value(l).desktop;
+            if (planned.desktopFrom != i) {
+                const report::LocaleReport from = windows[planned.desktopFrom].report.locales.value(l);
+                locales[l].desktop = from.desktop;
+                locales[l].languageSupported = from.languageSupported;
+            }
             locales[l].runs = runs[planned.localeRuns];
             if (report::NoLanguage(locales[l].locale)) continue;
             for (report::ProgramRuns& r : locales[l].runs) {

@@ -41,7 +41,7 @@ struct OffscreenPlan {
 OffscreenPlan PlanOffscreen(const std::vector<OffscreenJob>& jobs);
 
 // Gives each window what the plan says it shares: the desktop's choices of the window that
-// worked them out, and its locale's runs (one list for each process of the plan's runs), told
+// worked them out (with whether a face supports the language), and its locale's runs (one list for each process of the plan's runs), told
 // against those under no language when its locale sets a language.
 void ShareAsPlanned(const OffscreenPlan& plan, const std::vector<QList<report::ProgramRuns>>& runs,
                     std::vector<OffscreenWindow>& windows);

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "cli/Offscreen.h"
+#include "fonts/Coverage.h"
+#include "fonts/SystemRoot.h"
 #include "l10n/Translations.h"
 #include "report/ReportJson.h"
 #include "report/UserText.h"
@@ -71,6 +73,24 @@ bool UserText(const Given& given, const std::string& program, std::optional<Wide
     return true;
 }
 
+namespace {
+
+// Each locale's packages that would cover what no installed face does, from one reading of the
+// system's software catalogue, which happens only when something is uncovered; a file of it that
+// cannot be read is said, and the report goes on without it.
+void NameCoveringPackages(Report& report, const std::string& program) {
+    fonts::CoveringPackages covering(fonts::SystemRoot());
+    for (report::LocaleReport& l : report.locales)
+        l.uncovered = covering.Of(l.language.toStdString(), l.languageSupported, report::NoFontHas(l));
+    for (const fonts::CatalogueProblem& problem : covering.Problems()) {
+        //: A file of the system's software catalogue that the report could not read, and goes on
+        //: without: %1, the file; %2, what is wrong with it (in English, as the libraries say it).
+        Complain(program, l10n::Messages().Translate("Command", "%1: left out of the software catalogue: %2").arg(problem.file, problem.reason));
+    }
+}
+
+}  // namespace
+
 std::optional<Report> MakeReport(const std::vector<std::string>& locales, const std::optional<WideString>& text,
                                  const std::string& program, const ProgramRunner& runProgram) {
     std::vector<OffscreenJob> jobs;
@@ -78,10 +98,12 @@ std::optional<Report> MakeReport(const std::vector<std::string>& locales, const 
     if (jobs.empty()) jobs.push_back({std::nullopt, false, Theme::Light, text});  // the process's own locale
     const std::optional<std::vector<OffscreenWindow>> windows = MakeOffscreen(jobs, program, runProgram);
     if (!windows) return std::nullopt;
-    return Merged(*windows);
+    Report report = Merged(*windows);
+    NameCoveringPackages(report, program);
+    return report;
 }
 
-QList<report::ProgramRuns> RunsOfOwnReport(const std::string& program) {
+report::LocaleReport OwnReport(const std::string& program) {
     QProcess report;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("PF_PRINT_FONT_REPORTS"));  // the window's, on standard output
@@ -96,7 +118,7 @@ QList<report::ProgramRuns> RunsOfOwnReport(const std::string& program) {
     try {
         // 1: some character has no font, which the report says as well.
         if (report.exitStatus() == QProcess::NormalExit && report.exitCode() <= 1)
-            return report::ReadReport(report.readAllStandardOutput()).locales.value(0).runs;
+            return report::ReadReport(report.readAllStandardOutput()).locales.value(0);
     } catch (const Exception&) {  // said below: a report this program cannot read is its fault
     }
     //: Why the window's copied report leaves out what other programs draw its sample in, run by

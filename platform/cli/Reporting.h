@@ -1,7 +1,7 @@
 #pragma once
 // What the jobs that make a report and the window share: the locales and the user's text a job
 // is given (--locale, --text, --text-file, which the report and the picture read alike), the
-// report made under them, and the runs the window's copied report takes from the program's own
+// report made under them, and what the window's copied report takes from the program's own
 // report.
 #include <QList>
 #include <QString>
@@ -37,10 +37,11 @@ bool UserText(const Given& given, const std::string& program, std::optional<Wide
 std::optional<report::Report> MakeReport(const std::vector<std::string>& locales, const std::optional<WideString>& text,
                                          const std::string& program, const ProgramRunner& runProgram);
 
-// What the window's copied report says other programs draw the sample in, run by run: the runs
-// of this program's own report (--report --json, under this process's locale and fonts), made
-// by a process of its own, since a process that shows a window never loads Pango. Nothing when
-// it cannot be made, which standard error then says.
-QList<report::ProgramRuns> RunsOfOwnReport(const std::string& program);
+// What the window's copied report takes from this program's own report (--report --json, under
+// this process's locale and fonts), made by a process of its own, since a process that shows a
+// window never loads Pango: its locale's part, whose runs say what other programs draw the
+// sample in and whose packages would cover what no installed face does. An empty part when it
+// cannot be made, which standard error then says.
+report::LocaleReport OwnReport(const std::string& program);
 
 }  // namespace pf::cli

@@ -15,6 +15,7 @@ struct FcRelease {
     void operator()(FcCharSet* p) const { FcCharSetDestroy(p); }
     void operator()(FcStrSet* p) const { FcStrSetDestroy(p); }
     void operator()(FcStrList* p) const { FcStrListDone(p); }
+    void operator()(FcLangSet* p) const { FcLangSetDestroy(p); }
 };
 
 template <typename T>

@@ -144,8 +144,9 @@ public:
     // put the whole window's report on the clipboard, as plain text for a bug report; "Copy
     // picture" beside it, the window's picture (Picture.h) as an image; the same menu offers the
     // font rule of --fix-fonts and its undo where they apply (FixFontsMenu.h). The menu bar stays
-    // as the form describes it. Both copies take other programs' runs from runs, if given.
-    FormWindow(TForm& form, const QtBackend::RunsSource& runs)
+    // as the form describes it. Both copies take other programs' runs, and what no installed face
+    // covers, from the program's own report, if given.
+    FormWindow(TForm& form, const QtBackend::OwnReportSource& own)
         : WidgetWindow(new FormWidget(form)),
           //: The item of each button's context menu that copies the whole window's report.
           copyReport_(new QAction(l10n::Messages().Translate("Window", "Copy report"), widget_)),
@@ -156,9 +157,13 @@ public:
         copyReport_->setShortcut(QKeySequence::Copy);
         copyReport_->setShortcutContext(Qt::WindowShortcut);
         widget_->addAction(copyReport_);
-        const auto whole = [widget = widget_.data(), runs] {
+        const auto whole = [widget = widget_.data(), own] {
             report::Report report = WindowReport(widget);  // of the process's one locale
-            if (runs && !report.locales.isEmpty()) report.locales.front().runs = runs();
+            if (own && !report.locales.isEmpty()) {
+                const report::LocaleReport part = own();
+                report.locales.front().runs = part.runs;
+                report.locales.front().uncovered = part.uncovered;
+            }
             fontfix::FixJudge judge(ProgramSample());
             for (report::LocaleReport& locale : report.locales) judge.Judge(locale);
             return report;
@@ -419,7 +424,7 @@ QWidget* QtBackend::WidgetOf(NativeWindow& window) {
     return form ? form->widget() : nullptr;
 }
 
-std::unique_ptr<NativeWindow> QtBackend::CreateFormWindow(TForm& form) { return std::make_unique<FormWindow>(form, runsSource_); }
+std::unique_ptr<NativeWindow> QtBackend::CreateFormWindow(TForm& form) { return std::make_unique<FormWindow>(form, ownReport_); }
 
 std::unique_ptr<NativeWindow> QtBackend::CreateButton(NativeWindow& parent, TButton& button) {
     return std::make_unique<ButtonWindow>(static_cast<FormWindow&>(parent), button);

@@ -49,18 +49,19 @@ public:
     static QWidget* WidgetOf(NativeWindow& window);
 
     // Where the window's copied report and picture take what other programs draw the sample
-    // in, run by run (ProgramRunsOf, WindowReport.h), when they are copied: Pango is never
-    // loaded where a window is shown, so the process entry gives a source that asks a process
-    // of its own.
-    // Without one (a test's window) they leave the runs out. For the forms made after it.
-    using RunsSource = std::function<QList<report::ProgramRuns>()>;
-    void SetRunsSource(RunsSource source) { runsSource_ = std::move(source); }
+    // in, run by run (ProgramRunsOf, WindowReport.h), and what no installed face covers with the
+    // packages that would, when they are copied: the part of the program's own report of the
+    // window's locale. Pango is never loaded where a window is shown, so the process entry gives
+    // a source that asks a process of its own.
+    // Without one (a test's window) they leave both out. For the forms made after it.
+    using OwnReportSource = std::function<report::LocaleReport()>;
+    void SetOwnReportSource(OwnReportSource source) { ownReport_ = std::move(source); }
 
 private:
     void CloseForSignal();
 
     std::string programName_;
-    RunsSource runsSource_;
+    OwnReportSource ownReport_;
     bool visualStyles_ = false;
     std::unique_ptr<SignalCloser> signalCloser_;
     std::unique_ptr<QObject> watcher_;

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "fonts/Cause.h"
+#include "fonts/Coverage.h"
 #include "fonts/Desktop.h"
 #include "fonts/Faces.h"
 #include "fonts/TextRuns.h"
@@ -77,6 +78,7 @@ Report WindowReport(QWidget* window, bool desktop, const QString* text) {
         const std::optional<Sample> own = text ? std::optional<Sample>(Sample(*text)) : std::nullopt;
         const Sample& sample = own ? *own : ProgramSample();
         locale.desktop = ChoicesWithCauses({DefaultLanguage()}, sample).value(0);
+        locale.languageSupported = FaceSupports(nullptr, DefaultLanguage());
     }
     report.locales.append(locale);
     return report;

@@ -15,7 +15,8 @@ namespace pf::qt {
 // The report of a form window: the program and the versions, the window system, the locale,
 // each of its buttons' reports in order, and unless told not to, what other programs draw the
 // locale's language in (fonts/Desktop.h), chosen and judged as the font fix judges them for the
-// text given (a user's own; the program's sample when none is). What they draw run by run
+// text given (a user's own; the program's sample when none is), and whether an installed face
+// supports the language. What they draw run by run
 // (ProgramRunsOf) is not in it: that loads Pango, which a process showing the window never does.
 report::Report WindowReport(QWidget* window, bool desktop = true, const QString* text = nullptr);
 

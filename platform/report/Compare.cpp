@@ -69,6 +69,7 @@ QString Key(const LanguageNote& n) {
 }
 QString Key(const FaceUse& f) { return KeyOf({f.family, f.style, f.language}); }
 QString Key(const DesktopChoice& d) { return KeyOf({d.language, d.generic}); }
+QString Key(const Uncovered& u) { return KeyOf({u.language, u.script}); }
 
 template <typename T>
 std::optional<Change<T>> ChangeOf(const T& before, const T& after) {
@@ -184,6 +185,9 @@ LocaleDifferences CompareLocales(const LocaleReport* before, const LocaleReport*
         if (!b || !a || TextOf(b->runs) != TextOf(a->runs)) continue;
         for (const FaceShift& shift : Shifts(b->runs, a->runs)) d.runsMoved << RunMove{a->generic, shift};
     }
+    const auto uncovered = [](const Uncovered& u) { return Key(u); };
+    d.uncoveredCame = Without(after->uncovered, before->uncovered, uncovered);
+    d.uncoveredWent = Without(before->uncovered, after->uncovered, uncovered);
     return d;
 }
 
@@ -369,6 +373,12 @@ QStringList LocaleLines(const LocaleDifferences& l, const Catalogue& m) {
             for (const QString& line : CauseLines(*d.after, m)) lines << QStringLiteral("    ") + line;
     }
     for (const RunMove& r : l.runsMoved) lines << RunMoveLine(r, m);
+    //: %1: what the earlier report said no installed face covers, and the packages that would
+    //: ("Thai: no installed face; fonts-thai-tlwg would cover it"), which this one does not say.
+    for (const Uncovered& u : l.uncoveredWent) lines << m.Translate("Compare", "gone: %1").arg(Line(u, m));
+    //: %1: what this report says no installed face covers, and the packages that would, which
+    //: the earlier report did not say.
+    for (const Uncovered& u : l.uncoveredCame) lines << m.Translate("Compare", "new: %1").arg(Line(u, m));
     return lines;
 }
 
@@ -469,7 +479,9 @@ QJsonObject LocaleJson(const LocaleDifferences& l) {
                        {"language", ChangeJson(l.language, [](const QString& s) { return QJsonValue(s); })},
                        {"buttons", buttons},
                        {"desktop", desktop},
-                       {"runs_moved", runsMoved}};
+                       {"runs_moved", runsMoved},
+                       {"uncovered_came", Array(l.uncoveredCame)},
+                       {"uncovered_went", Array(l.uncoveredWent)}};
 }
 
 }  // namespace
@@ -480,7 +492,8 @@ bool ButtonDifferences::Differ() const {
 }
 
 bool LocaleDifferences::Differ() const {
-    return side != Side::Both || codePage || language || !buttons.isEmpty() || !desktop.isEmpty() || !runsMoved.isEmpty();
+    return side != Side::Both || codePage || language || !buttons.isEmpty() || !desktop.isEmpty() || !runsMoved.isEmpty() ||
+           !uncoveredCame.isEmpty() || !uncoveredWent.isEmpty();
 }
 
 bool Differences::Differ() const {

@@ -12,7 +12,9 @@
 // report made again sets the locale as LANG alone); per language and generic family, the face
 // the desktop chooses and whether it was made for another language, and the stretches of the
 // text that a Pango program draws in another face now, family by family (when both reports have
-// runs of the same text). The program, the versions
+// runs of the same text); the languages and scripts that no installed face covers, come or gone
+// (by language or script: which packages would cover them is the catalogue's, not the fonts').
+// The program, the versions
 // and the window system are context: listed, never a difference.
 #include <QJsonObject>
 #include <QList>
@@ -88,6 +90,7 @@ struct LocaleDifferences {
     QList<ButtonDifferences> buttons;  // only those that differ, in window order
     QList<DesktopDifference> desktop;  // only those that differ
     QList<RunMove> runsMoved;
+    QList<Uncovered> uncoveredCame, uncoveredWent;  // as this report has them, as the earlier had them
 
     bool Differ() const;
     friend bool operator==(const LocaleDifferences&, const LocaleDifferences&) = default;

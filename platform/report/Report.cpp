@@ -455,6 +455,35 @@ bool NoFaceHas(const TextRun& run) {
 
 bool OtherForms(const TextRun& run) { return !run.otherForms.isEmpty(); }
 
+QList<char32_t> NoFontHas(const LocaleReport& l) {
+    QList<char32_t> characters;
+    const auto add = [&](char32_t c) {
+        if (!characters.contains(c)) characters << c;
+    };
+    for (const ButtonReport& b : l.buttons)
+        for (const QString& c : b.missing) add(c.toUcs4().value(0));
+    for (const ProgramRuns& r : l.runs)
+        for (const TextRun& run : r.runs)
+            for (const char32_t c : run.missing) add(c);
+    return characters;
+}
+
+QString Line(const Uncovered& u, const Catalogue& m) {
+    const QString packages = u.packages.join(m.Translate("Report", ", "));
+    const int n = int(u.packages.size());
+    if (u.language.isEmpty()) {
+        //: %1: a script's name as the Unicode standard has it, in English ("Thai", "Hangul"), some
+        //: of whose characters no installed font has; %2: the Debian package, or packages
+        //: (their number chooses the form, separated by ", "), that the system's software
+        //: catalogue says cover a language written in it.
+        return m.Translate("Report", "%1 script: no installed face; %2 would cover it", nullptr, n).arg(u.script, packages);
+    }
+    //: %1: a language no installed face supports; %2: the Debian package, or packages (their
+    //: number chooses the form, separated by ", "), that the system's software catalogue says
+    //: cover it.
+    return m.Translate("Report", "%1: no installed face; %2 would cover it", nullptr, n).arg(LanguageName(u.language, m), packages);
+}
+
 QStringList Lines(const ProgramRuns& r, const Catalogue& m) {
     QStringList runs;
     QStringList missing;
@@ -572,6 +601,7 @@ QString Text(const Report& report, const Catalogue& m) {
             for (const ProgramRuns& r : l.runs)
                 for (const QString& line : Lines(r, m)) text += QStringLiteral("    ") + line + QLatin1Char('\n');
         }
+        for (const Uncovered& u : l.uncovered) text += Line(u, m) + QLatin1Char('\n');
     }
     return text;
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "fonts/Choice.h"
+#include "fonts/Coverage.h"
 #include "fonts/TextRuns.h"
 #include "l10n/Translations.h"
 #include "report/CharacterNames.h"
@@ -22,6 +23,7 @@ using fonts::DesktopChoice;
 using fonts::FormsFace;
 using fonts::RulesFile;
 using fonts::TextRun;
+using fonts::Uncovered;
 
 // One face and what it draws of a caption.
 struct FaceUse {
@@ -99,6 +101,14 @@ struct LocaleReport {
                                    // works it out only when its whole report is asked for
     QList<ProgramRuns> runs = {};  // the text's, for each of those generic families; only in the
                               // report command's report (the window's own loads no Pango)
+    QList<Uncovered> uncovered = {};  // the locale's language and the scripts of the text that no
+                                      // installed face covers, each with the packages the system's
+                                      // software catalogue says would (fonts/Coverage.h): only
+                                      // where the catalogue names some
+    bool languageSupported = true;  // whether an installed face supports the language (fonts::
+                                    // FaceSupports), worked out with the desktop's choices for what
+                                    // names the packages in uncovered. Not in the JSON: uncovered
+                                    // says it
 
     friend bool operator==(const LocaleReport&, const LocaleReport&) = default;
 };
@@ -206,6 +216,15 @@ QList<FaceShift> Shifts(const QList<TextRun>& from, const QList<TextRun>& to);
 // them as boxes in whatever face comes first, which the report does not name as drawing them.
 bool NoFaceHas(const TextRun& run);
 
+// The characters of a locale's text that no installed font has, each once: those of its buttons'
+// captions, then those of other programs' runs.
+QList<char32_t> NoFontHas(const LocaleReport& locale);
+
+// What no installed face covers, and the packages that would: "Thai: no installed face;
+// fonts-thai-tlwg would cover it", "Hangul script: no installed face; any of fonts-nanum,
+// fonts-noto-cjk would cover it".
+QString Line(const Uncovered& uncovered, const l10n::Catalogue& messages = l10n::Messages());
+
 // Whether a run is drawn in another language's forms: some of its characters take other forms in
 // the face that draws it, made for another language, than in a face of the run's own language
 // (fonts::TextRun::otherForms). The report flags those runs alone.
@@ -244,7 +263,8 @@ QStringList Lines(const ProgramRuns& runs, const l10n::Catalogue& messages = l10
 QString OtherProgramsHeading(const l10n::Catalogue& messages = l10n::Messages());
 
 // The whole report as text, as it is copied to the clipboard: program and versions, then per
-// locale the locale and code page, then per button its caption, its font and its lines.
+// locale the locale and code page, then per button its caption, its font and its lines, what other
+// programs draw, and what no installed face covers.
 QString Text(const Report& report, const l10n::Catalogue& messages = l10n::Messages());
 
 }  // namespace pf::report

@@ -366,6 +366,21 @@ QList<ProgramRuns> ReadAllRuns(const Field& list) {
     return all;
 }
 
+// What no installed face covers: a language or a script, not both, with a package at least.
+QList<Uncovered> ReadUncovered(const Field& list) {
+    QList<Uncovered> all;
+    // Absent from a report of a version before the catalogue was read.
+    if (list.Missing()) return all;
+    list.Each([&](const Field& u) {
+        Uncovered uncovered{u["language"].StringOrNull(), u["script"].StringOrNull(), u["packages"].Strings()};
+        if (uncovered.language.isEmpty() == uncovered.script.isEmpty())
+            Fail(QStringLiteral("%1: expected a language or a script, not both nor neither").arg(u.Path()));
+        if (uncovered.packages.isEmpty()) Fail(QStringLiteral("%1: no package").arg(u["packages"].Path()));
+        all << uncovered;
+    });
+    return all;
+}
+
 LocaleReport ReadLocale(const Field& l, int format) {
     LocaleReport locale;
     const Field name = l["locale"];
@@ -378,6 +393,7 @@ LocaleReport ReadLocale(const Field& l, int format) {
     l["buttons"].Each([&](const Field& b) { locale.buttons << ReadButton(b, format); });
     l["desktop"].Each([&](const Field& d) { locale.desktop << ReadDesktop(d); });
     locale.runs = ReadAllRuns(l["runs"]);
+    locale.uncovered = ReadUncovered(l["uncovered"]);
     return locale;
 }
 
@@ -656,6 +672,10 @@ QJsonObject Json(const ProgramRuns& g) {
                        {"lines", Strings(Lines(g, l10n::Catalogue::English()))}};
 }
 
+QJsonObject Json(const Uncovered& u) {
+    return QJsonObject{{"language", OrNull(u.language)}, {"script", OrNull(u.script)}, {"packages", Strings(u.packages)}};
+}
+
 QJsonObject Json(const Report& report) {
     const Environment& e = report.environment;
     QJsonArray locales;
@@ -666,13 +686,16 @@ QJsonObject Json(const Report& report) {
         for (const DesktopChoice& d : l.desktop) desktop.append(Json(d));
         QJsonArray runs;
         for (const ProgramRuns& r : l.runs) runs.append(Json(r));
+        QJsonArray uncovered;
+        for (const Uncovered& u : l.uncovered) uncovered.append(Json(u));
         locales.append(QJsonObject{{"locale", OrNull(l.locale)},
                                    {"origin", Json(l.origin)},
                                    {"language", l.language},
                                    {"code_page", l.codePage},
                                    {"buttons", buttons},
                                    {"desktop", desktop},
-                                   {"runs", runs}});
+                                   {"runs", runs},
+                                   {"uncovered", uncovered}});
     }
     QJsonObject json{{"format_version", Report::kFormatVersion},
                      {"program", e.program},       {"version", e.version},

@@ -8,9 +8,9 @@
 // renderings of the others ("lines", a note's "text", "missing_characters", "missing_by_script",
 // a run's "other_language") are not read, and fields this program does not know are ignored, so
 // a later version may add some. A desktop choice's "cause" came later: a report without it
-// reads as one with none; so did a locale's "runs", read as none when absent, the forms' fields
-// of runs and choices (other_forms, same_forms, own_faces, a run's or choice's face's index and
-// a choice's file), read as empty, and the report's
+// reads as one with none; so did a locale's "runs" and "uncovered", read as none when absent, the
+// forms' fields of runs and choices (other_forms, same_forms, own_faces, a run's or choice's
+// face's index and a choice's file), read as empty, and the report's
 // "text", the user's own: a report without it is one of the sample, and one with it is read to
 // the rules the text was given by (UserText.h).
 //
@@ -45,6 +45,7 @@ QJsonObject Json(const FormsFace& face);
 QJsonValue Json(const std::optional<fonts::Mending>& fix);  // null when not judged
 QJsonObject Json(const TextRun& run);
 QJsonObject Json(const ProgramRuns& runs);
+QJsonObject Json(const Uncovered& uncovered);
 // A name as the JSON writes it, the report's and the comparison's: null when there is none.
 QJsonValue OrNull(const QString& text);
 

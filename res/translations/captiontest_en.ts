@@ -97,5 +97,21 @@
             <numerusform>of the %n rules files that name %1 or a face made for the language, none alone or with one other puts %1 first: the rules do not single it out</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 script: no installed face; %2 would cover it</source>
+        <extracomment>%1: a script&apos;s name as the Unicode standard has it, in English (&quot;Thai&quot;, &quot;Hangul&quot;), some of whose characters no installed font has; %2: the Debian package, or packages (their number chooses the form, separated by &quot;, &quot;), that the system&apos;s software catalogue says cover a language written in it.</extracomment>
+        <translation>
+            <numerusform>%1 script: no installed face; %2 would cover it</numerusform>
+            <numerusform>%1 script: no installed face; any of %2 would cover it</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: no installed face; %2 would cover it</source>
+        <extracomment>%1: a language no installed face supports; %2: the Debian package, or packages (their number chooses the form, separated by &quot;, &quot;), that the system&apos;s software catalogue says cover it.</extracomment>
+        <translation>
+            <numerusform>%1: no installed face; %2 would cover it</numerusform>
+            <numerusform>%1: no installed face; any of %2 would cover it</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -375,6 +375,11 @@ zh_MO）を表す</translation>
         <extracomment>%1: an option that takes no value, &quot;--report&quot;, given one as --report=1.</extracomment>
         <translation>オプション「%1」は値を取りません</translation>
     </message>
+    <message>
+        <source>%1: left out of the software catalogue: %2</source>
+        <extracomment>A file of the system&apos;s software catalogue that the report could not read, and goes on without: %1, the file; %2, what is wrong with it (in English, as the libraries say it).</extracomment>
+        <translation>%1: ソフトウェアカタログから除外しました: %2</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -558,6 +563,16 @@ zh_MO）を表す</translation>
         <source>other programs, %1: %2: %3 → %4</source>
         <extracomment>A stretch of the text a Pango program draws in another face now. %1: a generic family (sans-serif, serif, monospace); %2: the characters, in quotes; %3: the face that drew them in the earlier report; %4: the face that draws them now.</extracomment>
         <translation>ほかのプログラム（%1）: %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>gone: %1</source>
+        <extracomment>%1: what the earlier report said no installed face covers, and the packages that would (&quot;Thai: no installed face; fonts-thai-tlwg would cover it&quot;), which this one does not say.</extracomment>
+        <translation>消えた記述: %1</translation>
+    </message>
+    <message>
+        <source>new: %1</source>
+        <extracomment>%1: what this report says no installed face covers, and the packages that would, which the earlier report did not say.</extracomment>
+        <translation>新しい記述: %1</translation>
     </message>
 </context>
 <context>
@@ -1193,6 +1208,20 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <source>%1 --fix-fonts cannot run here; %1 --fix-fonts --dry-run says why</source>
         <extracomment>What --fix-fonts does where it cannot run (no home directory, a file of its name it did not write). %1: the program&apos;s name; the commands stay as they are.</extracomment>
         <translation>ここでは %1 --fix-fonts を実行できません。理由は %1 --fix-fonts --dry-run で確認できます</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 script: no installed face; %2 would cover it</source>
+        <extracomment>%1: a script&apos;s name as the Unicode standard has it, in English (&quot;Thai&quot;, &quot;Hangul&quot;), some of whose characters no installed font has; %2: the Debian package, or packages (their number chooses the form, separated by &quot;, &quot;), that the system&apos;s software catalogue says cover a language written in it.</extracomment>
+        <translation>
+            <numerusform>%1 スクリプト: インストールされた書体がありません。対応するパッケージ: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: no installed face; %2 would cover it</source>
+        <extracomment>%1: a language no installed face supports; %2: the Debian package, or packages (their number chooses the form, separated by &quot;, &quot;), that the system&apos;s software catalogue says cover it.</extracomment>
+        <translation>
+            <numerusform>%1: インストールされた書体がありません。対応するパッケージ: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -374,6 +374,11 @@ zh_TW, zh_HK, zh_MO)을 뜻합니다</translation>
         <extracomment>%1: an option that takes no value, &quot;--report&quot;, given one as --report=1.</extracomment>
         <translation>&apos;%1&apos; 옵션은 값을 받지 않습니다</translation>
     </message>
+    <message>
+        <source>%1: left out of the software catalogue: %2</source>
+        <extracomment>A file of the system&apos;s software catalogue that the report could not read, and goes on without: %1, the file; %2, what is wrong with it (in English, as the libraries say it).</extracomment>
+        <translation>%1: 소프트웨어 카탈로그에서 제외했습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -557,6 +562,16 @@ zh_TW, zh_HK, zh_MO)을 뜻합니다</translation>
         <source>other programs, %1: %2: %3 → %4</source>
         <extracomment>A stretch of the text a Pango program draws in another face now. %1: a generic family (sans-serif, serif, monospace); %2: the characters, in quotes; %3: the face that drew them in the earlier report; %4: the face that draws them now.</extracomment>
         <translation>다른 프로그램의 %1에서 %2의 서체: %3 → %4</translation>
+    </message>
+    <message>
+        <source>gone: %1</source>
+        <extracomment>%1: what the earlier report said no installed face covers, and the packages that would (&quot;Thai: no installed face; fonts-thai-tlwg would cover it&quot;), which this one does not say.</extracomment>
+        <translation>사라진 항목: %1</translation>
+    </message>
+    <message>
+        <source>new: %1</source>
+        <extracomment>%1: what this report says no installed face covers, and the packages that would, which the earlier report did not say.</extracomment>
+        <translation>새 항목: %1</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1207,20 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <source>%1 --fix-fonts cannot run here; %1 --fix-fonts --dry-run says why</source>
         <extracomment>What --fix-fonts does where it cannot run (no home directory, a file of its name it did not write). %1: the program&apos;s name; the commands stay as they are.</extracomment>
         <translation>여기서는 %1 --fix-fonts를 실행할 수 없습니다. 이유는 %1 --fix-fonts --dry-run으로 확인할 수 있습니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 script: no installed face; %2 would cover it</source>
+        <extracomment>%1: a script&apos;s name as the Unicode standard has it, in English (&quot;Thai&quot;, &quot;Hangul&quot;), some of whose characters no installed font has; %2: the Debian package, or packages (their number chooses the form, separated by &quot;, &quot;), that the system&apos;s software catalogue says cover a language written in it.</extracomment>
+        <translation>
+            <numerusform>%1 문자: 설치된 서체가 없습니다. 지원하는 패키지: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: no installed face; %2 would cover it</source>
+        <extracomment>%1: a language no installed face supports; %2: the Debian package, or packages (their number chooses the form, separated by &quot;, &quot;), that the system&apos;s software catalogue says cover it.</extracomment>
+        <translation>
+            <numerusform>%1: 설치된 서체가 없습니다. 지원하는 패키지: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
