@@ -347,7 +347,7 @@ grep -qx '    TntButton3: TTntButton - 한글 English 漢字 あずまんが  (M
   fail "--compare does not say what moved to WenQuanYi Zen Hei: $(cat "$work/out")"
 # ... and that other programs now draw Japanese and Korean in it.
 for language in Japanese:JP Korean:KR; do
-  grep -qx "    other programs, ${language%:*} sans-serif: Noto Sans CJK ${language#*:} Regular → WenQuanYi Zen Hei Regular, made for Chinese" "$work/out" ||
+  grep -qx "    other programs, ${language%:*} sans-serif: Noto Sans CJK ${language#*:} Regular → WenQuanYi Zen Hei Regular, made for Chinese: 漢 字 in Chinese forms" "$work/out" ||
     fail "--compare does not say other programs draw ${language%:*} in WenQuanYi Zen Hei: $(cat "$work/out")"
 done
 # ... and which runs of the sample a Pango program draws in it now (the first locale's, en_US).

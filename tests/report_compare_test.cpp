@@ -46,8 +46,12 @@ Report Before() {
     report.locales = {{"ja_JP.UTF-8", {Kind::Variable, "LANG", "ja_JP.UTF-8"}, "ja", 932, {standard, gothic},
                        {{"ja", "sans-serif", "VL PGothic", "Regular", "ja", "lists", false, {}},
                         {"ja", "serif", "", "", "", "", false, {}},
-                        {"ko", "sans-serif", "Baekmuk Gulim", "Regular", "ko", "lists", false, {}}}}};
+                        {"ko", "sans-serif", "Baekmuk Gulim", "Regular", "ko", "lists", false, {}},
+                        {"ko", "serif", "WenQuanYi Zen Hei", "Regular", "zh", "lists", true, {"Baekmuk Batang"}, std::nullopt, {U'漢'}}}}};
     report.locales[0].uncovered = {{{}, "Hangul", {"fonts-nanum"}}, {"th", {}, {"fonts-thai-tlwg"}}};
+    // What a Pango program draws: 直 in the Chinese face's forms, 骨 in the same.
+    report.locales[0].runs = {{"serif", {{"直骨", 0, "Han", "ja-jp", "WenQuanYi Zen Hei", "Regular", "/wqy.ttc", "zh", "lists", {},
+                                         {U'直'}, {U'骨'}}}}};
     return report;
 }
 
@@ -76,6 +80,10 @@ Report After() {
     ja.desktop[1].languageSource = "names";  // not compared
     ja.desktop[2].installed = {"Baekmuk Gulim"};  // nor this
     ja.desktop << DesktopChoice{"ja", "monospace", "VL Gothic", "Regular", "ja", "lists", false, {}};
+    // The same face, of another version: other characters in its forms.
+    ja.desktop[3].otherForms = {U'漢', U'字'};
+    ja.runs[0].runs[0].otherForms = {U'骨'};
+    ja.runs[0].runs[0].sameForms = {U'直'};
     // Hangul covered now, Arabic not; Thai still not, by other packages of a newer catalogue,
     // which is no difference of the fonts.
     ja.uncovered = {{"th", {}, {"fonts-noto-core", "fonts-thai-tlwg"}}, {{}, "Arabic", {"fonts-kacst"}}};
@@ -102,12 +110,17 @@ TEST(Compare, SaysEachKindOfDifferenceInWords) {
               "        new note: 漢 字 are drawn in a Chinese face under a Japanese locale; their forms may not be the "
               "Japanese ones\n"
               "        new note: あ ず are drawn in a Chinese face, not a Japanese one\n"
-              "    other programs, Japanese sans-serif: VL PGothic Regular → WenQuanYi Zen Hei Regular, made for Chinese\n"
+              "    other programs, Japanese sans-serif: VL PGothic Regular → WenQuanYi Zen Hei Regular, made for Chinese: 漢 字 in "
+              "Chinese forms\n"
               "        WenQuanYi Zen Hei comes from the package fonts-wqy-zenhei\n"
               "        /etc/fonts/conf.d/64-wqy-zenhei.conf (package fonts-wqy-zenhei) and /etc/fonts/conf.d/65-nonlatin.conf "
               "(package fontconfig-config) together put WenQuanYi Zen Hei first\n"
               "        to give Japanese text its own faces in other programs, run: captiontest --fix-fonts\n"
+              "    other programs, Korean serif: WenQuanYi Zen Hei Regular, made for Chinese: 漢 in Chinese forms → WenQuanYi "
+              "Zen Hei Regular, made for Chinese: 漢 字 in Chinese forms\n"
               "    other programs, Japanese monospace: not in the report → VL Gothic Regular\n"
+              "    other programs, serif: in other forms now: 骨\n"
+              "    other programs, serif: no longer in other forms: 直\n"
               "    gone: Hangul script: no installed face; fonts-nanum would cover it\n"
               "    new: Arabic script: no installed face; fonts-kacst would cover it\n");
 
@@ -152,14 +165,17 @@ TEST(Compare, JsonHasEachDifferenceAsData) {
     EXPECT_EQ(gothic["notes_went"][0]["text"].toString(),
               QString::fromUtf8("漢 is drawn in a Japanese face under a Japanese locale; its form may not be the Japanese one"));
 
+    EXPECT_EQ(QJsonDocument(ja["forms_moved"].toArray()).toJson(QJsonDocument::Compact).toStdString(),
+              R"([{"came":["骨"],"generic":"serif","went":["直"]}])");
     const QJsonArray desktop = ja["desktop"].toArray();
-    ASSERT_EQ(desktop.size(), 2);
+    ASSERT_EQ(desktop.size(), 3);
     EXPECT_EQ(desktop[0]["generic"].toString(), "sans-serif");
     EXPECT_TRUE(desktop[0]["after"]["other_language"].toBool());
     EXPECT_EQ(desktop[0]["after"]["cause"]["files"][1]["package"].toString(), "fontconfig-config");
     EXPECT_TRUE(desktop[0]["before"]["cause"].isNull());
-    EXPECT_TRUE(desktop[1]["before"].isNull());
-    EXPECT_EQ(desktop[1]["after"]["family"].toString(), "VL Gothic");
+    EXPECT_EQ(desktop[1]["after"]["other_forms"].toArray().size(), 2);  // only its forms differ
+    EXPECT_TRUE(desktop[2]["before"].isNull());
+    EXPECT_EQ(desktop[2]["after"]["family"].toString(), "VL Gothic");
 
     EXPECT_EQ(QJsonDocument(ja["uncovered_came"].toArray()).toJson(QJsonDocument::Compact).toStdString(),
               R"([{"language":null,"packages":["fonts-kacst"],"script":"Arabic"}])");

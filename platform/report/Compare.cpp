@@ -140,7 +140,24 @@ ButtonDifferences CompareButtons(const ButtonReport& before, const ButtonReport&
 }
 
 bool SameChoice(const DesktopChoice& a, const DesktopChoice& b) {
-    return a.family == b.family && a.style == b.style && a.otherLanguage == b.otherLanguage;
+    return a.family == b.family && a.style == b.style && a.otherLanguage == b.otherLanguage &&
+           fonts::Flagged(a) == fonts::Flagged(b) && (!fonts::Flagged(a) || a.otherForms == b.otherForms);
+}
+
+// The characters of runs in other forms, each once, in the text's order.
+QList<char32_t> InOtherForms(const QList<TextRun>& runs) {
+    QList<char32_t> characters;
+    for (const TextRun& run : runs)
+        for (const char32_t c : run.otherForms)
+            if (!characters.contains(c)) characters << c;
+    return characters;
+}
+
+QList<char32_t> Without(const QList<char32_t>& these, const QList<char32_t>& those) {
+    QList<char32_t> left;
+    for (const char32_t c : these)
+        if (!those.contains(c)) left << c;
+    return left;
 }
 
 QString TextOf(const QList<TextRun>& runs) {
@@ -184,6 +201,9 @@ LocaleDifferences CompareLocales(const LocaleReport* before, const LocaleReport*
         // Runs of two texts do not compare: that the text changed is said of the buttons.
         if (!b || !a || TextOf(b->runs) != TextOf(a->runs)) continue;
         for (const FaceShift& shift : Shifts(b->runs, a->runs)) d.runsMoved << RunMove{a->generic, shift};
+        const QList<char32_t> before = InOtherForms(b->runs), now = InOtherForms(a->runs);
+        FormsMove forms{a->generic, Without(now, before), Without(before, now)};
+        if (!forms.came.isEmpty() || !forms.went.isEmpty()) d.formsMoved << forms;
     }
     const auto uncovered = [](const Uncovered& u) { return Key(u); };
     d.uncoveredCame = Without(after->uncovered, before->uncovered, uncovered);
@@ -285,8 +305,12 @@ QString Choice(const std::optional<DesktopChoice>& d, const Catalogue& m) {
     if (!d->otherLanguage) return Face(d->family, d->style);
     //: %1: a family; %2: its style; made for a language other than the one it was chosen for.
     if (d->faceLanguage.isEmpty()) return m.Translate("Compare", "%1 %2, made for another language").arg(d->family, d->style);
+    const QString language = LanguageName(d->faceLanguage, m);
+    //: %1: a family; %2: its style; %3: the other language it was made for; %4: the characters
+    //: of the language's text it draws in %3's forms.
+    if (fonts::Flagged(*d)) return m.Translate("Compare", "%1 %2, made for %3: %4 in %3 forms").arg(d->family, d->style, language, Characters(d->otherForms));
     //: %1: a family; %2: its style; %3: the other language it was made for.
-    return m.Translate("Compare", "%1 %2, made for %3").arg(d->family, d->style, LanguageName(d->faceLanguage, m));
+    return m.Translate("Compare", "%1 %2, made for %3").arg(d->family, d->style, language);
 }
 
 QString RunMoveLine(const RunMove& r, const Catalogue& m) {
@@ -373,6 +397,14 @@ QStringList LocaleLines(const LocaleDifferences& l, const Catalogue& m) {
             for (const QString& line : CauseLines(*d.after, m)) lines << QStringLiteral("    ") + line;
     }
     for (const RunMove& r : l.runsMoved) lines << RunMoveLine(r, m);
+    for (const FormsMove& f : l.formsMoved) {
+        //: Characters of the text a Pango program draws in another language's forms now, and did
+        //: not in the earlier report. %1: a generic family; %2: the characters.
+        if (!f.came.isEmpty()) lines << m.Translate("Compare", "other programs, %1: in other forms now: %2").arg(f.generic, Characters(f.came));
+        //: Characters it drew in another language's forms in the earlier report, and no longer does.
+        if (!f.went.isEmpty())
+            lines << m.Translate("Compare", "other programs, %1: no longer in other forms: %2").arg(f.generic, Characters(f.went));
+    }
     //: %1: what the earlier report said no installed face covers, and the packages that would
     //: ("Thai: no installed face; fonts-thai-tlwg would cover it"), which this one does not say.
     for (const Uncovered& u : l.uncoveredWent) lines << m.Translate("Compare", "gone: %1").arg(Line(u, m));
@@ -472,6 +504,9 @@ QJsonObject LocaleJson(const LocaleDifferences& l) {
                                      {"from", face(s.fromFamily, s.fromStyle)},
                                      {"to", face(s.toFamily, s.toStyle)}});
     }
+    QJsonArray formsMoved;
+    for (const FormsMove& f : l.formsMoved)
+        formsMoved.append(QJsonObject{{"generic", f.generic}, {"came", CharacterList(f.came)}, {"went", CharacterList(f.went)}});
     return QJsonObject{{"locale", OrNull(l.locale)},
                        {"only", SideJson(l.side)},
                        {"differ", l.Differ()},
@@ -480,6 +515,7 @@ QJsonObject LocaleJson(const LocaleDifferences& l) {
                        {"buttons", buttons},
                        {"desktop", desktop},
                        {"runs_moved", runsMoved},
+                       {"forms_moved", formsMoved},
                        {"uncovered_came", Array(l.uncoveredCame)},
                        {"uncovered_went", Array(l.uncoveredWent)}};
 }
@@ -492,7 +528,7 @@ bool ButtonDifferences::Differ() const {
 }
 
 bool LocaleDifferences::Differ() const {
-    return side != Side::Both || codePage || language || !buttons.isEmpty() || !desktop.isEmpty() || !runsMoved.isEmpty() ||
+    return side != Side::Both || codePage || language || !buttons.isEmpty() || !desktop.isEmpty() || !runsMoved.isEmpty() || !formsMoved.isEmpty() ||
            !uncoveredCame.isEmpty() || !uncoveredWent.isEmpty();
 }
 

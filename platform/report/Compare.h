@@ -82,6 +82,14 @@ struct RunMove {
     friend bool operator==(const RunMove&, const RunMove&) = default;
 };
 
+// The characters of the text other programs draw in another language's forms now and did not,
+// and those they no longer draw so, in a generic family (fonts::TextRun::otherForms).
+struct FormsMove {
+    QString generic;
+    QList<char32_t> came, went;
+    friend bool operator==(const FormsMove&, const FormsMove&) = default;
+};
+
 struct LocaleDifferences {
     QString locale;  // empty: none set
     Side side = Side::Both;
@@ -90,6 +98,7 @@ struct LocaleDifferences {
     QList<ButtonDifferences> buttons;  // only those that differ, in window order
     QList<DesktopDifference> desktop;  // only those that differ
     QList<RunMove> runsMoved;
+    QList<FormsMove> formsMoved;
     QList<Uncovered> uncoveredCame, uncoveredWent;  // as this report has them, as the earlier had them
 
     bool Differ() const;

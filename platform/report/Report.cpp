@@ -18,13 +18,13 @@ using l10n::LanguageName;
 
 QString Joined(const QStringList& characters) { return characters.join(QLatin1Char(' ')); }
 
+}  // namespace
+
 QString Characters(const QList<char32_t>& characters) {
     QStringList each;
     for (const char32_t c : characters) each << QString::fromUcs4(&c, 1);
     return Joined(each);
 }
-
-}  // namespace
 
 QString CodePoint(char32_t c) { return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper(); }
 

@@ -238,6 +238,9 @@ bool OtherForms(const TextRun& run);
 // direction marks and variation selectors, which texts need, stay.
 QString Printable(const QString& text);
 
+// Characters as the lines name them: separated by spaces, "漢 字".
+QString Characters(const QList<char32_t>& characters);
+
 // UTF-8 bytes from outside (a locale variable's value) as text, all of them: unlike
 // QString::fromStdString, a byte-order mark they begin with is kept as the character it is.
 QString FromUtf8(const std::string& bytes);

@@ -494,15 +494,15 @@ QByteArray ReadReportFile(const std::string& path) {
 
 // The writer, as the reader above reads it.
 
-namespace {
-
-QJsonArray Strings(const QStringList& list) { return QJsonArray::fromStringList(list); }
-
-QJsonArray Characters(const QList<char32_t>& characters) {
+QJsonArray CharacterList(const QList<char32_t>& characters) {
     QJsonArray array;
     for (const char32_t c : characters) array.append(QString::fromUcs4(&c, 1));
     return array;
 }
+
+namespace {
+
+QJsonArray Strings(const QStringList& list) { return QJsonArray::fromStringList(list); }
 
 }  // namespace
 
@@ -579,7 +579,7 @@ QJsonObject Json(const FormsFace& f) {
                        {"style", f.style},
                        {"file", f.file},
                        {"index", f.index},
-                       {"characters", Characters(f.characters)}};
+                       {"characters", CharacterList(f.characters)}};
 }
 
 namespace {
@@ -601,8 +601,8 @@ QJsonObject Json(const DesktopChoice& d) {
                        {"language_source", OrNull(d.languageSource)},
                        {"other_language", d.otherLanguage},
                        {"installed", Strings(d.installed)},
-                       {"other_forms", Characters(d.otherForms)},
-                       {"same_forms", Characters(d.sameForms)},
+                       {"other_forms", CharacterList(d.otherForms)},
+                       {"same_forms", CharacterList(d.sameForms)},
                        {"own_faces", OwnFaces(d.ownFaces)},
                        {"forms_by_script", d.formsByScript},
                        {"cause", d.cause ? QJsonValue(Json(*d.cause)) : QJsonValue()},
@@ -621,7 +621,7 @@ QJsonObject Summary(const Report& report) {
             for (const QString& c : b.missing)
                 if (!missing.contains(c)) missing << c;
     return QJsonObject{{"missing", Strings(missing)},
-                       {"other_forms", Characters(report.InOtherForms())},
+                       {"other_forms", CharacterList(report.InOtherForms())},
                        {"exit_status", report.Problems() ? 1 : 0}};
 }
 }  // namespace
@@ -650,10 +650,10 @@ QJsonObject Json(const TextRun& r) {
                        {"file", OrNull(r.file)},
                        {"face_language", OrNull(r.faceLanguage)},
                        {"language_source", OrNull(r.languageSource)},
-                       {"missing", Characters(r.missing)},
+                       {"missing", CharacterList(r.missing)},
                        {"other_language", fonts::MadeForOtherLanguage(r)},
-                       {"other_forms", Characters(r.otherForms)},
-                       {"same_forms", Characters(r.sameForms)},
+                       {"other_forms", CharacterList(r.otherForms)},
+                       {"same_forms", CharacterList(r.sameForms)},
                        {"own_faces", OwnFaces(r.ownFaces)},
                        {"forms_by_script", r.formsByScript},
                        {"index", r.index},

@@ -49,6 +49,9 @@ QJsonObject Json(const Uncovered& uncovered);
 // A name as the JSON writes it, the report's and the comparison's: null when there is none.
 QJsonValue OrNull(const QString& text);
 
+// Characters as the JSON lists them: a string each.
+QJsonArray CharacterList(const QList<char32_t>& characters);
+
 
 // The largest report read. A report of the sample under the eight locales of "all" takes some
 // hundreds of kilobytes; the largest the program writes, kMaxReportLocales locales with a text

@@ -573,6 +573,21 @@ zh_TW, zh_HK, zh_MO)을 뜻합니다</translation>
         <extracomment>%1: what this report says no installed face covers, and the packages that would, which the earlier report did not say.</extracomment>
         <translation>새 항목: %1</translation>
     </message>
+    <message>
+        <source>%1 %2, made for %3: %4 in %3 forms</source>
+        <extracomment>%1: a family; %2: its style; %3: the other language it was made for; %4: the characters of the language&apos;s text it draws in %3&apos;s forms.</extracomment>
+        <translation>%1 %2 (%3용): %4 은(는) %3 자형</translation>
+    </message>
+    <message>
+        <source>other programs, %1: in other forms now: %2</source>
+        <extracomment>Characters of the text a Pango program draws in another language&apos;s forms now, and did not in the earlier report. %1: a generic family; %2: the characters.</extracomment>
+        <translation>다른 프로그램의 %1: 이제 다른 언어의 자형으로 그려지는 글자: %2</translation>
+    </message>
+    <message>
+        <source>other programs, %1: no longer in other forms: %2</source>
+        <extracomment>Characters it drew in another language&apos;s forms in the earlier report, and no longer does.</extracomment>
+        <translation>다른 프로그램의 %1: 더 이상 다른 언어의 자형으로 그려지지 않는 글자: %2</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>

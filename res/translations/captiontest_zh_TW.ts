@@ -569,6 +569,21 @@ zh_HK 與 zh_MO</translation>
         <extracomment>%1: what this report says no installed face covers, and the packages that would, which the earlier report did not say.</extracomment>
         <translation>新增：%1</translation>
     </message>
+    <message>
+        <source>%1 %2, made for %3: %4 in %3 forms</source>
+        <extracomment>%1: a family; %2: its style; %3: the other language it was made for; %4: the characters of the language&apos;s text it draws in %3&apos;s forms.</extracomment>
+        <translation>%1 %2（%3）：%4 為%3字形</translation>
+    </message>
+    <message>
+        <source>other programs, %1: in other forms now: %2</source>
+        <extracomment>Characters of the text a Pango program draws in another language&apos;s forms now, and did not in the earlier report. %1: a generic family; %2: the characters.</extracomment>
+        <translation>其他程式中 %1：現以其他語言字形繪製的字元：%2</translation>
+    </message>
+    <message>
+        <source>other programs, %1: no longer in other forms: %2</source>
+        <extracomment>Characters it drew in another language&apos;s forms in the earlier report, and no longer does.</extracomment>
+        <translation>其他程式中 %1：不再以其他語言字形繪製的字元：%2</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
