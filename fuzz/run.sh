@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() {
-  echo "usage: fuzz/run.sh fuzz_form_load|fuzz_form_text|fuzz_codepage|fuzz_report_json|fuzz_user_text SECONDS [JOBS]" >&2
+  echo "usage: fuzz/run.sh fuzz_form_load|fuzz_form_text|fuzz_codepage|fuzz_report_json|fuzz_user_text|fuzz_catalogue SECONDS [JOBS]" >&2
   exit 2
 }
 [ $# -ge 2 ] && [ $# -le 3 ] || usage
@@ -22,6 +22,7 @@ case $target in
   fuzz_codepage) dict=codepage.dict ;;
   fuzz_report_json) dict=report_json.dict ;;
   fuzz_user_text) dict=user_text.dict ;;
+  fuzz_catalogue) dict=catalogue.dict ;;
   *) usage ;;
 esac
 [[ $seconds =~ ^[0-9]+$ && $jobs =~ ^[1-9][0-9]*$ ]] || usage

@@ -33,7 +33,7 @@ fi
 # Fuzz smoke: each libFuzzer target for a short while from its seeds (fuzz/run.sh, build-fuzz/);
 # a finding fails the run. FUZZ_SECONDS sets the time per target; SKIP_FUZZ=1 leaves it out.
 if [ "${SKIP_FUZZ:-0}" != 1 ]; then
-  for target in fuzz_form_load fuzz_form_text fuzz_codepage fuzz_report_json fuzz_user_text; do
+  for target in fuzz_form_load fuzz_form_text fuzz_codepage fuzz_report_json fuzz_user_text fuzz_catalogue; do
     bash fuzz/run.sh "$target" "${FUZZ_SECONDS:-20}"
   done
 fi

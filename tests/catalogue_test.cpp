@@ -97,7 +97,9 @@ TEST(Catalogue, LanguagesCoverTheirTerritoriesAndNoOthers) {
     ASSERT_TRUE(root.isValid());
     Write(root.path() + "/var/lib/swcatalog/yaml/forms.yml",
           Font("pkg-zh", {"zh"}) + Font("pkg-th", {"th_TH.UTF-8"}) + Font("pkg-ca", {"ca@valencia"}) +
-              Font("pkg-pt-br", {"pt_BR"}) + Font("pkg-sr", {"sr-Latn"}));
+              Font("pkg-pt-br", {"pt_BR"}) + Font("pkg-sr", {"sr-Latn"}) +
+              // no package a user could install: not named
+              Font("\"fonts-th\\e[31mai\"", {"th"}) + Font("Fonts-Thai", {"th"}) + Font("\"fonts thai\"", {"th"}));
     const FontCatalogue catalogue(CatalogueFiles(root.path()));
     EXPECT_EQ(catalogue.Problems(), QList<CatalogueProblem>());
     const struct {

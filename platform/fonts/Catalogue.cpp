@@ -25,6 +25,17 @@
 namespace pf::fonts {
 namespace {
 
+// A package's name as Debian's policy has it (lower-case letters, digits, '+', '-' and '.', two
+// at least, the first a letter or digit): any other is no package a user could install, and is
+// not named.
+bool IsPackageName(const QString& name) {
+    if (name.size() < 2 || !(name[0].isDigit() || (name[0] >= QLatin1Char('a') && name[0] <= QLatin1Char('z')))) return false;
+    return std::all_of(name.begin(), name.end(), [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+               c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('.');
+    });
+}
+
 [[noreturn]] void Fail(const QString& reason) { throw Exception(AnsiString(reason.toStdString())); }
 
 // Where AppStream keeps catalogue data: what packages install under /usr/share, what the package
@@ -256,7 +267,7 @@ FontCatalogue::FontCatalogue(const QStringList& files) {
         const auto add = [&](const QStringList& packages, const QStringList& languages) {
             Component component;
             for (const QString& package : packages)
-                if (!package.trimmed().isEmpty()) component.packages << package.trimmed();
+                if (IsPackageName(package.trimmed())) component.packages << package.trimmed();
             for (const QString& language : languages)
                 if (!language.trimmed().isEmpty()) component.languages.push_back(FontconfigForm(language.trimmed()));
             if (!component.packages.isEmpty() && !component.languages.empty()) read.push_back(std::move(component));
@@ -268,7 +279,7 @@ FontCatalogue::FontCatalogue(const QStringList& files) {
             else
                 ReadYaml(bytes, add);
         } catch (const Exception& e) {
-            problems_.append({file, QString::fromUtf8(e.what())});
+            problems_.append({file, QString::fromUtf8(e.what()).simplified()});  // one line, whatever it quotes
             continue;
         }
         components_.insert(components_.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
