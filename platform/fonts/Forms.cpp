@@ -4,6 +4,7 @@
 #include <unicode/uscript.h>
 
 #include <algorithm>
+#include <map>
 
 #include "fonts/FaceLanguage.h"
 #include "fonts/Faces.h"
@@ -61,20 +62,24 @@ const std::vector<FaceFile>& FormJudge::Collected() {
     const Owned<FcPattern> all(FcPatternCreate());
     const Owned<FcObjectSet> objects(FcObjectSetBuild(FC_FILE, FC_INDEX, FC_FAMILY, FC_STYLE, nullptr));
     const Owned<FcFontSet> set(FcFontList(config_, all.get(), objects.get()));
-    std::vector<FaceFile> faces;
+    // Only files of several faces made for more than one language tell anything: the languages
+    // of the others' families are never worked out (which opens their files).
+    std::map<std::string, std::vector<FcPattern*>> byFile;
     for (int i = 0; set && i < set->nfont; ++i) {
-        FaceFile face = FaceOf(set->fonts[i]);
-        if (!face.file.empty() && !face.language.isEmpty()) faces.push_back(std::move(face));
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
+            byFile[reinterpret_cast<const char*>(file)].push_back(set->fonts[i]);
     }
-    std::sort(faces.begin(), faces.end(), [](const FaceFile& a, const FaceFile& b) {
-        return std::tie(a.file, a.index) < std::tie(b.file, b.index);
-    });
-    // Only files with faces made for more than one language tell anything.
-    for (auto begin = faces.begin(); begin != faces.end();) {
-        const auto end = std::find_if(begin, faces.end(), [&](const FaceFile& f) { return f.file != begin->file; });
-        const bool regional = std::any_of(begin, end, [&](const FaceFile& f) { return f.language != begin->language; });
-        if (regional) collected_->insert(collected_->end(), begin, end);
-        begin = end;
+    for (const auto& [file, fonts] : byFile) {
+        if (fonts.size() < 2) continue;
+        std::vector<FaceFile> faces;
+        for (FcPattern* font : fonts) {
+            FaceFile face = FaceOf(font);
+            if (!face.language.isEmpty()) faces.push_back(std::move(face));
+        }
+        std::sort(faces.begin(), faces.end(), [](const FaceFile& a, const FaceFile& b) { return a.index < b.index; });
+        const bool regional = std::any_of(faces.begin(), faces.end(), [&](const FaceFile& f) { return f.language != faces.front().language; });
+        if (regional) collected_->insert(collected_->end(), faces.begin(), faces.end());
     }
     return *collected_;
 }
