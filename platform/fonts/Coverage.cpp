@@ -28,6 +28,8 @@ std::vector<std::string> WrittenWith(const QList<char32_t>& characters) {
     return languages;
 }
 
+}  // namespace
+
 QString ScriptOf(char32_t c) {
     UErrorCode status = U_ZERO_ERROR;
     const UScriptCode script = uscript_getScript(UChar32(c), &status);
@@ -35,7 +37,6 @@ QString ScriptOf(char32_t c) {
     return QString::fromLatin1(name ? name : "Unknown");
 }
 
-}  // namespace
 
 bool FaceSupports(FcConfig* faces, const std::string& language) {
     if (!FcLangGetCharSet(Fc(language))) return true;

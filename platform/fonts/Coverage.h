@@ -34,6 +34,9 @@ struct Uncovered {
 // anyway (with the desktop's choices), so that what names the packages loads none.
 bool FaceSupports(FcConfig* faces, const std::string& language);
 
+// The script of a character by ICU's long name ("Han", "Thai", "Hangul"); "Unknown" for none.
+QString ScriptOf(char32_t c);
+
 // Asked for any number of locales, it reads the catalogue once, and only for the first that
 // leaves something uncovered.
 class CoveringPackages {

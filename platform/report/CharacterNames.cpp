@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <string>
 
+#include "fonts/Coverage.h"
 #include "system/Exception.h"
 
 namespace pf::report {
+using fonts::ScriptOf;
+
 namespace {
 
 QString NameOf(char32_t c) {
@@ -20,13 +23,6 @@ QString NameOf(char32_t c) {
         if (U_SUCCESS(status) && length > 0) return QString::fromLatin1(name, length);
     }
     return {};
-}
-
-QString ScriptOf(char32_t c) {
-    UErrorCode status = U_ZERO_ERROR;
-    const UScriptCode script = uscript_getScript(UChar32(c), &status);
-    const char* name = U_SUCCESS(status) ? uscript_getName(script) : nullptr;
-    return QString::fromLatin1(name ? name : "Unknown");
 }
 
 }  // namespace
