@@ -181,19 +181,32 @@ Made Picture(const QStringList& arguments, const QString& setup = QStringLiteral
             QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32)};
 }
 
-// The windows a picture shows: the top-left corners of frames at least 300 by 200 pixels.
-QList<QPoint> Windows(const QImage& picture) {
-    QList<QPoint> corners;
-    const auto frame = [&](int x, int y) { return x >= 0 && y >= 0 && x < picture.width() && y < picture.height() && picture.pixel(x, y) == kFrame; };
+bool OnFrame(const QImage& picture, int x, int y) {
+    return x >= 0 && y >= 0 && x < picture.width() && y < picture.height() && picture.pixel(x, y) == kFrame;
+}
+
+// Where the picture's frames begin, top-left corners of kFrame, with how far their top edge
+// runs across and their left edge down, left to right and top to bottom.
+QList<QRect> Frames(const QImage& picture) {
+    const auto frame = [&](int x, int y) { return OnFrame(picture, x, y); };
+    QList<QRect> frames;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             if (!frame(x, y) || frame(x - 1, y) || frame(x, y - 1)) continue;
             int across = 0, down = 0;
             while (frame(x + across, y)) ++across;
             while (frame(x, y + down)) ++down;
-            if (across >= 300 && down >= 200) corners << QPoint(x, y);
+            frames << QRect(x, y, across, down);
         }
     }
+    return frames;
+}
+
+// The windows a picture shows: the top-left corners of frames at least 300 by 200 pixels.
+QList<QPoint> Windows(const QImage& picture) {
+    QList<QPoint> corners;
+    for (const QRect& r : Frames(picture))
+        if (r.width() >= 300 && r.height() >= 200) corners << r.topLeft();
     return corners;
 }
 
@@ -245,20 +258,14 @@ TEST(Picture, TheSampleOfAFaceOfAnotherLanguageIsMarked) {
 // The boxes the picture draws a character in large: rectangles of a one-pixel frame, higher than
 // a line of text and lower than a window, left to right and top to bottom.
 QList<QRect> GlyphBoxes(const QImage& picture) {
-    const auto frame = [&](int x, int y) { return x >= 0 && y >= 0 && x < picture.width() && y < picture.height() && picture.pixel(x, y) == kFrame; };
+    const auto frame = [&](int x, int y) { return OnFrame(picture, x, y); };
     QList<QRect> boxes;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            if (!frame(x, y) || frame(x - 1, y) || frame(x, y - 1)) continue;
-            int across = 0, down = 0;
-            while (frame(x + across, y)) ++across;
-            while (frame(x, y + down)) ++down;
-            if (across < 40 || across > 200 || down < 40 || down > 150) continue;
-            bool closed = true;
-            for (int i = 0; i < across && closed; ++i) closed = frame(x + i, y + down - 1);
-            for (int i = 0; i < down && closed; ++i) closed = frame(x + across - 1, y + i);
-            if (closed) boxes << QRect(x, y, across, down);
-        }
+    for (const QRect& r : Frames(picture)) {
+        if (r.width() < 40 || r.width() > 200 || r.height() < 40 || r.height() > 150) continue;
+        bool closed = true;
+        for (int i = 0; i < r.width() && closed; ++i) closed = frame(r.x() + i, r.bottom());
+        for (int i = 0; i < r.height() && closed; ++i) closed = frame(r.right(), r.y() + i);
+        if (closed) boxes << r;
     }
     return boxes;
 }
