@@ -160,21 +160,24 @@ TEST(Catalogue, DamagedFilesAreNamedAndLeftOut) {
     Write(yaml + "cut.yml.gz", gzipped.left(gzipped.size() / 2));
     Write(yaml + "not-gzip.yml.gz", "\x1f\x8b\x08\x00 not what gzip writes after its magic number");
     Write(yaml + "unclosed.yml", Font("fonts-a", {"ko"}) + "---\nType: font\nPackage: fonts-b\nLanguages: [{locale: ko}\n");
+    // nested as no component is, which libyaml would take minutes over at this depth times a thousand
+    Write(yaml + "nested.yml", "---\nType: font\nPackage: fonts-d\nLanguages: " + QByteArray(200, '[') + QByteArray(200, ']') + "\n");
     Link("/var/lib/apt/lists/gone.yml", yaml + "gone.yml");
     ASSERT_EQ(::mkfifo(QFile::encodeName(yaml + "fifo.yml").constData(), 0600), 0);  // never opened to wait on
     Write(xml + "unclosed.xml", "<components>\n  <component type=\"font\"><pkgname>fonts-c</pkgname>\n</components>\n");
     const FontCatalogue catalogue(CatalogueFiles(dir.path()));
     const QList<CatalogueProblem> problems = catalogue.Problems();
-    ASSERT_EQ(problems.size(), 6) << testing::PrintToString(problems);
+    ASSERT_EQ(problems.size(), 7) << testing::PrintToString(problems);
     EXPECT_EQ(problems[0].file, xml + "unclosed.xml");
     EXPECT_TRUE(problems[0].reason.startsWith("line 3: ")) << problems[0].reason.toStdString();
     EXPECT_EQ(problems[1], (CatalogueProblem{yaml + "cut.yml.gz", "damaged gzip data: unexpected end of file"}));
     EXPECT_EQ(problems[2], (CatalogueProblem{yaml + "fifo.yml", "not a regular file"}));
     EXPECT_EQ(problems[3], (CatalogueProblem{dir.path() + "/var/lib/apt/lists/gone.yml", "cannot open: No such file or directory"}));
-    EXPECT_TRUE(problems[4].file == yaml + "not-gzip.yml.gz" && problems[4].reason.startsWith("damaged gzip data: "))
-        << testing::PrintToString(problems[4]);
+    EXPECT_EQ(problems[4], (CatalogueProblem{yaml + "nested.yml", "line 4: collections nested deeper than 64"}));
+    EXPECT_TRUE(problems[5].file == yaml + "not-gzip.yml.gz" && problems[5].reason.startsWith("damaged gzip data: "))
+        << testing::PrintToString(problems[5]);
     // Where libyaml finds the sequence unclosed: the end, after the file's last line break.
-    EXPECT_EQ(problems[5], (CatalogueProblem{yaml + "unclosed.yml", "line 12: did not find expected ',' or ']' while parsing a flow sequence"}));
+    EXPECT_EQ(problems[6], (CatalogueProblem{yaml + "unclosed.yml", "line 12: did not find expected ',' or ']' while parsing a flow sequence"}));
     // The good file's components, and none of a damaged one's, not even those before the damage.
     EXPECT_EQ(catalogue.PackagesFor("th"), QStringList{"fonts-thai-tlwg"});
     EXPECT_EQ(catalogue.PackagesFor("ko"), QStringList{"fonts-noto-cjk"});

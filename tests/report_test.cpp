@@ -1623,6 +1623,32 @@ TEST(ReportJson, RefusesWhatIsNotAReportInOneLineNamingWhereAndWhy) {
 }
 
 // Fields a later version may add are ignored; the renderings are not read but made again.
+// A process of the program's own says the names the system gave it as they are: a font file
+// named with an escape sequence does not stop the report, whose text escapes it; a report file
+// holding one is refused.
+TEST(ReportJson, AProcessOfItsOwnSaysTheSystemsNamesAsTheyAre) {
+    const QString evil = QStringLiteral("/home/u/.fonts/\x1b[41mwqy.ttc");
+    const QByteArray json = SampleWith("locales[0].runs[0].runs[0].file", evil);
+    EXPECT_EQ(ReadReport(json, ReportSource::OwnProcess).locales[0].runs[0].runs[0].file, evil);
+    std::string refused;
+    try {
+        ReadReport(json);
+    } catch (const Exception& e) {
+        refused = e.what();
+    }
+    EXPECT_EQ(refused, "locales[0].runs[0].runs[0].file: a control character, U+001B");
+    const QByteArray runs = QJsonDocument(Json(Sample())["locales"][0]["runs"].toArray()).toJson();
+    QJsonArray changed = QJsonDocument::fromJson(runs).array();
+    QJsonObject group = changed[0].toObject();
+    QJsonArray list = group["runs"].toArray();
+    QJsonObject first = list[0].toObject();
+    first["family"] = QStringLiteral("Evil\nZen Hei");
+    list[0] = first;
+    group["runs"] = list;
+    changed[0] = group;
+    EXPECT_EQ(ReadProgramRuns(QJsonDocument(changed).toJson()).value(0).runs.value(0).family, QStringLiteral("Evil\nZen Hei"));
+}
+
 TEST(ReportJson, IgnoresUnknownFieldsAndRenderings) {
     QJsonObject json = Changed(Json(Sample()), "comment", "made by hand");
     json = Changed(json, "locales[0].buttons[0].faces[0].weight", 400);
@@ -1790,6 +1816,7 @@ const CommandCase kCommands[] = {
     {{"--report", "--json", "--locale", "ja_JP.UTF-8", "--locale=ko_KR"}, "report", true,
      {"ja_JP.UTF-8", "ko_KR"}, ""},
     {{"--locale", "all", "--report"}, "report", false, kAll, ""},
+    {{"--report", "--locale", "ALL"}, "report", false, kAll, ""},  // not the language of ISO 639-3's code all
     {{"--report", "--locale", "C"}, "report", false, {"C"}, ""},
     {{"--report", "--locale", "sr_RS@latin"}, "report", false, {"sr_RS@latin"}, ""},
     {{"--help"}, "help", false, {}, ""},

@@ -248,7 +248,7 @@ std::optional<std::vector<OffscreenWindow>> MakeOffscreen(const std::vector<Offs
                                        [&](const OffscreenPlan::Window& w) { return w.plainRuns == i; });
         std::optional<QList<report::ProgramRuns>> collected =
             Collect(children[i], plain ? std::optional<std::string>("") : plan.runs[i].locale, program,
-                    report::ReadProgramRuns, true, said);
+                    [](const QByteArray& json) { return report::ReadProgramRuns(json); }, true, said);
         complete = complete && collected;
         runs.push_back(collected.value_or(QList<report::ProgramRuns>()));
     }

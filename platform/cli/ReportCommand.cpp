@@ -87,12 +87,12 @@ QString Meant(const std::string& value, const LocaleName& name) {
 
 QString CheckLocale(const std::string& value) {
     const QString given = QString::fromLocal8Bit(value.c_str());
-    if (value != "all" && !report::IsLocaleName(given)) {
+    if (!IsAll(value) && !report::IsLocaleName(given)) {
         //: %1: what was given as a locale name.
         return l10n::Messages().Translate("Command", "'%1' is not a locale name (such as ja_JP.UTF-8, or all)").arg(given);
     }
     const LocaleName name = ParseLocaleName(value);
-    if (value == "all" || name.IsC() || KnownLanguage(name.language)) return {};
+    if (IsAll(value) || name.IsC() || KnownLanguage(name.language)) return {};
     if (const QString meant = Meant(value, name); !meant.isEmpty()) {
         //: %1: what was given as a locale name, whose language code no one knows; %2: the locale
         //: it probably meant, with the language of its territory ("ja_JP.UTF-8" for "jp_JP.UTF-8").

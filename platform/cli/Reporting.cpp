@@ -24,13 +24,15 @@ std::vector<std::string> Locales(const Given& given) {
         if (std::find(locales.begin(), locales.end(), locale) == locales.end()) locales.push_back(locale);
     };
     for (const std::string& locale : given.Values("locale")) {
-        if (locale == "all")
+        if (IsAll(locale))
             std::for_each(AllReportLocales().begin(), AllReportLocales().end(), add);
         else
             add(locale);
     }
     return locales;
 }
+
+bool IsAll(const std::string& locale) { return QString::fromStdString(locale).compare(QLatin1String("all"), Qt::CaseInsensitive) == 0; }
 
 const std::vector<std::string>& AllReportLocales() {
     // English, and every locale of a language written in CJK characters: each takes other faces
@@ -118,7 +120,7 @@ report::LocaleReport OwnReport(const std::string& program) {
     try {
         // 1: some character has no font, which the report says as well.
         if (report.exitStatus() == QProcess::NormalExit && report.exitCode() <= 1)
-            return report::ReadReport(report.readAllStandardOutput()).locales.value(0);
+            return report::ReadReport(report.readAllStandardOutput(), report::ReportSource::OwnProcess).locales.value(0);
     } catch (const Exception&) {  // said below: a report this program cannot read is its fault
     }
     //: Why the window's copied report leaves out what other programs draw its sample in, run by

@@ -20,6 +20,10 @@ namespace pf::cli {
 std::vector<std::string> Locales(const Given& given);
 // The locales of "--locale all".
 const std::vector<std::string>& AllReportLocales();
+
+// Whether a --locale value asks for them: "all" in any case ("ALL" is no locale a user means,
+// though ISO 639-3 has a language of that code).
+bool IsAll(const std::string& locale);
 // The usage error of more locales than one report is made under; empty when there are not.
 QString TooManyLocales(const Given& given);
 // The usage error of what the picture reads of the report's options too: more locales than one

@@ -39,7 +39,7 @@ OffscreenWindow DecodeWindow(const QByteArray& bytes) {
     if (in.status() != QDataStream::Ok || format < 0 || format >= QImage::NImageFormats || width < 0 || height < 0 ||
         stride < 0 || qint64(stride) * height != pixels.size())
         throw damaged();
-    OffscreenWindow made{report::ReadReport(json), {}};
+    OffscreenWindow made{report::ReadReport(json, report::ReportSource::OwnProcess), {}};
     qsizetype next = 0;
     for (report::LocaleReport& l : made.report.locales)
         for (report::ButtonReport& b : l.buttons) b.formCaption = formCaptions.value(next++);

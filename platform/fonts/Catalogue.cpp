@@ -124,6 +124,25 @@ std::size_t NextDocument(std::string_view yaml, std::size_t begin) {
     return yaml.size();
 }
 
+// No component nests its flow collections deep; libyaml takes minutes over a document that
+// opens them by the hundred thousand. Brackets in quoted text count too: a document that needs
+// them this deep is no component either.
+constexpr int kMaxYamlNesting = 64;
+
+void CheckNesting(std::string_view yaml, std::size_t begin, std::size_t end) {
+    int depth = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+        if (yaml[i] == '[' || yaml[i] == '{') {
+            if (++depth > kMaxYamlNesting) {
+                const auto line = std::count(yaml.begin(), yaml.begin() + std::ptrdiff_t(i), '\n') + 1;
+                Fail(QStringLiteral("line %1: collections nested deeper than %2").arg(line).arg(kMaxYamlNesting));
+            }
+        } else if ((yaml[i] == ']' || yaml[i] == '}') && depth > 0) {
+            --depth;
+        }
+    }
+}
+
 class YamlDocument {
 public:
     // The first document of the text of a stream that runs from begin to end.
@@ -185,6 +204,7 @@ void ReadYaml(const QByteArray& bytes, Add add) {
     for (std::size_t begin = 0, next = 0; begin < yaml.size(); begin = next) {
         next = NextDocument(yaml, begin);
         if (yaml.substr(begin, next - begin).find("font") == std::string_view::npos) continue;  // no font component
+        CheckNesting(yaml, begin, next);
         YamlDocument document(yaml, begin, next);
         yaml_node_t* component = document.Root();
         if (YamlDocument::Scalar(document.Value(component, "Type")) != "font") continue;
@@ -292,10 +312,10 @@ QStringList FontCatalogue::PackagesFor(const std::string& language) const {
         if (std::none_of(component.languages.begin(), component.languages.end(),
                          [&](const std::string& has) { return Covers(has, language); }))
             continue;
-        for (const QString& package : component.packages)
-            if (!packages.contains(package)) packages << package;
+        packages << component.packages;
     }
     packages.sort();
+    packages.erase(std::unique(packages.begin(), packages.end()), packages.end());  // each once, however many name it
     return packages;
 }
 

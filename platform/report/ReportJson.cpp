@@ -32,7 +32,8 @@ namespace {
 // Reading it as what it is not fails with that path; so does reading a field that is not there.
 class Field {
 public:
-    Field(QJsonValue value, QString path) : value_(std::move(value)), path_(std::move(path)) {}
+    Field(QJsonValue value, QString path, ReportSource source = ReportSource::File)
+        : value_(std::move(value)), path_(std::move(path)), source_(source) {}
 
     bool Missing() const { return value_.isUndefined(); }
     bool IsNull() const { return value_.isNull(); }
@@ -42,7 +43,7 @@ public:
     Field operator[](const char* key) const {
         if (!value_.isObject()) Wrong("%1: expected an object");
         const QString name = QLatin1String(key);
-        return Field(value_.toObject().value(name), path_.isEmpty() ? name : path_ + QLatin1Char('.') + name);
+        return Field(value_.toObject().value(name), path_.isEmpty() ? name : path_ + QLatin1Char('.') + name, source_);
     }
 
     // Each item of an array, in order.
@@ -50,7 +51,7 @@ public:
     void Each(Read read) const {
         if (!value_.isArray()) Wrong("%1: expected an array");
         const QJsonArray array = value_.toArray();
-        for (qsizetype i = 0; i < array.size(); ++i) read(Field(array.at(i), QStringLiteral("%1[%2]").arg(path_).arg(i)));
+        for (qsizetype i = 0; i < array.size(); ++i) read(Field(array.at(i), QStringLiteral("%1[%2]").arg(path_).arg(i), source_));
     }
     qsizetype Size() const {
         if (!value_.isArray()) Wrong("%1: expected an array");
@@ -73,12 +74,14 @@ public:
         Each([&](const Field& item) { list << item.String(); });
         return list;
     }
-    // A string of a report holds no control character (a line break neither: every name, path
-    // and character is said within a line) and no lone surrogate, which nothing writes.
+    // A string of a report holds no lone surrogate, which nothing writes; and a report file no
+    // control character (a line break neither: every name, path and character is said within a
+    // line). A process of the program's own says the names the system gave it as they are, an
+    // escape sequence in a font's file name too: the report's text escapes them.
     QString Checked(const QString& text) const {
         for (qsizetype i = 0; i < text.size(); ++i) {
             const char16_t u = text[i].unicode();
-            if (u < 0x20 || (u >= 0x7F && u < 0xA0))
+            if (source_ == ReportSource::File && (u < 0x20 || (u >= 0x7F && u < 0xA0)))
                 Fail(QStringLiteral("%1: a control character, U+%2").arg(path_, QString::number(unsigned(u), 16).toUpper().rightJustified(4, QLatin1Char('0'))));
             if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
                 ++i;
@@ -116,6 +119,7 @@ private:
 
     QJsonValue value_;
     QString path_;
+    ReportSource source_;
 };
 
 // The kinds of a code page's origin as the JSON names them.
@@ -426,13 +430,13 @@ bool IsLocaleName(const QString& name) {
     return pattern.match(name).hasMatch();
 }
 
-Report ReadReport(const QByteArray& json) {
+Report ReadReport(const QByteArray& json, ReportSource source) {
     if (json.size() > kMaxReportBytes) TooLarge();
     if (json.trimmed().isEmpty()) Fail(QStringLiteral("empty, not a report"));
     const QJsonDocument document = Parsed(json);
     if (!document.isObject()) Fail(QStringLiteral("not a report: the JSON is not an object"));
 
-    const Field root(document.object(), QString());
+    const Field root(document.object(), QString(), source);
     const Field version = root["format_version"];
     if (version.Missing()) Fail(QStringLiteral("not a report: it has no format_version"));
     const int format = version.Integer(0, INT_MAX);
@@ -457,11 +461,11 @@ Report ReadReport(const QByteArray& json) {
     return report;
 }
 
-QList<ProgramRuns> ReadProgramRuns(const QByteArray& json) {
+QList<ProgramRuns> ReadProgramRuns(const QByteArray& json, ReportSource source) {
     if (json.size() > kMaxReportBytes) TooLarge();
     const QJsonDocument document = Parsed(json);
     if (!document.isArray()) Fail(QStringLiteral("runs: expected an array"));
-    return ReadAllRuns(Field(document.array(), QStringLiteral("runs")));
+    return ReadAllRuns(Field(document.array(), QStringLiteral("runs"), source));
 }
 
 QByteArray ReadReportFile(const std::string& path) {

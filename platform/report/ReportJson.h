@@ -73,12 +73,16 @@ inline constexpr int kOldestFormatVersion = 1;
 bool IsLocaleName(const QString& name);
 
 // A report from its JSON, as Json() wrote it.
-Report ReadReport(const QByteArray& json);
+// Where a report comes from: a file from outside (--compare's), or a process of the program's
+// own, which sends the system's names as the system has them.
+enum class ReportSource { File, OwnProcess };
+
+Report ReadReport(const QByteArray& json, ReportSource source = ReportSource::File);
 
 // A locale's runs from their JSON, an array of Json(const ProgramRuns&) as a locale's "runs"
 // holds it (what a process of another locale sends back); read as strictly, the path in a
 // failure beginning with "runs".
-QList<ProgramRuns> ReadProgramRuns(const QByteArray& json);
+QList<ProgramRuns> ReadProgramRuns(const QByteArray& json, ReportSource source = ReportSource::OwnProcess);
 
 // The bytes of a file by the bytes of its name ("-": standard input), read in chunks and refused once there are more
 // than kMaxReportBytes of them (a device that never ends, such as /dev/zero, included). The
