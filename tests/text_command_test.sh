@@ -125,8 +125,8 @@ while IFS='|' read -r name bytes message; do
 done <<EOF
 malformed|ab\\xffc|the text is not UTF-8: byte offset 2 (0xFF) begins no character
 cut short|\\xe7\\x9b|the text is not UTF-8: byte offset 0 (0xE7) begins no character
-a tab|a\\tb|the text is one line without control characters: U+0009 at byte offset 1
-a C1 control|\\xc3\\xa9\\xc2\\x85|the text is one line without control characters: U+0085 at byte offset 2
+a tab|a\\tb|the text must be one line without control characters: U+0009 at byte offset 1
+a C1 control|\\xc3\\xa9\\xc2\\x85|the text must be one line without control characters: U+0085 at byte offset 2
 empty||the text is empty
 over the bound|$long|the text is longer than 256 characters: the next one begins at byte offset 256
 EOF

@@ -95,7 +95,7 @@ TEST(UserText, RefusalsNameTheFaultAndItsByteOffset) {
         {"an encoded surrogate", "\xE7\x9B\xB4\xED\xA0\x80", A, "not UTF-8: byte offset 3 (0xED)"},
         {"beyond U+10FFFF", "a\xF4\x90\x80\x80", A, "not UTF-8: byte offset 1 (0xF4)"},
         {"0xFF after a byte order mark", "\xEF\xBB\xBF" "ab\xFF", F, "not UTF-8: byte offset 5 (0xFF)"},
-        {"a tab", "a\tb", A, "the text is one line without control characters: U+0009 at byte offset 1"},
+        {"a tab", "a\tb", A, "the text must be one line without control characters: U+0009 at byte offset 1"},
         {"CR in the middle of a file", "ab\rcd\n", F, "U+000D at byte offset 2"},
         {"a line break inside a file", "a\r\nb", F, "U+000D at byte offset 1"},
         {"a second final line break", "abc\n\n", F, "U+000A at byte offset 3"},
@@ -164,7 +164,7 @@ TEST_F(UserTextFile, IsReadUpToTheBoundAndNamedInItsMessages) {
     const std::string larger = Write("larger.txt", most + "\n");
     EXPECT_EQ(Refusal(larger), larger + ": larger than 1029 bytes, more than a text of 256 characters takes");
     const std::string tab = Write("tab.txt", "ab\tc\n");
-    EXPECT_EQ(Refusal(tab), tab + ": the text is one line without control characters: U+0009 at byte offset 2");
+    EXPECT_EQ(Refusal(tab), tab + ": the text must be one line without control characters: U+0009 at byte offset 2");
     const std::string missing = (dir_ / "missing.txt").string();
     EXPECT_EQ(Refusal(missing).rfind(missing + ": ", 0), 0u) << Refusal(missing);
     EXPECT_EQ(Refusal(dir_.string()).rfind(dir_.string() + ": ", 0), 0u);  // a directory

@@ -77,7 +77,7 @@ WideString ReadUserText(std::string_view bytes, TextSource source, const l10n::C
             //: The user's text is one line: control characters (tab, line breaks, DEL...) and
             //: line separators are refused. %1: the character, "U+0009"; %2: its byte offset,
             //: counted from 0.
-            Fail(m.Translate("Text", "the text is one line without control characters: %1 at byte offset %2")
+            Fail(m.Translate("Text", "the text must be one line without control characters: %1 at byte offset %2")
                      .arg(QStringLiteral("U+") + Hex(static_cast<unsigned>(c), 4))
                      .arg(start + at));
     }

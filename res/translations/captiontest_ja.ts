@@ -1262,11 +1262,6 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <translation>テキストが %1 文字を超えています: %1 文字目の次の文字はバイトオフセット %2 から始まります</translation>
     </message>
     <message>
-        <source>the text is one line without control characters: %1 at byte offset %2</source>
-        <extracomment>The user&apos;s text is one line: control characters (tab, line breaks, DEL...) and line separators are refused. %1: the character, &quot;U+0009&quot;; %2: its byte offset, counted from 0.</extracomment>
-        <translation>テキストは制御文字を含まない 1 行でなければなりません: バイトオフセット %2 に %1 があります</translation>
-    </message>
-    <message>
         <source>larger than %1 bytes, more than a text of %2 characters takes</source>
         <extracomment>%1: the most bytes read; %2: the most characters a text may have.</extracomment>
         <translation>%1 バイトを超えています。%2 文字のテキストがこれより大きくなることはありません</translation>
@@ -1275,6 +1270,11 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <source>the text holds U+FEFF at byte offset %1, a byte order mark, not a character (U+2060 joins words)</source>
         <extracomment>A text (--text, or --text-file after the one byte order mark a file may begin with) that holds U+FEFF, which Qt takes for a byte order mark and drops where it begins a string (a run of the text may begin with it). U+2060 WORD JOINER does what U+FEFF once did inside a text. %1: its byte offset, counted from 0.</extracomment>
         <translation>テキストのバイトオフセット %1 に U+FEFF があります。これは文字ではなくバイトオーダーマークです (語をつなぐには U+2060 を使います)</translation>
+    </message>
+    <message>
+        <source>the text must be one line without control characters: %1 at byte offset %2</source>
+        <extracomment>The user&apos;s text is one line: control characters (tab, line breaks, DEL...) and line separators are refused. %1: the character, &quot;U+0009&quot;; %2: its byte offset, counted from 0.</extracomment>
+        <translation>テキストは制御文字を含まない 1 行でなければなりません: バイトオフセット %2 に %1 があります</translation>
     </message>
 </context>
 <context>

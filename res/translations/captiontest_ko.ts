@@ -1261,11 +1261,6 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <translation>텍스트가 %1자를 넘습니다: 다음 문자가 바이트 오프셋 %2에서 시작합니다</translation>
     </message>
     <message>
-        <source>the text is one line without control characters: %1 at byte offset %2</source>
-        <extracomment>The user&apos;s text is one line: control characters (tab, line breaks, DEL...) and line separators are refused. %1: the character, &quot;U+0009&quot;; %2: its byte offset, counted from 0.</extracomment>
-        <translation>텍스트는 제어 문자가 없는 한 줄이어야 합니다: %1(바이트 오프셋 %2)</translation>
-    </message>
-    <message>
         <source>larger than %1 bytes, more than a text of %2 characters takes</source>
         <extracomment>%1: the most bytes read; %2: the most characters a text may have.</extracomment>
         <translation>%1바이트보다 커서 %2자 텍스트가 차지할 수 있는 크기를 넘습니다</translation>
@@ -1274,6 +1269,11 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <source>the text holds U+FEFF at byte offset %1, a byte order mark, not a character (U+2060 joins words)</source>
         <extracomment>A text (--text, or --text-file after the one byte order mark a file may begin with) that holds U+FEFF, which Qt takes for a byte order mark and drops where it begins a string (a run of the text may begin with it). U+2060 WORD JOINER does what U+FEFF once did inside a text. %1: its byte offset, counted from 0.</extracomment>
         <translation>텍스트의 바이트 오프셋 %1에 U+FEFF가 있습니다. 이는 문자가 아니라 바이트 순서 표시입니다(단어를 잇는 문자는 U+2060입니다)</translation>
+    </message>
+    <message>
+        <source>the text must be one line without control characters: %1 at byte offset %2</source>
+        <extracomment>The user&apos;s text is one line: control characters (tab, line breaks, DEL...) and line separators are refused. %1: the character, &quot;U+0009&quot;; %2: its byte offset, counted from 0.</extracomment>
+        <translation>텍스트는 제어 문자가 없는 한 줄이어야 합니다: %1(바이트 오프셋 %2)</translation>
     </message>
 </context>
 <context>

@@ -1256,11 +1256,6 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <translation>文本超过 %1 个字符：超出部分从字节偏移 %2 处开始</translation>
     </message>
     <message>
-        <source>the text is one line without control characters: %1 at byte offset %2</source>
-        <extracomment>The user&apos;s text is one line: control characters (tab, line breaks, DEL...) and line separators are refused. %1: the character, &quot;U+0009&quot;; %2: its byte offset, counted from 0.</extracomment>
-        <translation>文本须为单行且不含控制字符：字节偏移 %2 处为 %1</translation>
-    </message>
-    <message>
         <source>larger than %1 bytes, more than a text of %2 characters takes</source>
         <extracomment>%1: the most bytes read; %2: the most characters a text may have.</extracomment>
         <translation>大于 %1 字节，超出了 %2 个字符的文本所能占用的大小</translation>
@@ -1269,6 +1264,11 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <source>the text holds U+FEFF at byte offset %1, a byte order mark, not a character (U+2060 joins words)</source>
         <extracomment>A text (--text, or --text-file after the one byte order mark a file may begin with) that holds U+FEFF, which Qt takes for a byte order mark and drops where it begins a string (a run of the text may begin with it). U+2060 WORD JOINER does what U+FEFF once did inside a text. %1: its byte offset, counted from 0.</extracomment>
         <translation>文本在字节偏移 %1 处含有 U+FEFF：这是字节顺序标记，不是字符（连接词语请用 U+2060）</translation>
+    </message>
+    <message>
+        <source>the text must be one line without control characters: %1 at byte offset %2</source>
+        <extracomment>The user&apos;s text is one line: control characters (tab, line breaks, DEL...) and line separators are refused. %1: the character, &quot;U+0009&quot;; %2: its byte offset, counted from 0.</extracomment>
+        <translation>文本须为单行且不含控制字符：字节偏移 %2 处为 %1</translation>
     </message>
 </context>
 <context>

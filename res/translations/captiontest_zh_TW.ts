@@ -1257,11 +1257,6 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <translation>文字超過 %1 個字元：下一個字元始於位元組偏移量 %2</translation>
     </message>
     <message>
-        <source>the text is one line without control characters: %1 at byte offset %2</source>
-        <extracomment>The user&apos;s text is one line: control characters (tab, line breaks, DEL...) and line separators are refused. %1: the character, &quot;U+0009&quot;; %2: its byte offset, counted from 0.</extracomment>
-        <translation>文字須為單行且不含控制字元：位元組偏移量 %2 處為 %1</translation>
-    </message>
-    <message>
         <source>larger than %1 bytes, more than a text of %2 characters takes</source>
         <extracomment>%1: the most bytes read; %2: the most characters a text may have.</extracomment>
         <translation>大於 %1 位元組，超出了 %2 個字元的文字所能佔用的大小</translation>
@@ -1270,6 +1265,11 @@ Where a code page came from when no locale variable is set: fills &quot;from %2&
         <source>the text holds U+FEFF at byte offset %1, a byte order mark, not a character (U+2060 joins words)</source>
         <extracomment>A text (--text, or --text-file after the one byte order mark a file may begin with) that holds U+FEFF, which Qt takes for a byte order mark and drops where it begins a string (a run of the text may begin with it). U+2060 WORD JOINER does what U+FEFF once did inside a text. %1: its byte offset, counted from 0.</extracomment>
         <translation>文字在位元組偏移量 %1 處含有 U+FEFF：這是位元組順序標記，不是字元（連接詞語請用 U+2060）</translation>
+    </message>
+    <message>
+        <source>the text must be one line without control characters: %1 at byte offset %2</source>
+        <extracomment>The user&apos;s text is one line: control characters (tab, line breaks, DEL...) and line separators are refused. %1: the character, &quot;U+0009&quot;; %2: its byte offset, counted from 0.</extracomment>
+        <translation>文字須為單行且不含控制字元：位元組偏移量 %2 處為 %1</translation>
     </message>
 </context>
 <context>
