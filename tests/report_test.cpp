@@ -1811,7 +1811,9 @@ const CommandCase kCommands[] = {
     {{"--rep", "--loc=ja_JP"}, "report", false, {"ja_JP"}, ""},
     {{"--report=1"}, "usage", false, {}, "option '--report' takes no value"},
     {{"--report", "--json=yes"}, "usage", false, {}, "option '--json' takes no value"},
-    {{"--report", "--t=x"}, "usage", false, {}, "unknown option '--t=x'"},  // --text, --text-file or --theme
+    {{"--report", "--te"}, "usage", false, {}, "option '--te' is ambiguous: --text or --text-file"},
+    {{"--report", "--t=x"}, "usage", false, {}, "option '--t=x' is ambiguous: --text, --text-file or --theme"},
+    {{"--report", "--texty"}, "usage", false, {}, "unknown option '--texty'"},
     {{"--report"}, "report", false, {}, ""},
     {{"--report", "--json", "--locale", "ja_JP.UTF-8", "--locale=ko_KR"}, "report", true,
      {"ja_JP.UTF-8", "ko_KR"}, ""},

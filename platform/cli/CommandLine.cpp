@@ -115,6 +115,18 @@ struct Merged {
                });
     }
 
+    // The options an argument's name is the start of, "--name" each, in the jobs' order: more than
+    // one for an abbreviation that names none.
+    QStringList Starting(const std::string& argument) const {
+        QStringList options;
+        if (argument.rfind("--", 0) != 0) return options;
+        const std::string name = argument.substr(2, argument.find('=') - 2);
+        for (const Entry& e : entries)
+            if (!name.empty() && std::string_view(e.option.name).substr(0, name.size()) == name)
+                options << QLatin1String("--") + QLatin1String(e.option.name);
+        return options;
+    }
+
     bool IsAction(const std::string& name) const {
         return std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.action && name == e.option.name; });
     }
@@ -287,6 +299,11 @@ CommandLine CommandLine::Parse(int argc, char** argv, const std::vector<const Jo
         // An unknown short option comes back as its character; an unknown or ambiguous long one
         // as itself.
         const bool character = optopt > 0 && optopt < kFirstCode;
+        if (const QStringList options = merged.Starting(argv[optind - 1]); !character && options.size() > 1) {
+            //: %1: the start of several options' names, "--te"; %2: those options, "--text,
+            //: --text-file or --theme".
+            return usage(m.Translate("Command", "option '%1' is ambiguous: %2").arg(text(argv[optind - 1]), Either(options, m)));
+        }
         //: %1: an option, "--jsno".
         return usage(m.Translate("Command", "unknown option '%1'")
                          .arg(text(character ? "-" + std::string(1, char(optopt)) : std::string(argv[optind - 1]))));

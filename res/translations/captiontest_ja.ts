@@ -380,6 +380,11 @@ zh_MO）を表す</translation>
         <extracomment>A file of the system&apos;s software catalogue that the report could not read, and goes on without: %1, the file; %2, what is wrong with it (in English, as the libraries say it).</extracomment>
         <translation>%1: ソフトウェアカタログから除外しました: %2</translation>
     </message>
+    <message>
+        <source>option &apos;%1&apos; is ambiguous: %2</source>
+        <extracomment>%1: the start of several options&apos; names, &quot;--te&quot;; %2: those options, &quot;--text, --text-file or --theme&quot;.</extracomment>
+        <translation>オプション「%1」はあいまいです: %2</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>

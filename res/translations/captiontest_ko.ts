@@ -379,6 +379,11 @@ zh_TW, zh_HK, zh_MO)을 뜻합니다</translation>
         <extracomment>A file of the system&apos;s software catalogue that the report could not read, and goes on without: %1, the file; %2, what is wrong with it (in English, as the libraries say it).</extracomment>
         <translation>%1: 소프트웨어 카탈로그에서 제외했습니다: %2</translation>
     </message>
+    <message>
+        <source>option &apos;%1&apos; is ambiguous: %2</source>
+        <extracomment>%1: the start of several options&apos; names, &quot;--te&quot;; %2: those options, &quot;--text, --text-file or --theme&quot;.</extracomment>
+        <translation>&apos;%1&apos; 옵션은 모호합니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
