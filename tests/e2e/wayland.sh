@@ -242,7 +242,9 @@ from_menu() {
   for attempt in 1 2 3; do
     "$a11yprobe" focus "$name" Form1 5 >/dev/null 2>&1 || true  # the menu opens on the active window only
     rm -f "$work/choose"  # its "listening" is awaited: none of an earlier one's may stand in
-    "$a11yprobe" choose "$name" "$item" 10 >"$work/choose" 2>>"$work/menus.log" &
+    # The window works out its whole report when asked to copy it: in a sanitizer build on a
+    # loaded machine the menu asked for after a copy may wait many seconds for the window.
+    "$a11yprobe" choose "$name" "$item" 40 >"$work/choose" 2>>"$work/menus.log" &
     chooser=$!
     await -s "$work/choose" "a11yprobe does not listen for the menu"
     x key Menu
