@@ -107,13 +107,7 @@ struct Merged {
     // Whether an argument is one of the options, or the start of one, with a value or without
     // ("--rep", "--report=1"), which the window's launchers never pass: only then is the command
     // line read at all, and getopt says what is wrong with it.
-    bool IsOurs(const std::string& argument) const {
-        if (argument.size() < 3 || argument.rfind("--", 0) != 0) return false;
-        const std::string name = argument.substr(2, argument.find('=') - 2);
-        return !name.empty() && std::any_of(entries.begin(), entries.end(), [&](const Entry& e) {
-                   return std::string_view(e.option.name).substr(0, name.size()) == name;
-               });
-    }
+    bool IsOurs(const std::string& argument) const { return !Starting(argument).isEmpty(); }
 
     // The options an argument's name is the start of, "--name" each, in the jobs' order: more than
     // one for an abbreviation that names none.

@@ -57,18 +57,19 @@ std::pair<QString, QString> FaceOf(const QRawFont& raw) {
 // A character a face drew, with the glyph it drew it with.
 struct DrawnCharacter {
     QString character;
-    QString family;               // the face's English name, as the report's
-    std::optional<FaceFile> face;  // its file, none when fontconfig has not got it
+    QString family;                          // the face's English name, as the report's
+    std::string rawFamily, rawStyle;  // its names as the layout's raw font has them, as fontconfig knows it
     quint32 glyph = 0;
 };
 
-// Whether a character's form in the face that drew it differs from its form in a face made for
-// wanted (fonts/Forms.h). Judged on the window's thread, where the reports are made, after the
-// window's first frame; the font files stay open for the next report.
-bool OtherForms(const DrawnCharacter& drawn, const QString& wanted) {
+// Whether a character's form in the face that drew it (its file: none when fontconfig has not
+// got it) differs from its form in a face made for wanted (fonts/Forms.h). Judged on the
+// window's thread, where the reports are made, after the window's first frame; the font files
+// stay open for the next report.
+bool OtherForms(const DrawnCharacter& drawn, const std::optional<FaceFile>& face, const QString& wanted) {
     static FormJudge judge;
-    if (!drawn.face || drawn.face->language.isEmpty() || wanted.isEmpty()) return true;  // nothing to judge by
-    return judge.Judge(drawn.character.toUcs4().value(0), *drawn.face, std::nullopt, wanted, drawn.glyph).differs;
+    if (!face || face->language.isEmpty() || wanted.isEmpty()) return true;  // nothing to judge by
+    return judge.Judge(drawn.character.toUcs4().value(0), *face, std::nullopt, wanted, drawn.glyph).differs;
 }
 
 // The language notes of a report: ideographs in a face not made for the locale's language
@@ -83,6 +84,7 @@ void AddNotes(ButtonReport& report, const QString& primary, const std::vector<Dr
         const std::string family = face.family.toStdString();  // named, or GCC takes the entry for a part of a temporary
         const FaceLanguage& language = LanguageOfFamily(family);
         if (!language.Known()) continue;
+        std::optional<std::optional<FaceFile>> file;  // the face's file, looked for when a character of it is first judged
         for (Script script : {Script::Hangul, Script::Ideographs, Script::Kana}) {
             const bool noted = script == Script::Ideographs ? !localeLanguage.isEmpty() && !language.MadeFor(locale)
                              : script == Script::Hangul     ? face.family != primary && !language.MadeFor("ko")
@@ -96,7 +98,8 @@ void AddNotes(ButtonReport& report, const QString& primary, const std::vector<Dr
                 if (ScriptOf(c) != script) continue;
                 const auto of = std::find_if(drawn.begin(), drawn.end(),
                                              [&](const DrawnCharacter& d) { return d.character == c && d.family == face.family; });
-                if (of == drawn.end() || OtherForms(*of, wanted)) characters << c;
+                if (of != drawn.end() && !file) file = InstalledFace(of->rawFamily, of->rawStyle);
+                if (of == drawn.end() || OtherForms(*of, *file, wanted)) characters << c;
             }
             if (characters.isEmpty()) continue;
             const QString name = script == Script::Ideographs ? QStringLiteral("ideographs")
@@ -196,8 +199,8 @@ ButtonReport AnalyzeCaption(const QString& text, const QFont& font) {
                 f.characters << character;
                 const QRawFont raw = run.rawFont();
                 const auto drawnWith = std::find_if(indexes.begin(), indexes.end(), [](quint32 g) { return g != 0; });
-                drawnCharacters.push_back({character, f.family, InstalledFace(raw.familyName().toStdString(), raw.styleName().toStdString()),
-                                  drawnWith == indexes.end() ? 0 : *drawnWith});
+                drawnCharacters.push_back({character, f.family, raw.familyName().toStdString(), raw.styleName().toStdString(),
+                                           drawnWith == indexes.end() ? 0 : *drawnWith});
             }
             drawn = true;
         }

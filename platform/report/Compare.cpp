@@ -153,13 +153,6 @@ QList<char32_t> InOtherForms(const QList<TextRun>& runs) {
     return characters;
 }
 
-QList<char32_t> Without(const QList<char32_t>& these, const QList<char32_t>& those) {
-    QList<char32_t> left;
-    for (const char32_t c : these)
-        if (!those.contains(c)) left << c;
-    return left;
-}
-
 QString TextOf(const QList<TextRun>& runs) {
     QString text;
     for (const TextRun& run : runs) text += run.text;
@@ -202,7 +195,8 @@ LocaleDifferences CompareLocales(const LocaleReport* before, const LocaleReport*
         if (!b || !a || TextOf(b->runs) != TextOf(a->runs)) continue;
         for (const FaceShift& shift : Shifts(b->runs, a->runs)) d.runsMoved << RunMove{a->generic, shift};
         const QList<char32_t> before = InOtherForms(b->runs), now = InOtherForms(a->runs);
-        FormsMove forms{a->generic, Without(now, before), Without(before, now)};
+        const auto character = [](char32_t c) { return QString::fromUcs4(&c, 1); };
+        FormsMove forms{a->generic, Without(now, before, character), Without(before, now, character)};
         if (!forms.came.isEmpty() || !forms.went.isEmpty()) d.formsMoved << forms;
     }
     const auto uncovered = [](const Uncovered& u) { return Key(u); };
